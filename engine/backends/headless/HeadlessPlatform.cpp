@@ -1,0 +1,34 @@
+#include "engine/backends/headless/HeadlessPlatform.h"
+
+#include "engine/input/Input.h"
+
+namespace engine {
+
+HeadlessPlatform::HeadlessPlatform(Scene& scene, HeadlessClock clock) : scene_(scene), clock_(clock) {
+    scene_.AddFrameStartHook([this] { Input::ProcessFrame(scene_.clock().time); });
+}
+
+void HeadlessPlatform::Frame() { scene_.RunFrame(clock_.NextStep(scene_)); }
+
+void HeadlessPlatform::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+}
+
+void HeadlessPlatform::RunFor(double seconds) {
+    const double end = scene_.clock().time + seconds - 1e-9;
+    while (scene_.clock().time < end) {
+        const double step = clock_.NextStep(scene_);
+        scene_.RunFrame(std::min(step, end + 1e-9 - scene_.clock().time));
+    }
+}
+
+bool HeadlessPlatform::RunUntil(const std::function<bool()>& condition, double maxSeconds) {
+    const double end = scene_.clock().time + maxSeconds;
+    while (!condition()) {
+        if (scene_.clock().time >= end) return false;
+        Frame();
+    }
+    return true;
+}
+
+}  // namespace engine

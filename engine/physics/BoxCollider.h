@@ -1,0 +1,21 @@
+#pragma once
+// An axis-aligned box, in the local space of its object (scaled by the object's world scale,
+// rotation ignored), that raycasts can hit.
+#include <optional>
+
+#include "engine/math/Vector3.h"
+#include "engine/physics/Ray.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class BoxCollider : public Component {
+public:
+    Vector3 center{};
+    Vector3 size{1, 1, 1};
+
+    // Distance along the ray to the box's surface, if the ray meets it (from outside or inside).
+    std::optional<float> Intersect(const Ray& ray) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/render/Camera.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Screen.h"
+
+namespace engine {
+
+Camera* Camera::main() { return Scene::Current() ? Scene::Current()->FindFirstObjectOfType<Camera>() : nullptr; }
+
+float Camera::aspect() const {
+    return Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()) : 1.0f;
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    const Vector3 eye = transform().position();
+    const float halfHeight = orthographicSize, halfWidth = orthographicSize * aspect();
+    return {eye.x + (screen.x / static_cast<float>(Screen::width()) * 2 - 1) * halfWidth,
+            eye.y + (screen.y / static_cast<float>(Screen::height()) * 2 - 1) * halfHeight, eye.z + screen.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    const Vector3 eye = transform().position();
+    const float halfHeight = orthographicSize, halfWidth = orthographicSize * aspect();
+    return {((world.x - eye.x) / halfWidth + 1) / 2 * static_cast<float>(Screen::width()),
+            ((world.y - eye.y) / halfHeight + 1) / 2 * static_cast<float>(Screen::height()), world.z - eye.z};
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    Vector3 origin = ScreenToWorldPoint({screen.x, screen.y, 0});
+    return {origin, {0, 0, 1}};
+}
+
+}  // namespace engine

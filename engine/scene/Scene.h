@@ -1,0 +1,121 @@
+#pragma once
+// The scene: owns every top-level object, the clock, the timed sequences, the tweens and the
+// delayed calls, and runs one frame at a time in a fixed order:
+//   1. frame-start hooks (platform events and input actions; their callbacks fire here)
+//   2. Start for components new since the last frame
+//   3. Update
+//   4. sequences whose wait is over
+//   5. tweens, then delayed calls
+//   6. render hooks
+//   7. end-of-frame waits
+//   8. release of objects destroyed during the frame
+// One scene is current at a time (the last one made that is still alive); singletons and
+// the Time facade look there.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Templates.h"
+#include "engine/time/Clock.h"
+#include "engine/time/DelayedCalls.h"
+#include "engine/time/SequenceRunner.h"
+#include "engine/tween/TweenRunner.h"
+
+namespace engine {
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    static Scene* Current() { return current_; }
+
+    GameObject& CreateGameObject(std::string name, GameObject* parent = nullptr);
+    // Builds the named template, places it (world position) under parent, then awakes it.
+    GameObject& Instantiate(const std::string& templateName, Vector3 position, GameObject* parent = nullptr);
+    GameObject& Instantiate(const std::string& templateName, GameObject* parent);
+
+    // The object and its subtree stop at once (OnDisable, OnDestroy; references read as empty);
+    // memory is released at the end of the frame. With a delay, that happens later.
+    void Destroy(GameObject& object, float delay = 0);
+    void Destroy(Component& component);
+    // Destroys every top-level object not marked persistent.
+    void UnloadLevelObjects();
+
+    template <class T> T* FindFirstObjectOfType() const;
+    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // Top-level objects in creation order (including ones destroyed this frame).
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+
+    void RunFrame(double dt);
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+
+    using Hook = std::function<void()>;
+    void AddFrameStartHook(Hook hook) { frameStartHooks_.push_back(std::move(hook)); }
+    void AddRenderHook(Hook hook) { renderHooks_.push_back(std::move(hook)); }
+
+    const Clock& clock() const { return clock_; }
+    Templates& templates() { return templates_; }
+    SequenceRunner& sequences() { return sequences_; }
+    TweenRunner& tweens() { return tweens_; }
+    DelayedCalls& delayedCalls() { return delayedCalls_; }
+
+    // When the next timed event (sequence wake-up, tween end, delayed call) falls due.
+    std::optional<double> NextWakeUp() const;
+    // Something waits on a per-frame basis (next frame, end of frame, a condition).
+    bool HasFrameWaiters() const { return sequences_.HasFrameWaiters(); }
+    // No sequence, tween or delayed call is pending.
+    bool Idle() const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void RegisterAwoken(Component& component) { components_.emplace_back(&component); }
+    void RegisterForStart(Component& component) { pendingStart_.emplace_back(&component); }
+    void RegisterDestroyed(GameObject& object) { destroyed_.push_back(&object); }
+    void RunStarts();
+    void RunUpdates();
+    void ReleaseDestroyed();
+
+    Clock clock_;
+    SequenceRunner sequences_{clock_};
+    TweenRunner tweens_{clock_};
+    DelayedCalls delayedCalls_{clock_};
+    Templates templates_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Ref<Component>> components_;
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<GameObject*> destroyed_;
+    std::vector<Hook> frameStartHooks_;
+    std::vector<Hook> renderHooks_;
+    Scene* previous_ = nullptr;
+    static inline Scene* current_ = nullptr;
+};
+
+template <class T>
+T* Scene::FindFirstObjectOfType() const {
+    for (const auto& root : roots_)
+        if (T* found = root->GetComponentInChildren<T>(false)) return found;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (const auto& root : roots_) {
+        auto found = root->GetComponentsInChildren<T>(includeInactive);
+        out.insert(out.end(), found.begin(), found.end());
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// Advances the tweens of one scene, in the order they were started.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/time/Clock.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+class TweenRunner {
+public:
+    explicit TweenRunner(const Clock& clock) : clock_(clock) {}
+
+    void Add(std::shared_ptr<TweenData> tween);
+    void Step();
+    std::size_t ActiveCount() const;
+    std::optional<double> NextEndTime() const;
+    const Clock& clock() const { return clock_; }
+
+private:
+    const Clock& clock_;
+    std::vector<std::shared_ptr<TweenData>> tweens_;
+};
+
+}  // namespace engine

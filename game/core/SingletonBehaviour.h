@@ -1,0 +1,47 @@
+#pragma once
+// Base of every manager component: `T::instance()` hands out the scene's one T. It finds the
+// first active T in the scene when it holds none (a destroyed one counts as none) and, failing
+// that, makes an emergency object "<T>_EMERGENCY_SINGLETON" with a new T, so reaching a missing
+// manager never fails.
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "engine/scene/Scene.h"
+
+namespace game {
+
+template <class T>
+class SingletonBehaviour : public engine::Component {
+public:
+    static T* instance() {
+        if (!instance_) {
+            engine::Scene& scene = *engine::Scene::Current();
+            if (T* found = scene.FindFirstObjectOfType<T>()) {
+                instance_ = found;
+            } else {
+                engine::GameObject& object = scene.CreateGameObject(TypeName() + "_EMERGENCY_SINGLETON");
+                T& created = object.AddComponent<T>();
+                if (!instance_) instance_ = &created;
+            }
+        }
+        return instance_.get();
+    }
+
+private:
+    static std::string TypeName() {
+        int status = 0;
+        std::unique_ptr<char, void (*)(void*)> demangled(
+            abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
+        std::string name = status == 0 && demangled ? demangled.get() : typeid(T).name();
+        const auto colon = name.rfind("::");
+        return colon == std::string::npos ? name : name.substr(colon + 2);
+    }
+
+    static inline engine::Ref<T> instance_;
+};
+
+}  // namespace game

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Scene.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> journal;
+
+class Probe : public Component {
+public:
+    explicit Probe(std::string tag = "probe") : tag_(std::move(tag)) {}
+    std::string seenSibling;
+
+protected:
+    void Awake() override {
+        journal.push_back(tag_ + ".Awake");
+        if (gameObject().childCount() > 0)
+            if (auto* child = gameObject().GetChild(0).GetComponent<Probe>()) seenSibling = child->tag_;
+    }
+    void OnEnable() override { journal.push_back(tag_ + ".OnEnable"); }
+    void Start() override { journal.push_back(tag_ + ".Start"); }
+    void Update() override { journal.push_back(tag_ + ".Update"); }
+    void OnDisable() override { journal.push_back(tag_ + ".OnDisable"); }
+    void OnDestroy() override { journal.push_back(tag_ + ".OnDestroy"); }
+
+private:
+    std::string tag_;
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { journal.clear(); }
+    Scene scene;
+};
+
+using Journal = std::vector<std::string>;
+
+TEST_F(LifecycleTest, RunsInTheDocumentedOrderOverAnObjectsLife) {
+    GameObject& object = scene.CreateGameObject("o");
+    object.AddComponent<Probe>("a");
+    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable"}));
+
+    scene.RunFrame(0.1);
+    scene.RunFrame(0.1);
+    object.SetActive(false);
+    object.SetActive(true);
+    scene.Destroy(object);
+    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.Update", "a.OnDisable",
+                                "a.OnEnable", "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, ObjectsCreatedInactiveWakeWhenFirstActivated) {
+    GameObject& object = scene.CreateGameObject("o");
+    object.SetActive(false);
+    object.AddComponent<Probe>("a");
+    EXPECT_TRUE(journal.empty());
+    scene.RunFrame(0.1);
+    EXPECT_TRUE(journal.empty());
+    object.SetActive(true);
+    scene.RunFrame(0.1);
+    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "a.Start", "a.Update"}));
+}
+
+TEST_F(LifecycleTest, TemplateTreeIsCompleteBeforeAnyComponentWakes) {
+    scene.templates().Register("pair", [](GameObject& root) {
+        root.AddComponent<Probe>("parent");
+        root.CreateChild("child").AddComponent<Probe>("child");
+    });
+    GameObject& made = scene.Instantiate("pair", Vector3{1, 2, 0});
+    EXPECT_EQ(journal, (Journal{"parent.Awake", "parent.OnEnable", "child.Awake", "child.OnEnable"}));
+    EXPECT_EQ(made.GetComponent<Probe>()->seenSibling, "child");
+    EXPECT_EQ(made.transform().position(), (Vector3{1, 2, 0}));
+    EXPECT_THROW(scene.Instantiate("missing", Vector3{}), std::out_of_range);
+}
+
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsTheParents) {
+    GameObject& parent = scene.CreateGameObject("p");
+    GameObject& child = parent.CreateChild("c");
+    auto& probe = child.AddComponent<Probe>("c");
+    parent.SetActive(false);
+    EXPECT_TRUE(child.activeSelf());
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_FALSE(probe.isActiveAndEnabled());
+    probe.SetEnabled(false);
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (Journal{"c.Awake", "c.OnEnable", "c.OnDisable"}));
+    probe.SetEnabled(true);
+    EXPECT_EQ(journal.back(), "c.OnEnable");
+}
+
+TEST_F(LifecycleTest, ReferencesReadEmptyOnceDestroyed) {
+    GameObject& object = scene.CreateGameObject("o");
+    Ref<Probe> probe = &object.AddComponent<Probe>();
+    Ref<GameObject> handle = &object;
+    scene.Destroy(object);
+    EXPECT_FALSE(probe);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(scene.FindFirstObjectOfType<Probe>(), nullptr);
+    scene.RunFrame(0.1);
+    EXPECT_TRUE(scene.roots().empty());
+}
+
+TEST_F(LifecycleTest, DelayedDestroyHappensAfterTheDelay) {
+    GameObject& object = scene.CreateGameObject("o");
+    Ref<GameObject> handle = &object;
+    scene.Destroy(object, 0.5f);
+    scene.RunFrame(0.25);
+    EXPECT_TRUE(handle);
+    scene.RunFrame(0.25);
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(LifecycleTest, FindsComponentsOnObjectChildrenAndAncestors) {
+    GameObject& root = scene.CreateGameObject("root");
+    GameObject& middle = root.CreateChild("middle");
+    GameObject& leaf = middle.CreateChild("leaf");
+    auto& onMiddle = middle.AddComponent<Probe>("m");
+    EXPECT_EQ(leaf.GetComponentInParent<Probe>(), &onMiddle);
+    EXPECT_EQ(root.GetComponentInChildren<Probe>(), &onMiddle);
+    middle.SetActive(false);
+    EXPECT_EQ(root.GetComponentInChildren<Probe>(), nullptr);
+    EXPECT_EQ(root.GetComponentInChildren<Probe>(true), &onMiddle);
+    EXPECT_EQ(scene.FindFirstObjectOfType<Probe>(), nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyingSiblingsInOneFrameReleasesAllOfThem) {
+    GameObject& parent = scene.CreateGameObject("p");
+    for (int i = 0; i < 3; ++i) parent.CreateChild("c" + std::to_string(i));
+    scene.Destroy(parent.GetChild(0));
+    scene.Destroy(parent.GetChild(2));
+    scene.RunFrame(0.1);
+    ASSERT_EQ(parent.childCount(), 1u);
+    EXPECT_EQ(parent.GetChild(0).name(), "c1");
+}
+
+TEST_F(LifecycleTest, UnloadKeepsPersistentObjects) {
+    scene.CreateGameObject("level");
+    scene.CreateGameObject("manager").MarkPersistent();
+    scene.UnloadLevelObjects();
+    scene.RunFrame(0.1);
+    ASSERT_EQ(scene.roots().size(), 1u);
+    EXPECT_EQ(scene.roots()[0]->name(), "manager");
+}
+
+TEST_F(LifecycleTest, WorldPositionComposesParents) {
+    GameObject& parent = scene.CreateGameObject("p");
+    parent.transform().SetPosition({1, 1, 0});
+    parent.transform().SetLocalScale({2, 2, 1});
+    GameObject& child = parent.CreateChild("c");
+    child.transform().SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(child.transform().position(), (Vector3{3, 1, 0}));
+    child.transform().SetPosition({0, 0, 0});
+    EXPECT_EQ(child.transform().localPosition(), (Vector3{-0.5f, -0.5f, 0}));
+    child.SetParent(nullptr);
+    EXPECT_EQ(child.transform().position(), (Vector3{0, 0, 0}));
+}
+
+}  // namespace
