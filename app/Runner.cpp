@@ -1,7 +1,81 @@
 #include "app/Runner.h"
 
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "app/GameSession.h"
+#include "app/Options.h"
+#include "app/Script.h"
+#include "engine/math/Random.h"
+#include "engine/services/FileAnalytics.h"
+#include "engine/storage/PersistentData.h"
+#include "engine/storage/Resources.h"
+#include "engine/storage/SettingsError.h"
+#include "engine/ui/Screen.h"
+#include "game/core/config/Configuration.h"
+
 namespace chainup {
 
-int RunMain(int, char**) { return 0; }
+namespace {
+
+enum ExitCode { kOk = 0, kFailure = 1, kUsage = 2, kSettings = 3 };
+
+void ConfigurePlatform(const Options& options) {
+    if (options.dataDir) engine::PersistentData::SetPath(*options.dataDir);
+    if (options.resources) engine::Resources::SetRoot(*options.resources);
+    if (options.seed) engine::Random::Seed(*options.seed);
+    engine::Screen::SetSize(options.screenWidth, options.screenHeight);
+    engine::Analytics::SetCurrent(
+        std::make_shared<engine::FileAnalytics>(engine::PersistentData::Path() + "/analytics.jsonl"));
+}
+
+std::vector<Command> ReadScript(const std::string& source) {
+    if (source == "-") return ParseScript(std::cin);
+    std::ifstream file(source);
+    if (!file) throw ScriptError("cannot read script \"" + source + "\"");
+    return ParseScript(file);
+}
+
+int RunHeadless(const Options& options) {
+    const auto commands = options.script ? ReadScript(*options.script) : std::vector<Command>{};
+    GameSession session;
+    // The end of a script is the end of the app: it quits (and saves) unless it already has.
+    if (!RunScript(commands, session, std::cout)) session.Quit();
+    return kOk;
+}
+
+}  // namespace
+
+int RunMain(int argc, char** argv) {
+    Options options;
+    try {
+        options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& error) {
+        std::cerr << "chainup: " << error.what() << '\n' << UsageText();
+        return kUsage;
+    }
+    try {
+        ConfigurePlatform(options);
+        game::Configuration::LoadAll();
+        switch (options.mode) {
+            case Options::Mode::Headless: return RunHeadless(options);
+            case Options::Mode::Offscreen:
+            case Options::Mode::Window:
+                std::cerr << "chainup: this build plays headless only (--headless)\n";
+                return kUsage;
+        }
+    } catch (const engine::SettingsError& error) {
+        std::cerr << "chainup: " << error.what() << '\n';
+        return kSettings;
+    } catch (const ScriptError& error) {
+        std::cerr << "chainup: " << error.what() << '\n';
+        return kUsage;
+    } catch (const std::exception& error) {
+        std::cerr << "chainup: " << error.what() << '\n';
+        return kFailure;
+    }
+    return kOk;
+}
 
 }  // namespace chainup

@@ -13,9 +13,12 @@ void Input::ProcessFrame(double time) {
     queue_.clear();
     for (const InputEvent& event : events) {
         Apply(event);
+        // Values first, so a button's callback reads the position that came with its press.
         const auto actions = actions_;  // a callback may enable or disable actions
-        for (InputAction* action : actions)
-            if (std::find(actions_.begin(), actions_.end(), action) != actions_.end()) action->Handle(event, time);
+        for (auto type : {InputAction::Type::Value, InputAction::Type::Button})
+            for (InputAction* action : actions)
+                if (action->type() == type && std::find(actions_.begin(), actions_.end(), action) != actions_.end())
+                    action->Handle(event, time);
     }
 }
 

@@ -61,7 +61,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     if (live_ && activeInHierarchy()) {
         added.RunAwake();
-        if (added.enabled_) added.RunEnable();
+        if (added.enabled_ && added.IsAlive() && activeInHierarchy()) added.RunEnable();
     }
 }
 
@@ -81,7 +81,9 @@ void GameObject::PropagateActivation(bool nowActive) {
         if (!component.IsAlive()) continue;
         if (nowActive) {
             if (!component.awoken_) component.RunAwake();
-            if (component.enabled_ && !component.onEnableCalled_ && activeInHierarchy()) component.RunEnable();
+            // Awake may have destroyed or deactivated the object.
+            if (component.IsAlive() && component.enabled_ && !component.onEnableCalled_ && activeInHierarchy())
+                component.RunEnable();
         } else if (component.onEnableCalled_) {
             component.RunDisable();
         }

@@ -8,6 +8,11 @@
 //   }
 //
 // Nothing runs until Component::StartSequence takes it; its first step then runs at once.
+//
+// g++ 12 destroys a lambda twice when it is written inside a co_await expression and captures
+// anything with a destructor. Name the lambda first:
+//   auto landed = [star] { return !star; };
+//   co_await WaitUntil{landed};
 #include <coroutine>
 #include <functional>
 #include <memory>
@@ -92,14 +97,19 @@ struct WaitForEndOfFrame {
 };
 
 // Resumes in the first sequence step, from the next one on, in which the condition holds.
-struct WaitUntil {
-    std::function<bool()> condition;
+// A class with a constructor rather than an aggregate, which g++ 12 would also destroy twice.
+class WaitUntil {
+public:
+    explicit WaitUntil(std::function<bool()> condition) : condition_(std::move(condition)) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) const {
         detail::Suspend(h, SequenceState::Wait::Until);
-        h.promise().state->until = condition;
+        h.promise().state->until = condition_;
     }
     void await_resume() const noexcept {}
+
+private:
+    std::function<bool()> condition_;
 };
 
 }  // namespace engine

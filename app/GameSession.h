@@ -1,0 +1,56 @@
+#pragma once
+// One run of the game scene on the headless backend, with the operations a script or a test
+// performs on it: advance time, tap a cell through the real input path, pause, quit, and read
+// the state back as JSON.
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/backends/headless/HeadlessPlatform.h"
+#include "engine/scene/Scene.h"
+
+namespace chainup {
+
+// Rows from top to bottom, each from left to right; 0 is an empty cell.
+using Board = std::vector<std::vector<int>>;
+
+struct SessionError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class GameSession {
+public:
+    static constexpr double kSettleLimit = 120.0;  // seconds of game time
+
+    // Builds the scene and runs its first frame (the game's start-up).
+    GameSession();
+    ~GameSession();
+
+    engine::Scene& scene() { return *scene_; }
+    engine::HeadlessPlatform& platform() { return *platform_; }
+
+    void Frames(int count);
+    void Wait(double seconds);
+    // Runs until nothing is pending and input is on, or the game is lost. Throws SessionError
+    // after kSettleLimit seconds of game time.
+    void Settle();
+    // A touch pressed and released at the centre of the cell (column from the left, row from
+    // the bottom); throws SessionError for a cell outside the board.
+    void Tap(int column, int row);
+    void Pause();
+    void Resume();
+    void Quit();
+
+    Board CurrentBoard() const;
+    nlohmann::ordered_json Dump() const;
+
+private:
+    bool Settled() const;
+
+    std::unique_ptr<engine::Scene> scene_;
+    std::unique_ptr<engine::HeadlessPlatform> platform_;
+};
+
+}  // namespace chainup

@@ -1,0 +1,103 @@
+#include "app/Script.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "app/GameSession.h"
+
+namespace chainup {
+
+namespace {
+
+std::string Trim(const std::string& line) {
+    const auto hash = line.find('#');
+    std::string text = line.substr(0, hash);
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+ScriptError BadLine(int number, const std::string& text, const std::string& why) {
+    return ScriptError("script line " + std::to_string(number) + " \"" + text + "\": " + why);
+}
+
+template <class Number>
+bool Read(std::istringstream& words, Number& out) {
+    std::string word;
+    if (!(words >> word)) return false;
+    const char* end = word.data() + word.size();
+    auto [ptr, error] = std::from_chars(word.data(), end, out);
+    return error == std::errc{} && ptr == end;
+}
+
+Command ParseLine(int number, const std::string& text) {
+    std::istringstream words(text);
+    std::string verb;
+    words >> verb;
+    Command command{Command::Kind::Dump, number, 0, 0, 0, text};
+    if (verb == "frames") {
+        int frames = 0;
+        if (!Read(words, frames) || frames < 0) throw BadLine(number, text, "frames expects a count of 0 or more");
+        command.kind = Command::Kind::Frames;
+        command.number = frames;
+    } else if (verb == "wait") {
+        double seconds = 0;
+        if (!Read(words, seconds) || !(seconds >= 0) || seconds > 86400)
+            throw BadLine(number, text, "wait expects seconds between 0 and 86400");
+        command.kind = Command::Kind::Wait;
+        command.number = seconds;
+    } else if (verb == "tap") {
+        if (!Read(words, command.column) || !Read(words, command.row))
+            throw BadLine(number, text, "tap expects a column and a row");
+        command.kind = Command::Kind::Tap;
+    } else if (verb == "settle") {
+        command.kind = Command::Kind::Settle;
+    } else if (verb == "pause") {
+        command.kind = Command::Kind::Pause;
+    } else if (verb == "resume") {
+        command.kind = Command::Kind::Resume;
+    } else if (verb == "quit") {
+        command.kind = Command::Kind::Quit;
+    } else if (verb == "dump") {
+        command.kind = Command::Kind::Dump;
+    } else {
+        throw BadLine(number, text, "unknown command \"" + verb + "\"");
+    }
+    std::string extra;
+    if (words >> extra) throw BadLine(number, text, "unexpected \"" + extra + "\"");
+    return command;
+}
+
+}  // namespace
+
+std::vector<Command> ParseScript(std::istream& input) {
+    std::vector<Command> commands;
+    std::string line;
+    for (int number = 1; std::getline(input, line); ++number) {
+        const std::string text = Trim(line);
+        if (!text.empty()) commands.push_back(ParseLine(number, text));
+    }
+    return commands;
+}
+
+bool RunScript(const std::vector<Command>& commands, GameSession& session, std::ostream& out) {
+    for (const Command& command : commands) {
+        try {
+            switch (command.kind) {
+                case Command::Kind::Frames: session.Frames(static_cast<int>(command.number)); break;
+                case Command::Kind::Wait: session.Wait(command.number); break;
+                case Command::Kind::Settle: session.Settle(); break;
+                case Command::Kind::Tap: session.Tap(command.column, command.row); break;
+                case Command::Kind::Pause: session.Pause(); break;
+                case Command::Kind::Resume: session.Resume(); break;
+                case Command::Kind::Dump: out << session.Dump().dump() << '\n' << std::flush; break;
+                case Command::Kind::Quit: session.Quit(); return true;
+            }
+        } catch (const SessionError& error) {
+            throw BadLine(command.line, command.text, error.what());
+        }
+    }
+    return false;
+}
+
+}  // namespace chainup

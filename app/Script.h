@@ -1,0 +1,40 @@
+#pragma once
+// The runner's script language, one command per line ('#' starts a comment):
+//   frames N        run N frames of the fixed step
+//   wait SECONDS    run for that much game time
+//   settle          run until nothing is pending and input is on, or the game is lost
+//   tap C R         touch the centre of the cell in column C (0 = left) and row R (0 = bottom)
+//   pause | resume  the app's pause callbacks
+//   quit            the app's quit callback; ends the script
+//   dump            print the game's state as one line of JSON
+#include <istream>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace chainup {
+
+class GameSession;
+
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Command {
+    enum class Kind { Frames, Wait, Settle, Tap, Pause, Resume, Quit, Dump };
+    Kind kind;
+    int line = 0;
+    double number = 0;  // frames N, wait SECONDS
+    int column = 0, row = 0;
+    std::string text;   // the line as written, for messages
+};
+
+// Reads the whole script first, so a bad line is reported before anything runs.
+std::vector<Command> ParseScript(std::istream& input);
+// Runs the commands; dumps go to `out`. A command that cannot be carried out throws ScriptError
+// naming its line. Returns true if the script ended with quit.
+bool RunScript(const std::vector<Command>& commands, GameSession& session, std::ostream& out);
+
+}  // namespace chainup

@@ -1,0 +1,27 @@
+#pragma once
+// Analytics kept on this machine: each report is appended to a file as one JSON line, e.g.
+//     {"event":"game_started","level":null}
+//     {"event":"game_finished","levelComplete":false,"score":120.0,"level":"0"}
+// with an "extra" object after "level" when extra properties are given. Nothing leaves the
+// machine. A report that cannot be written is dropped with a warning: the game expects nothing back.
+#include <filesystem>
+
+#include "engine/services/Analytics.h"
+
+namespace engine {
+
+class FileAnalytics final : public Analytics {
+public:
+    explicit FileAnalytics(std::filesystem::path path);
+
+    void GameStarted(std::optional<std::string> level) override;
+    void GameFinished(bool levelComplete, float score, std::optional<std::string> level,
+                      std::map<std::string, std::string> extra) override;
+
+    const std::filesystem::path& File() const { return file; }
+
+private:
+    std::filesystem::path file;
+};
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include "game/board/GridManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/math/Vector2.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tween.h"
+#include "game/board/GridNode.h"
+#include "game/board/PositionSort.h"
+#include "game/core/EventBus.h"
+#include "game/core/GameManager.h"
+#include "game/core/Message.h"
+#include "game/core/config/AssetsConfiguration.h"
+#include "game/core/config/GameplayConfiguration.h"
+#include "game/merge/MergeManager.h"
+#include "game/tiles/Tile.h"
+#include "game/util/MathHelper.h"
+
+namespace game {
+
+void GridManager::Awake() {
+    nodeTemplate = AssetsConfiguration::instance()->ColorTheme->NodeTemplate;
+    innerSlideTime = GameplayConfiguration::instance()->InnerSlideTime;
+}
+
+void GridManager::OnEnable() { EventBus::Subscribe(Message::OnMergeComplete, this, &GridManager::SlideTiles); }
+
+void GridManager::OnDisable() { EventBus::Unsubscribe(Message::OnMergeComplete, this, &GridManager::SlideTiles); }
+
+GridNode* GridManager::GenerateGrid(engine::Vector3 position, int width, int height) {
+    if (OutsideBoard(position, width, height)) return nullptr;
+    GridNode* node = NodeInPosition(Nodes, position);
+    if (!node) node = &CreateNode(position);
+    node->gameObject().SetName("Node: " + node->Position().ToString());
+    if (std::find(Nodes.begin(), Nodes.end(), node) == Nodes.end()) Nodes.push_back(node);
+    // Depth first: a new cell is listed before its own neighbours are explored, which fixes the
+    // order of Nodes and of every Neighbours list.
+    CheckNeighbour(*node, position + left, width, height);
+    CheckNeighbour(*node, position + right, width, height);
+    CheckNeighbour(*node, position + up, width, height);
+    CheckNeighbour(*node, position + down, width, height);
+    return node;
+}
+
+bool GridManager::OutsideBoard(engine::Vector3 position, int width, int height) {
+    const float w = static_cast<float>(width) * 0.5f;
+    const float h = static_cast<float>(height) * 0.5f;
+    return MathHelper::LessOrApproximately(position.x, -w) || MathHelper::MoreOrApproximately(position.x, w) ||
+           MathHelper::MoreOrApproximately(position.y, h) || MathHelper::LessOrApproximately(position.y, -h);
+}
+
+GridNode& GridManager::CreateNode(engine::Vector3 position) {
+    engine::GameObject& object = scene().Instantiate(nodeTemplate, position, GridContainer.get());
+    auto* node = object.GetComponent<GridNode>();
+    if (!node) throw std::logic_error("GridManager: the template \"" + nodeTemplate + "\" has no GridNode");
+    return *node;
+}
+
+void GridManager::CheckNeighbour(GridNode& node, engine::Vector3 position, int width, int height) {
+    GridNode* other = NodeInPosition(Nodes, position);
+    if (!other) other = GenerateGrid(position, width, height);
+    if (!other || std::find(node.Neighbours.begin(), node.Neighbours.end(), other) != node.Neighbours.end()) return;
+    node.Neighbours.push_back(other);
+    if (std::find(other->Neighbours.begin(), other->Neighbours.end(), &node) == other->Neighbours.end())
+        other->Neighbours.push_back(&node);
+}
+
+GridNode* GridManager::NodeInPosition(const std::vector<GridNode*>& nodes, engine::Vector3 newPos) {
+    const auto found = std::find_if(nodes.begin(), nodes.end(), [newPos](const GridNode* node) {
+        return MathHelper::CloseEnough(engine::Vector2(node->Position()), engine::Vector2(newPos), nodeSearchDistance);
+    });
+    return found == nodes.end() ? nullptr : *found;
+}
+
+void GridManager::ResetGrid() {
+    for (GridNode* node : Nodes) scene().Destroy(node->gameObject());
+    Nodes.clear();
+}
+
+void GridManager::SlideTiles(int x, engine::Vector3 pos) { StartSequence(DelayedSlideTiles(x, pos)); }
+
+engine::Sequence GridManager::DelayedSlideTiles(int, engine::Vector3) {
+    if (GameManager::instance()->Progress.tutorialDone) {
+        RunGravityPass();
+        co_return;
+    }
+    if (tutorialCount_ != 1) {
+        ++tutorialCount_;
+        EventBus::Publish(Message::OnFirstTutorialDone);
+        co_return;
+    }
+    EventBus::Publish(Message::OnSecondTutorialDone);
+    co_await engine::WaitForSeconds{tutorialEndDelay};
+    GameManager::instance()->Progress.tutorialDone = true;
+    GameManager::instance()->StartLevel();
+}
+
+void GridManager::RunGravityPass() {
+    // Bottom row first: a tile lower in its column has settled before the ones above it move.
+    PositionSort::Sort(Nodes, &PositionSort::DownTopLeftRight);
+    std::vector<GridNode*> fallingNodes;
+    float longest = 0;
+    for (std::size_t index = 0; index < Nodes.size(); ++index) {
+        GridNode& cell = *Nodes[index];
+        if (!cell.Tile) continue;
+        const Fall fall = DropTile(cell);
+        if (fall.steps == 0) continue;
+        fallingNodes.push_back(fall.landing);
+        const float duration = innerSlideTime * static_cast<float>(fall.steps);
+        engine::Tween::Move(fall.landing->Tile->transform(), fall.landing->Position(), duration)
+            .SetEase(engine::Ease::OutQuad);
+        longest = std::max(longest, duration);
+    }
+    if (fallingNodes.empty())
+        EventBus::Publish(Message::OnEndSequence);
+    else
+        StartSequence(WaitTillSlide(std::move(fallingNodes), longest));
+}
+
+GridManager::Fall GridManager::DropTile(GridNode& cell) {
+    Fall fall{&cell, 0};
+    while (true) {
+        GridNode& current = *fall.landing;
+        const auto below = std::find_if(current.Neighbours.begin(), current.Neighbours.end(),
+                                        [&current](const GridNode* n) { return n->Position().y < current.Position().y; });
+        if (below == current.Neighbours.end() || (*below)->Tile) return fall;
+        (*below)->Tile = std::exchange(current.Tile, nullptr);
+        fall.landing = *below;
+        ++fall.steps;
+    }
+}
+
+engine::Sequence GridManager::WaitTillSlide(std::vector<GridNode*> fallingNodes, float time) {
+    co_await engine::WaitForSeconds{time};
+    // Started on the merge manager, so that it lives and dies with that object.
+    MergeManager* merges = MergeManager::instance();
+    co_await merges->StartSequence(merges->AfterFallMerge(std::move(fallingNodes)));
+    StartSequence(DelayedSlideTiles(0, {}));
+}
+
+}  // namespace game

@@ -1,0 +1,72 @@
+#pragma once
+// The board: builds the cells of a level by a flood fill from one start cell, keeps them in the
+// one shared list Nodes (the spawner and the tap handler hold references to it), finds a cell by
+// position and destroys the cells when the level goes. It also runs gravity after merges: every
+// tile drops as far as its column allows, the cells where tiles landed go to the after-fall merge
+// check, and the passes repeat until nothing falls, which it announces as "OnEndSequence". During
+// the tutorial the same trigger advances the tutorial instead.
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/scene/Ref.h"
+#include "engine/time/Sequence.h"
+#include "game/board/GridNode.h"
+#include "game/core/SingletonBehaviour.h"
+
+namespace game {
+
+class GridManager : public SingletonBehaviour<GridManager> {
+public:
+    // Every cell of the current board; the list object itself is shared and never replaced.
+    std::vector<GridNode*> Nodes;
+    // Scene setting: parent of every cell object.
+    engine::Ref<engine::GameObject> GridContainer;
+
+    // Builds the width × height board around the origin that holds `position`; returns the cell
+    // at `position`, or none when that lies outside the board. Existing cells are reused.
+    GridNode* GenerateGrid(engine::Vector3 position, int width, int height);
+    // The first cell closer than 0.7 to newPos in the x-y plane, or none.
+    static GridNode* NodeInPosition(const std::vector<GridNode*>& nodes, engine::Vector3 newPos);
+    // Destroys every cell object and empties Nodes; tiles are left alone.
+    void ResetGrid();
+
+    // Handler of "OnMergeComplete"; its arguments play no part.
+    void SlideTiles(int x, engine::Vector3 pos);
+    engine::Sequence DelayedSlideTiles(int x, engine::Vector3 pos);
+    // Waits for the falls to land, then for the after-fall merges, then runs gravity again.
+    engine::Sequence WaitTillSlide(std::vector<GridNode*> fallingNodes, float time);
+
+    // Tutorial boards finished so far.
+    int tutorialCount() const { return tutorialCount_; }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Fall {
+        GridNode* landing;
+        int steps;
+    };
+
+    void CheckNeighbour(GridNode& node, engine::Vector3 position, int width, int height);
+    GridNode& CreateNode(engine::Vector3 position);
+    static bool OutsideBoard(engine::Vector3 position, int width, int height);
+    void RunGravityPass();
+    static Fall DropTile(GridNode& cell);
+
+    static constexpr engine::Vector3 left{-1, 0, 0};
+    static constexpr engine::Vector3 right{1, 0, 0};
+    static constexpr engine::Vector3 up{0, 1, 0};
+    static constexpr engine::Vector3 down{0, -1, 0};
+    static constexpr float nodeSearchDistance = 0.7f;
+    static constexpr float tutorialEndDelay = 1.3f;
+
+    std::string nodeTemplate;
+    float innerSlideTime = 0;
+    int tutorialCount_ = 0;
+};
+
+}  // namespace game

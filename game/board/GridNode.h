@@ -1,0 +1,29 @@
+#pragma once
+// One cell of the board: its world position, the cells orthogonally next to it and the tile it
+// holds. The cell refers to its tile; the tile belongs to the pool and outlives the cell.
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+#include "game/tiles/Tile.h"
+
+namespace game {
+
+class GridNode : public engine::Component {
+public:
+    engine::Vector3 Position() const { return position; }
+    // Stores the position and moves the cell's object there.
+    void SetPosition(engine::Vector3 value);
+
+    // In the order the links were made during generation; merges and gravity depend on it.
+    std::vector<GridNode*> Neighbours;
+    game::Tile* Tile = nullptr;
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Vector3 position;
+};
+
+}  // namespace game

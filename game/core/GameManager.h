@@ -1,0 +1,61 @@
+#pragma once
+// The spine of the game: holds the player's progress record for the life of the app, keeps the
+// game state and announces every change of it (before and after it is stored), builds and tears
+// down levels through the board, the spawner and the pool, restores a level that was in progress,
+// ends the game when the taps run out, and saves when the app is paused or quits.
+#include <memory>
+
+#include "engine/math/Vector3.h"
+#include "engine/time/Sequence.h"
+#include "engine/time/SequenceHandle.h"
+#include "game/core/GameData.h"
+#include "game/core/GameState.h"
+#include "game/core/PlayerProgress.h"
+#include "game/core/SingletonBehaviour.h"
+
+namespace game {
+
+class GameManager : public SingletonBehaviour<GameManager> {
+public:
+    PlayerProgress Progress;
+    // The level record that SaveLevelData fills; after a save, Progress.gameData is this same record.
+    std::shared_ptr<GameData> CurrentGameData = std::make_shared<GameData>(0);
+
+    game::GameState GameState() const { return _gameState; }
+    game::GameState PreviousGameState() const { return _previousGameState; }
+
+    // Starts the start-level sequence (what the try-again button and the tutorial's end use).
+    engine::SequenceHandle StartLevel();
+    void GoToMenu();
+    void OnLevelWin();
+    void OnLevelLose();
+    void UpdateProgress();
+    void UpdateScore(int score, int bestScore);
+    void SaveLevelData();
+
+    static engine::Vector3 GetStartingTilePosition(int width, int height);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    void SetGameState(game::GameState value);
+    engine::Sequence StartLevelSequence();
+    void DestroyCurrentLevel();
+    void LoadLevel();
+    void LoadDataFromSave();
+    void OnQuitTimeSave();
+    void SaveEverything();
+
+    int width = 0;
+    int height = 0;
+    game::GameState _previousGameState = game::GameState::Tutorial;
+    game::GameState _gameState = game::GameState::Tutorial;
+};
+
+}  // namespace game

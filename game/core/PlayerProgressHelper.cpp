@@ -1,0 +1,246 @@
+#include "game/core/PlayerProgressHelper.h"
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/FileStore.h"
+#include "engine/storage/Log.h"
+#include "engine/storage/PersistentData.h"
+#include "game/core/Encryptor.h"
+
+namespace game {
+
+namespace {
+
+using OrderedJson = nlohmann::ordered_json;
+using Json = nlohmann::json;
+using engine::Log;
+
+// Members in the order of the record's fields; the file keeps this order.
+OrderedJson ToJson(const GameData& data) {
+    OrderedJson tiles = OrderedJson::array();
+    for (const GameData::TileData& tile : data.Tiles) {
+        OrderedJson position{{"x", tile.Position.x}, {"y", tile.Position.y}, {"z", tile.Position.z}};
+        tiles.push_back(OrderedJson{{"Position", std::move(position)}, {"Number", tile.Number}});
+    }
+    return OrderedJson{{"TapsLeft", data.TapsLeft}, {"Tiles", std::move(tiles)}};
+}
+
+OrderedJson ToJson(const PlayerProgress& progress) {
+    OrderedJson json = OrderedJson::object();
+    json["Level"] = progress.Level;
+    json["globalLevelDoneCount"] = progress.globalLevelDoneCount;
+    json["tutorialDone"] = progress.tutorialDone;
+    json["currency"] = progress.currency;
+    json["score"] = progress.score;
+    json["bestScore"] = progress.bestScore;
+    // A record without a board writes an empty one; isLevelSaved tells the two apart.
+    json["gameData"] = ToJson(progress.gameData ? *progress.gameData : GameData{});
+    json["musicOn"] = progress.musicOn;
+    json["sfxOn"] = progress.sfxOn;
+    json["hapticOn"] = progress.hapticOn;
+    json["appQuitTime"] = progress.appQuitTime;
+    json["appQuitDateTime"] = OrderedJson::object();
+    json["finishedTutorials"] = progress.finishedTutorials;
+    json["isLevelSaved"] = progress.isLevelSaved;
+    return json;
+}
+
+// Why a text is not a record; thrown while reading one and turned into the log's reason.
+struct NotARecord {
+    std::string reason;
+};
+
+// Reads the members of one JSON object into fields. A missing member leaves the field as it is;
+// a member of the wrong type makes the whole text no record. Numbers may come with or without a
+// fraction or exponent, as long as an int's value is whole.
+class MemberReader {
+public:
+    MemberReader(const Json& object, std::string where) : object_(object), where_(std::move(where)) {
+        if (!object_.is_object()) Fail(where_ + " is not an object");
+    }
+
+    const Json* Find(const char* name) const {
+        const auto found = object_.find(name);
+        return found == object_.end() ? nullptr : &*found;
+    }
+
+    void Read(const char* name, bool& field) const {
+        if (const Json* value = Find(name)) {
+            if (!value->is_boolean()) FailMember(name, "true or false");
+            field = value->get<bool>();
+        }
+    }
+
+    void Read(const char* name, int& field) const {
+        if (const Json* value = Find(name)) {
+            const double number = FiniteNumber(name, *value, "an integer");
+            const bool whole = std::trunc(number) == number && number >= std::numeric_limits<int>::min() &&
+                               number <= std::numeric_limits<int>::max();
+            if (!whole) FailMember(name, "an integer");
+            field = value->is_number_integer() ? value->get<int>() : static_cast<int>(number);
+        }
+    }
+
+    void Read(const char* name, double& field) const {
+        if (const Json* value = Find(name)) field = FiniteNumber(name, *value, "a number");
+    }
+
+    void Read(const char* name, float& field) const {
+        if (const Json* value = Find(name)) {
+            const double number = FiniteNumber(name, *value, "a number");
+            if (std::abs(number) > std::numeric_limits<float>::max()) FailMember(name, "a 32-bit float");
+            field = static_cast<float>(number);
+        }
+    }
+
+    [[noreturn]] void FailMember(const char* name, const char* expected) const {
+        Fail(where_ + " member \"" + name + "\" is not " + expected);
+    }
+
+private:
+    [[noreturn]] static void Fail(std::string reason) { throw NotARecord{std::move(reason)}; }
+
+    // Integers above 2^53 lose precision as doubles, but they are far outside every int anyway.
+    double FiniteNumber(const char* name, const Json& value, const char* expected) const {
+        if (!value.is_number() || !std::isfinite(value.get<double>())) FailMember(name, expected);
+        return value.get<double>();
+    }
+
+    const Json& object_;
+    std::string where_;
+};
+
+GameData::TileData TileFromJson(const Json& json, const std::string& where) {
+    const MemberReader tile(json, where);
+    GameData::TileData data;
+    if (const Json* position = tile.Find("Position")) {
+        const MemberReader vector(*position, where + " Position");
+        vector.Read("x", data.Position.x);
+        vector.Read("y", data.Position.y);
+        vector.Read("z", data.Position.z);
+    }
+    tile.Read("Number", data.Number);
+    return data;
+}
+
+std::shared_ptr<GameData> GameDataFromJson(const Json& json) {
+    const MemberReader reader(json, "gameData");
+    auto data = std::make_shared<GameData>();
+    reader.Read("TapsLeft", data->TapsLeft);
+    if (const Json* tiles = reader.Find("Tiles")) {
+        if (!tiles->is_array()) reader.FailMember("Tiles", "a list");
+        for (std::size_t i = 0; i < tiles->size(); ++i) {
+            data->Tiles.push_back(TileFromJson((*tiles)[i], "Tiles[" + std::to_string(i) + "]"));
+        }
+    }
+    return data;
+}
+
+PlayerProgress ProgressFromJson(const Json& json) {
+    const MemberReader reader(json, "the record");
+    PlayerProgress progress;
+    reader.Read("Level", progress.Level);
+    reader.Read("globalLevelDoneCount", progress.globalLevelDoneCount);
+    reader.Read("tutorialDone", progress.tutorialDone);
+    reader.Read("currency", progress.currency);
+    reader.Read("score", progress.score);
+    reader.Read("bestScore", progress.bestScore);
+    const Json* gameData = reader.Find("gameData");
+    if (gameData && !gameData->is_null()) progress.gameData = GameDataFromJson(*gameData);
+    reader.Read("musicOn", progress.musicOn);
+    reader.Read("sfxOn", progress.sfxOn);
+    reader.Read("hapticOn", progress.hapticOn);
+    reader.Read("appQuitTime", progress.appQuitTime);
+    // appQuitDateTime is recomputed at start-up from appQuitTime: whatever the file holds is ignored.
+    reader.Read("finishedTutorials", progress.finishedTutorials);
+    reader.Read("isLevelSaved", progress.isLevelSaved);
+    return progress;
+}
+
+// The written board of a record without one is an empty placeholder, not a board to keep.
+void KeepBoardOnlyWhenSaved(PlayerProgress& progress) {
+    if (progress.isLevelSaved && !progress.gameData) {
+        Log::Warning("The save file marks a saved level but holds no board: starting without one");
+        progress.isLevelSaved = false;
+    }
+    if (!progress.isLevelSaved) progress.gameData = nullptr;
+}
+
+// The record in a non-empty file's content, or the reason why there is none.
+std::variant<PlayerProgress, std::string> ParseContent(const std::string& content) {
+    const std::string text = Encryptor::DecryptBase64(content);
+    if (text.empty()) return std::string("not Base64 of UTF-8 text");
+    const Json json = Json::parse(text, nullptr, false);
+    if (json.is_discarded()) return std::string("not JSON");
+    try {
+        PlayerProgress progress = ProgressFromJson(json);
+        KeepBoardOnlyWhenSaved(progress);
+        return progress;
+    } catch (const NotARecord& error) {
+        return error.reason;
+    }
+}
+
+// Moves a save file that holds no record out of the way of the new one.
+void KeepCorruptFile(const std::string& reason) {
+    const std::string path = PlayerProgressHelper::SaveFilePath();
+    const std::string keptAs = PlayerProgressHelper::CorruptFilePath();
+    try {
+        engine::FileStore::Rename(path, keptAs);
+        Log::Warning("The save file " + path + " holds no progress record (" + reason + "): kept it as " + keptAs +
+                     " and started a new record");
+    } catch (const std::filesystem::filesystem_error& error) {
+        Log::Error("The save file " + path + " holds no progress record (" + reason + ") and cannot be kept as " +
+                   keptAs + ": " + error.code().message());
+    }
+}
+
+// The record in the save file; none when there is no file, an empty one or one that holds no
+// record, the last of which is moved aside first.
+std::optional<PlayerProgress> ReadSavedProgress() {
+    const std::string path = PlayerProgressHelper::SaveFilePath();
+    if (!engine::FileStore::Exists(path)) return std::nullopt;
+    const std::optional<std::string> content = engine::FileStore::ReadText(path);
+    if (!content) {
+        KeepCorruptFile("cannot be read");
+        return std::nullopt;
+    }
+    if (content->empty()) return std::nullopt;
+    auto parsed = ParseContent(*content);
+    if (auto* reason = std::get_if<std::string>(&parsed)) {
+        KeepCorruptFile(*reason);
+        return std::nullopt;
+    }
+    return std::get<PlayerProgress>(std::move(parsed));
+}
+
+}  // namespace
+
+PlayerProgress PlayerProgressHelper::ReadPlayerProgress() {
+    if (std::optional<PlayerProgress> saved = ReadSavedProgress()) return std::move(*saved);
+    PlayerProgress progress;
+    SavePlayerProgress(&progress);
+    return progress;
+}
+
+void PlayerProgressHelper::SavePlayerProgress(const PlayerProgress* progress) {
+    if (progress == nullptr) return;
+    const std::string path = SaveFilePath();
+    try {
+        engine::FileStore::WriteAtomic(path, Encryptor::EncryptBase64(ToJson(*progress).dump()));
+    } catch (const std::filesystem::filesystem_error& error) {
+        Log::Error("Cannot write the save file " + path + ": " + error.code().message());
+    }
+}
+
+std::string PlayerProgressHelper::SaveFilePath() { return engine::PersistentData::Path() + "/zubpp"; }
+
+std::string PlayerProgressHelper::CorruptFilePath() { return SaveFilePath() + ".corrupt"; }
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#include "game/core/config/Configuration.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "game/core/config/AssetsConfiguration.h"
+#include "game/core/config/AudioConfiguration.h"
+#include "game/core/config/EditorConfiguration.h"
+#include "game/core/config/GUIConfiguration.h"
+#include "game/core/config/GameplayConfiguration.h"
+#include "game/core/config/LevelsConfiguration.h"
+
+namespace game {
+
+namespace {
+
+std::string UnqualifiedName(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    const std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    const auto colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+void RemoveEvery(std::string& text, std::string_view part) {
+    for (auto found = text.find(part); found != std::string::npos; found = text.find(part, found)) {
+        text.erase(found, part.size());
+    }
+}
+
+}  // namespace
+
+std::string Configuration::AssetName(const std::type_info& type) {
+    std::string name = UnqualifiedName(type);
+    RemoveEvery(name, "Configuration");
+    return name;
+}
+
+void Configuration::LoadAll() {
+    GameplayConfiguration::instance();
+    LevelsConfiguration::instance();
+    AssetsConfiguration::instance();
+    GUIConfiguration::instance();
+    AudioConfiguration::instance();
+    EditorConfiguration::instance();
+}
+
+void Configuration::ResetAll() {
+    GameplayConfiguration::SetInstance(nullptr);
+    LevelsConfiguration::SetInstance(nullptr);
+    AssetsConfiguration::SetInstance(nullptr);
+    GUIConfiguration::SetInstance(nullptr);
+    AudioConfiguration::SetInstance(nullptr);
+    EditorConfiguration::SetInstance(nullptr);
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+// The cached instance of one settings-asset kind T. T supplies
+// `static T FromAsset(const engine::SettingsAsset&)`, which reads and checks its fields.
+#include <memory>
+
+#include "engine/storage/SettingsAsset.h"
+#include "game/core/config/Configuration.h"
+
+namespace game {
+
+template <class T>
+class ConfigurationKind : public Configuration {
+public:
+    // Loads the asset on first use; throws engine::SettingsError, and tries again next time,
+    // when it cannot be used.
+    static const std::shared_ptr<const T>& instance() {
+        if (!instance_) instance_ = std::make_shared<const T>(T::FromAsset(engine::SettingsAsset::Load(AssetName(typeid(T)))));
+        return instance_;
+    }
+    // Replaces the loaded asset; nullptr makes the next instance() load it again.
+    static void SetInstance(std::shared_ptr<const T> value) { instance_ = std::move(value); }
+
+private:
+    static inline std::shared_ptr<const T> instance_;
+};
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+// Merge, slide and spawn tuning, read by the managers at their creation.
+#include "engine/tween/AnimationCurve.h"
+#include "game/core/config/ConfigurationKind.h"
+
+namespace game {
+
+class GameplayConfiguration : public ConfigurationKind<GameplayConfiguration> {
+public:
+    // Base
+    bool PreloadLevelOnStartup = false;
+
+    // Merge Settings
+    int NumberToMerge = 0;  // a group merges when it is larger than this
+    float MergeTime = 0;    // seconds
+    engine::AnimationCurve MergeSpeedCurve;  // normalised time to progress
+
+    // Slide Settings
+    float InnerSlideTime = 0;  // seconds per cell
+    float OuterSlideTime = 0;  // seconds
+
+    // SpawnSettings
+    int MaxNumberSpawnSubtractor = 0;
+
+    static GameplayConfiguration FromAsset(const engine::SettingsAsset& asset);
+
+    // Deletes the save file, wiping the player's progress; a designer's tool.
+    static void ClearAllGameFiles();
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+// The board size, and the level list with its repeat rule (no level template is played yet).
+#include <string>
+#include <vector>
+
+#include "game/core/config/ConfigurationKind.h"
+
+namespace game {
+
+class LevelsConfiguration : public ConfigurationKind<LevelsConfiguration> {
+public:
+    std::vector<std::string> AllLevels;  // level template names
+    int LevelRepeatStartIndex = 0;
+    int Width = 0;   // cells
+    int Height = 0;  // cells
+
+    static LevelsConfiguration FromAsset(const engine::SettingsAsset& asset);
+
+    // The first AllLevels.size() levels in order, then the levels from LevelRepeatStartIndex on in
+    // a cycle. Needs 0 <= LevelRepeatStartIndex < AllLevels.size() and levelProgress >= 0;
+    // std::out_of_range otherwise.
+    const std::string& GetReapitingLevel(int levelProgress) const;
+};
+
+}  // namespace game

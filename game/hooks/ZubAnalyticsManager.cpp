@@ -1,0 +1,36 @@
+#include "game/hooks/ZubAnalyticsManager.h"
+
+#include <string>
+
+#include "engine/services/Analytics.h"
+#include "game/core/EventBus.h"
+#include "game/core/GameManager.h"
+#include "game/core/Message.h"
+
+namespace game {
+
+void ZubAnalyticsManager::OnEnable() {
+    EventBus::Subscribe(Message::PostGameStateChange, this, &ZubAnalyticsManager::OnGameStateChange);
+}
+
+void ZubAnalyticsManager::OnDisable() {
+    EventBus::Unsubscribe(Message::PostGameStateChange, this, &ZubAnalyticsManager::OnGameStateChange);
+}
+
+void ZubAnalyticsManager::OnGameStateChange(GameState gameState, GameState) {
+    switch (gameState) {
+        case GameState::Gameplay: engine::Analytics::Current()->GameStarted(std::nullopt); break;
+        case GameState::GameOverWin: ReportFinished(true); break;
+        case GameState::GameOverLose: ReportFinished(false); break;
+        default: break;
+    }
+}
+
+float ZubAnalyticsManager::GetLevelScore() const { return static_cast<float>(GameManager::instance()->Progress.score); }
+
+void ZubAnalyticsManager::ReportFinished(bool levelComplete) const {
+    engine::Analytics::Current()->GameFinished(levelComplete, GetLevelScore(),
+                                               std::to_string(GameManager::instance()->Progress.Level), {});
+}
+
+}  // namespace game

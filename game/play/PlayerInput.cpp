@@ -1,0 +1,48 @@
+#include "game/play/PlayerInput.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "game/core/EventBus.h"
+#include "game/core/Message.h"
+
+namespace game {
+
+void PlayerInput::Awake() {
+    input = std::make_unique<ControlScheme>();
+    input->Player.Enable();
+    cam = engine::Camera::main();
+}
+
+void PlayerInput::OnEnable() {
+    clickToken_ = input->Player.Click->AddPerformed([this](engine::InputAction& context) { OnClick(context); });
+    EventBus::Subscribe(Message::EnableInput, this, &PlayerInput::EnableInput);
+    EventBus::Subscribe(Message::DisableInput, this, &PlayerInput::DisableInput);
+    EventBus::Subscribe(Message::PreGameStateChange, this, &PlayerInput::ToggleInput);
+}
+
+void PlayerInput::OnDisable() {
+    input->Player.Click->RemovePerformed(clickToken_);
+    EventBus::Unsubscribe(Message::EnableInput, this, &PlayerInput::EnableInput);
+    EventBus::Unsubscribe(Message::DisableInput, this, &PlayerInput::DisableInput);
+    EventBus::Unsubscribe(Message::PreGameStateChange, this, &PlayerInput::ToggleInput);
+}
+
+void PlayerInput::OnClick(engine::InputAction&) {
+    engine::RaycastHit hit;
+    if (cam) {
+        const engine::Vector2 p = input->Player.Position->ReadVector2();
+        hit = engine::Physics::Raycast(scene(), cam->ScreenPointToRay({p.x, p.y, 0}));
+    }
+    EventBus::Publish(Message::OnClick, hit);
+}
+
+void PlayerInput::EnableInput() { input->Player.Enable(); }
+
+void PlayerInput::DisableInput() { input->Player.Disable(); }
+
+void PlayerInput::ToggleInput(GameState currState, GameState) {
+    if (currState == GameState::GameOverLose) input->Player.Disable();
+    if (currState == GameState::Gameplay) input->Player.Enable();
+}
+
+}  // namespace game

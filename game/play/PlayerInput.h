@@ -1,0 +1,38 @@
+#pragma once
+// Turns a touch press, or a short click of the left mouse button, into a raycast from the main
+// camera and publishes the hit as "OnClick". The map "Player" is the input switch: off while a
+// merge and its aftermath run and on the lose screen, on again for play.
+#include <memory>
+
+#include "engine/input/InputAction.h"
+#include "engine/scene/Ref.h"
+#include "game/core/GameState.h"
+#include "game/core/SingletonBehaviour.h"
+#include "game/play/ControlScheme.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+class PlayerInput : public SingletonBehaviour<PlayerInput> {
+public:
+    void OnClick(engine::InputAction& context);
+    void EnableInput();
+    void DisableInput();
+    void ToggleInput(GameState currState, GameState preState);
+    bool inputEnabled() const { return input && input->Player.enabled(); }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::unique_ptr<ControlScheme> input;
+    engine::Ref<engine::Camera> cam;
+    int clickToken_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#include "game/play/ScoreManager.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "game/core/EventBus.h"
+#include "game/core/Message.h"
+
+namespace game {
+
+namespace {
+
+using Limits = std::numeric_limits<int>;
+
+// A score loaded from a save file may sit near the top of the range: saturate, never overflow.
+int SaturatingSum(int a, int b) {
+    const std::int64_t sum = std::int64_t{a} + b;
+    if (sum > Limits::max()) return Limits::max();
+    if (sum < Limits::min()) return Limits::min();
+    return static_cast<int>(sum);
+}
+
+int TruncateToInt(float raw) {
+    if (std::isnan(raw)) return 0;
+    if (raw >= static_cast<float>(Limits::max())) return Limits::max();
+    if (raw <= static_cast<float>(Limits::min())) return Limits::min();
+    return static_cast<int>(raw);
+}
+
+}  // namespace
+
+int ScoreManager::Score() { return score; }
+
+void ScoreManager::SetScore(int value) {
+    score = value;
+    if (bestScore < value) bestScore = value;
+    EventBus::Publish(Message::OnScoreChanged, score, bestScore);
+}
+
+int ScoreManager::BestScore() { return bestScore; }
+
+float ScoreManager::ComboMultiplier() { return comboMultiplier; }
+
+void ScoreManager::SetComboMultiplier(float value) { comboMultiplier = value; }
+
+int ScoreManager::AddPoints(int count) {
+    const std::int64_t basePoints = std::int64_t{count} * 10;
+    const int points = TruncateToInt(comboMultiplier * static_cast<float>(basePoints));
+    SetScore(SaturatingSum(score, points));
+    return points;
+}
+
+void ScoreManager::ComboUp() { comboMultiplier += comboAdd; }
+
+void ScoreManager::ResetCombo() { comboMultiplier = 1.0f; }
+
+void ScoreManager::ResetScore() { SetScore(0); }
+
+void ScoreManager::LoadScores(int storedScore, int storedBest) {
+    SetScore(storedScore);
+    bestScore = storedBest;
+}
+
+void ScoreManager::SendUpdate() { SetScore(score); }
+
+void ScoreManager::ResetBestScore() { bestScore = 0; }
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#include "game/play/TapManager.h"
+
+#include <algorithm>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/services/Haptics.h"
+#include "game/board/GridManager.h"
+#include "game/board/GridNode.h"
+#include "game/core/EventBus.h"
+#include "game/core/GameManager.h"
+#include "game/core/Message.h"
+#include "game/tiles/ObjectPooler.h"
+#include "game/tiles/Tile.h"
+
+namespace game {
+
+void TapManager::Awake() { nodes = &GridManager::instance()->Nodes; }
+
+void TapManager::OnEnable() {
+    EventBus::Subscribe(Message::OnClick, this, &TapManager::CheckTap);
+    EventBus::Subscribe(Message::OnTapUpdate, this, &TapManager::UpdateTaps);
+}
+
+void TapManager::OnDisable() {
+    EventBus::Unsubscribe(Message::OnClick, this, &TapManager::CheckTap);
+    EventBus::Unsubscribe(Message::OnTapUpdate, this, &TapManager::UpdateTaps);
+}
+
+GridNode* TapManager::TappedNode(const engine::RaycastHit& hitInfo) const {
+    if (!hitInfo.collider) return nullptr;
+    GridNode* node = hitInfo.collider->gameObject().GetComponentInParent<GridNode>();
+    return node && node->Tile ? node : nullptr;
+}
+
+bool TapManager::Refused(const GridNode& node) const {
+    const auto tiles = ObjectPooler::instance()->GetActiveTiles();
+    int highest = 0;
+    for (const Tile* tile : tiles) highest = std::max(highest, tile->Number);
+    const int number = node.Tile->Number;
+    if (number == highest) return true;  // the highest number in play can't be tapped
+    if (!GameManager::instance()->Progress.tutorialDone && (number == 2 || number == 6)) return true;
+    // A tap the player does not have is refused like any other: the budget never goes below 0.
+    return tapsLeft_ <= 0;
+}
+
+void TapManager::CheckTap(const engine::RaycastHit& hitInfo) {
+    GridNode* node = TappedNode(hitInfo);
+    if (!node || Refused(*node)) return;
+    engine::Haptics::Current()->Light();
+    if (--tapsLeft_ == 0) messageFromHere = true;
+    // The listeners (this one among them) set the budget to the published value.
+    EventBus::Publish(Message::OnTapUpdate, tapsLeft_);
+    EventBus::Publish(Message::OnGridUpdate, node, tapsLeft_);
+}
+
+void TapManager::UpdateTaps(int val) {
+    if (val == 0 && !messageFromHere) GameManager::instance()->OnLevelLose();
+    messageFromHere = false;
+    tapsLeft_ = val;
+}
+
+}  // namespace game

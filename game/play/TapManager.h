@@ -1,0 +1,36 @@
+#pragma once
+// Decides whether a raycast hit is a legal tap on a tile, spends one tap of the budget and hands
+// the tapped cell to the merge engine; keeps the taps budget and ends the game when the budget
+// is found at zero (except right after the player's own tap spent the last one: that tap still
+// gets its merge).
+#include <vector>
+
+#include "engine/physics/RaycastHit.h"
+#include "game/core/SingletonBehaviour.h"
+
+namespace game {
+
+class GridNode;
+
+class TapManager : public SingletonBehaviour<TapManager> {
+public:
+    int TapsLeft() const { return tapsLeft_; }
+    void CheckTap(const engine::RaycastHit& hitInfo);
+    void UpdateTaps(int val);
+    bool messageFromHereForTests() const { return messageFromHere; }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    GridNode* TappedNode(const engine::RaycastHit& hitInfo) const;
+    bool Refused(const GridNode& node) const;
+
+    std::vector<GridNode*>* nodes = nullptr;
+    bool messageFromHere = false;
+    int tapsLeft_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,87 @@
+#include "game/scene/GameScene.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "game/board/GridManager.h"
+#include "game/core/GameManager.h"
+#include "game/hooks/ZubAnalyticsManager.h"
+#include "game/merge/MergeManager.h"
+#include "game/play/PlayerInput.h"
+#include "game/play/TapManager.h"
+#include "game/scene/EffectTemplates.h"
+#include "game/scene/NodeTemplate.h"
+#include "game/scene/SceneValues.h"
+#include "game/scene/TileTemplate.h"
+#include "game/scene/TutorialTemplates.h"
+#include "game/tiles/ObjectPooler.h"
+#include "game/tiles/SpawnManager.h"
+#include "game/tutorial/Tutorial.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Screen.h"
+#include "game/ui/CameraResolution.h"
+#include "game/ui/ParticleManager.h"
+#include "game/ui/ShowStars.h"
+
+namespace game::scene {
+
+namespace {
+
+// Adds a component whose scene settings must be in place before it wakes.
+template <class T, class Configure>
+T& AddConfigured(engine::GameObject& object, Configure configure) {
+    const bool wasActive = object.activeSelf();
+    object.SetActive(false);
+    T& component = object.AddComponent<T>();
+    configure(component);
+    object.SetActive(wasActive);
+    return component;
+}
+
+void BuildCamera(engine::Scene& scene) {
+    engine::GameObject& cameraObject = scene.CreateGameObject("Main Camera");
+    cameraObject.transform().SetPosition(kCameraPosition);
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.backgroundColor = kBackgroundColor;
+    AddConfigured<CameraResolution>(cameraObject, [&](CameraResolution& fit) { fit.Camera = &cameraObject.transform(); });
+}
+
+void BuildManagers(engine::Scene& scene) {
+    scene.CreateGameObject("GameManager").AddComponent<GameManager>();
+    engine::GameObject& grid = scene.CreateGameObject("Grid");
+    engine::GameObject& container = grid.CreateChild("GridContainer");
+    AddConfigured<GridManager>(grid, [&](GridManager& manager) { manager.GridContainer = &container; });
+    AddConfigured<ObjectPooler>(scene.CreateGameObject("ObjectPooler"),
+                                [](ObjectPooler& pooler) { pooler.AmountToPool = kAmountToPool; });
+    scene.CreateGameObject("SpawnManager").AddComponent<SpawnManager>();
+    scene.CreateGameObject("MergeManager").AddComponent<MergeManager>();
+    scene.CreateGameObject("TapManager").AddComponent<TapManager>();
+    scene.CreateGameObject("PlayerInput").AddComponent<PlayerInput>();
+    scene.CreateGameObject("Tutorial").AddComponent<Tutorial>();
+    scene.CreateGameObject("Analytics").AddComponent<ZubAnalyticsManager>();
+    scene.CreateGameObject("ParticleManager").AddComponent<ParticleManager>();
+}
+
+// The reward stars fly to a point beside the taps counter at the top of the screen.
+void BuildStarTarget(engine::Scene& scene) {
+    engine::GameObject& target = scene.CreateGameObject("StarTarget");
+    target.transform().SetPosition({engine::Screen::width() * kTapsCounterAnchor.x,
+                                    engine::Screen::height() * kTapsCounterAnchor.y, 0});
+    engine::GameObject& effect = target.CreateChild("StarVFX");
+    effect.SetActive(false);
+    effect.AddComponent<engine::ParticleSystem>().startColor = kStarEffectColor;
+    AddConfigured<ShowStars>(target, [&](ShowStars& stars) { stars.starVFX = &effect; });
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Scene& scene) {
+    RegisterNodeTemplate(scene.templates());
+    RegisterTileTemplate(scene.templates());
+    RegisterTutorialTemplates(scene.templates());
+    RegisterEffectTemplates(scene.templates());
+    BuildCamera(scene);
+    BuildManagers(scene);
+    BuildStarTarget(scene);
+}
+
+}  // namespace game::scene

@@ -1,0 +1,13 @@
+#pragma once
+// The game scene, in code: which objects exist, which components they carry and their scene
+// settings, and the templates they make at run time. The headless runner, the tests and the
+// desktop game all play this same scene.
+namespace engine {
+class Scene;
+}
+
+namespace game::scene {
+
+void BuildGameScene(engine::Scene& scene);
+
+}  // namespace game::scene

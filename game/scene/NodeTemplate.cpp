@@ -1,0 +1,48 @@
+#include "game/scene/NodeTemplate.h"
+
+#include <memory>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "game/board/GridNode.h"
+
+namespace game::scene {
+
+namespace {
+
+// Thin in z so that the camera's ray along +z meets it wherever the tile stands.
+constexpr engine::Vector3 colliderSize{1, 1, 0.2f};
+// A little smaller than the cell, so that a gap shows between neighbours.
+constexpr engine::Vector2 cellSize{0.94f, 0.94f};
+constexpr float cellCornerRadius = 0.14f;
+constexpr engine::Color cellColor{0x2B / 255.0f, 0x3A / 255.0f, 0x55 / 255.0f};
+constexpr int cellSortingOrder = -10;
+// Farther from the camera than the tiles.
+constexpr engine::Vector3 cellOffset{0, 0, 0.1f};
+
+void BuildNode(engine::GameObject& root, const std::shared_ptr<engine::Material>& material) {
+    root.AddComponent<GridNode>();
+    root.AddComponent<engine::BoxCollider>().size = colliderSize;
+
+    engine::GameObject& cell = root.CreateChild("Cell");
+    cell.transform().SetLocalPosition(cellOffset);
+    auto& shape = cell.AddComponent<engine::ShapeRenderer>();
+    shape.shape = engine::ShapeRenderer::Shape::RoundedRect;
+    shape.size = cellSize;
+    shape.cornerRadius = cellCornerRadius;
+    shape.sharedMaterial = material;
+    shape.sortingOrder = cellSortingOrder;
+}
+
+}  // namespace
+
+void RegisterNodeTemplate(engine::Templates& templates) {
+    // One material for every cell of the board.
+    auto material = std::make_shared<engine::Material>(engine::Material{"Cell", cellColor});
+    templates.Register("Node", [material](engine::GameObject& root) { BuildNode(root, material); });
+}
+
+}  // namespace game::scene

@@ -1,0 +1,20 @@
+#pragma once
+// The designer's values of the game scene.
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace game::scene {
+
+// Tiles made up front: a full 5 x 7 board plus a whole board's worth in flight (merging,
+// falling in, jumping off). The pool grows past this if a larger board needs it.
+inline constexpr int kAmountToPool = 80;
+
+inline constexpr engine::Vector3 kCameraPosition{0, 0, -10};
+inline constexpr engine::Color kBackgroundColor{0.09f, 0.11f, 0.17f, 1};
+
+// Where the taps counter sits, as a fraction of the screen (origin bottom-left).
+inline constexpr engine::Vector2 kTapsCounterAnchor{0.5f, 0.86f};
+inline constexpr engine::Color kStarEffectColor{1.0f, 0.82f, 0.25f, 1};
+
+}  // namespace game::scene

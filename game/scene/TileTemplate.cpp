@@ -1,0 +1,133 @@
+#include "game/scene/TileTemplate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "game/tiles/Tile.h"
+
+namespace game::scene {
+
+namespace {
+
+constexpr float bodySize = 0.9f;
+constexpr float bodyCornerRadius = 0.18f;
+constexpr float numberFontSize = 0.45f;
+
+struct TrailLook {
+    const char* name;
+    float time;
+    float width;
+};
+constexpr TrailLook longTrailLook{"LongTrail", 0.35f, 0.6f};
+constexpr TrailLook shortTrailLook{"ShortTrail", 0.15f, 0.35f};
+
+// A rise and fall back over the clip: 0 at both ends, 1 in the middle.
+float Bump(float time, float duration) { return std::sin(std::numbers::pi_v<float> * std::min(time / duration, 1.0f)); }
+
+void Pose(engine::Transform& body, float scale, float angle = 0) {
+    body.SetLocalScale({scale, scale, 1});
+    body.SetLocalEulerAngles({0, 0, angle});
+}
+
+engine::AnimationClip IdleClip(engine::Transform& body) {
+    return {0, false, [&body](engine::GameObject&, float) { Pose(body, 1); }};
+}
+
+// A quick pop; the selection effect bursts as it starts.
+engine::AnimationClip SelectClip(engine::Transform& body, engine::ParticleSystem& vfx, engine::ParticleSystem& vfxChild) {
+    constexpr float duration = 0.2f;
+    return {duration, false, [&body, &vfx, &vfxChild](engine::GameObject&, float time) {
+                if (time == 0) {
+                    vfx.Play();
+                    vfxChild.Play();
+                }
+                Pose(body, 1 + 0.15f * Bump(time, duration));
+            }};
+}
+
+engine::AnimationClip MergeClip(engine::Transform& body) {
+    constexpr float duration = 0.25f;
+    return {duration, false, [&body](engine::GameObject&, float time) { Pose(body, 1 + 0.3f * Bump(time, duration)); }};
+}
+
+// Shrinks while it shakes, as the tile flies into the receiving cell.
+engine::AnimationClip EliminatedClip(engine::Transform& body) {
+    constexpr float duration = 0.3f;
+    constexpr float shakes = 3;
+    constexpr float shakeDegrees = 12;
+    return {duration, false, [&body](engine::GameObject&, float time) {
+                const float t = std::min(time / duration, 1.0f);
+                const float shake = std::sin(2 * std::numbers::pi_v<float> * shakes * t) * (1 - t);
+                Pose(body, 1 - 0.4f * t, shakeDegrees * shake);
+            }};
+}
+
+engine::GameObject& BuildTrail(engine::GameObject& root, const TrailLook& look) {
+    engine::GameObject& trail = root.CreateChild(look.name);
+    auto& renderer = trail.AddComponent<engine::TrailRenderer>();
+    renderer.time = look.time;
+    renderer.width = look.width;
+    renderer.sortingOrder = -1;
+    renderer.colorGradient = engine::Gradient({{engine::Color{1, 1, 1}, 0}, {engine::Color{1, 1, 1}, 1}}, {{1, 0}, {0, 1}});
+    auto& sparks = trail.AddComponent<engine::ParticleSystem>();
+    sparks.playOnEnable = false;
+    sparks.sortingOrder = -1;
+    return trail;
+}
+
+void BuildTile(engine::GameObject& root) {
+    auto& tile = root.AddComponent<Tile>();
+    auto& animator = root.AddComponent<engine::Animator>();
+
+    engine::GameObject& body = root.CreateChild("Body");
+    auto& shape = body.AddComponent<engine::ShapeRenderer>();
+    shape.shape = engine::ShapeRenderer::Shape::RoundedRect;
+    shape.size = {bodySize, bodySize};
+    shape.cornerRadius = bodyCornerRadius;
+    shape.sortingOrder = 0;
+    auto& label = body.AddComponent<engine::TextLabel>();
+    label.fontSize = numberFontSize;
+    label.color = engine::Color{1, 1, 1};
+    label.sortingOrder = 1;
+
+    engine::GameObject& longTrail = BuildTrail(root, longTrailLook);
+    longTrail.SetActive(false);
+    engine::GameObject& shortTrail = BuildTrail(root, shortTrailLook);
+
+    engine::GameObject& vfxObject = root.CreateChild("VfxSelected");
+    auto& vfx = vfxObject.AddComponent<engine::ParticleSystem>();
+    vfx.playOnEnable = false;
+    vfx.sortingOrder = 2;
+    auto& vfxChild = vfxObject.CreateChild("VfxSelectedGlow").AddComponent<engine::ParticleSystem>();
+    vfxChild.playOnEnable = false;
+    vfxChild.sortingOrder = 2;
+    vfxChild.startSize = 0.35f;
+    vfxChild.startSpeed = 1.0f;
+
+    tile.Render = &shape;
+    tile.text = &label;
+    tile.longTrail = &longTrail;
+    tile.shortTrail = &shortTrail;
+    tile.vfxSelected = &vfx;
+
+    engine::Transform& pose = body.transform();
+    animator.AddState(std::string(Tile::Idle), IdleClip(pose));
+    animator.AddState(std::string(Tile::Select), SelectClip(pose, vfx, vfxChild));
+    animator.AddState(std::string(Tile::Merge), MergeClip(pose));
+    animator.AddState(std::string(Tile::Eliminated), EliminatedClip(pose));
+}
+
+}  // namespace
+
+void RegisterTileTemplate(engine::Templates& templates) { templates.Register("Tile", BuildTile); }
+
+}  // namespace game::scene

@@ -1,0 +1,186 @@
+#include "game/tiles/SpawnManager.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tween.h"
+#include "game/board/GridManager.h"
+#include "game/board/GridNode.h"
+#include "game/board/PositionSort.h"
+#include "game/core/EventBus.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/core/Message.h"
+#include "game/core/config/GameplayConfiguration.h"
+#include "game/tiles/ObjectPooler.h"
+#include "game/tiles/RefillRange.h"
+#include "game/tiles/Tile.h"
+
+namespace game {
+
+namespace {
+
+constexpr int freshBiggestNumber = 3;
+constexpr engine::Vector3 dropFrom{0, 5, 0};
+constexpr float saveToTrailSwap = 0.2f;
+
+// Removal: each too small tile hops once off the bottom of the board, towards the camera.
+constexpr engine::Vector3 jumpOffBy{0, -7, -1};
+constexpr float jumpHeight = 4;
+constexpr float jumpDuration = 0.6f;
+constexpr float removalToGravity = 1;
+
+// The first tutorial board, top row first, as zero-based numbers: it reads 2 2 / 2 1.
+constexpr int firstTutorialBoard[] = {1, 1, 1, 0};
+constexpr int secondTutorialNumber = 5;  // the 6s dropped into the emptied cells
+constexpr engine::Vector3 spriteMaskPosition{0.48f, -1.18f, -2};
+
+int Highest(const std::vector<Tile*>& tiles) {
+    int highest = 0;
+    for (const Tile* tile : tiles) highest = std::max(highest, tile->Number);
+    return highest;
+}
+
+}  // namespace
+
+void SpawnManager::Awake() {
+    pooler = ObjectPooler::instance();
+    outerSlideTime = GameplayConfiguration::instance()->OuterSlideTime;
+    maxNumberSpawnSubtractor = GameplayConfiguration::instance()->MaxNumberSpawnSubtractor;
+    nodes = &GridManager::instance()->Nodes;
+}
+
+void SpawnManager::OnEnable() {
+    EventBus::Subscribe(Message::PostGameStateChange, this, &SpawnManager::ResetBiggestNumber);
+    EventBus::Subscribe(Message::OnEndSequence, this, &SpawnManager::FillUpGrid);
+    EventBus::Subscribe(Message::OnFirstTutorialDone, this, &SpawnManager::FillUpGridTutorial);
+}
+
+void SpawnManager::OnDisable() {
+    EventBus::Unsubscribe(Message::PostGameStateChange, this, &SpawnManager::ResetBiggestNumber);
+    EventBus::Unsubscribe(Message::OnEndSequence, this, &SpawnManager::FillUpGrid);
+    EventBus::Unsubscribe(Message::OnFirstTutorialDone, this, &SpawnManager::FillUpGridTutorial);
+}
+
+void SpawnManager::Start() {
+    const std::vector<Tile*> tiles = pooler->GetActiveTiles();
+    if (!tiles.empty()) BiggestNumber = Highest(tiles);
+}
+
+void SpawnManager::ResetBiggestNumber(GameState currState, GameState /*preState*/) {
+    // A restored board already holds its highest numbers: reaching them again earns nothing.
+    if (currState == GameState::Gameplay) BiggestNumber = std::max(freshBiggestNumber, HighestInPlay());
+}
+
+void SpawnManager::SpawnTiles() {
+    BiggestNumber = freshBiggestNumber;
+    for (GridNode* node : *nodes) TakeTile(node->Position(), *node).InitMaterial();
+}
+
+void SpawnManager::SpawnTilesFromSave(const GameData& gameData) {
+    for (const GameData::TileData& entry : gameData.Tiles) {
+        GridNode* node = GridManager::NodeInPosition(*nodes, entry.Position);
+        // A number below 1 cannot be shown; such an entry is as unusable as one off the board.
+        if (!node || entry.Number < 1) continue;
+        TakeTile(entry.Position, *node).InitMaterial(entry.Number - 1);
+    }
+}
+
+void SpawnManager::SpawnFirstTutorial() {
+    PositionSort::Sort(*nodes, &PositionSort::TopDownLeftRight);
+    const std::size_t count = std::min(nodes->size(), std::size(firstTutorialBoard));
+    for (std::size_t i = 0; i < count; ++i) {
+        GridNode& node = *(*nodes)[i];
+        TakeTile(node.Position(), node).InitMaterial(firstTutorialBoard[i]);
+    }
+    scene().Instantiate(spriteMask, spriteMaskPosition);
+}
+
+void SpawnManager::FillUpGrid() {
+    Refill([this](const Tile& spawning) { return CalculateRandomNumber(spawning); });
+}
+
+void SpawnManager::FillUpGridTutorial() {
+    Refill([](const Tile&) { return secondTutorialNumber; });
+}
+
+Tile& SpawnManager::TakeTile(engine::Vector3 position, GridNode& node) {
+    Tile* tile = pooler->GetPooledObject(position)->GetComponent<Tile>();
+    node.Tile = tile;
+    return *tile;
+}
+
+void SpawnManager::Refill(const std::function<int(const Tile&)>& numberFor) {
+    std::vector<GridNode*> emptyNodes;
+    std::copy_if(nodes->begin(), nodes->end(), std::back_inserter(emptyNodes),
+                 [](const GridNode* node) { return !node->Tile; });
+    // Each number is given before the next tile is taken, so later draws count the earlier ones.
+    for (GridNode* node : emptyNodes) {
+        Tile& tile = TakeTile(node->Position() + dropFrom, *node);
+        tile.HideShortTrail();
+        tile.PlayIdle();
+        tile.InitMaterial(numberFor(tile));
+        tile.ShowLongTrail();
+        engine::Tween::Move(tile.transform(), node->Position(), outerSlideTime).SetEase(engine::Ease::InQuad);
+    }
+    StartSequence(FinishSequence(std::move(emptyNodes)));
+}
+
+int SpawnManager::CalculateRandomNumber(const Tile& spawning) {
+    // The tile being spawned is already in play but still shows its previous use's number,
+    // which must not move the range.
+    std::vector<Tile*> tiles = pooler->GetActiveTiles();
+    std::erase(tiles, &spawning);
+    const int highest = Highest(tiles);
+    BiggestNumber = highest;
+    const RefillRange range = RefillRange::From(highest, maxNumberSpawnSubtractor);
+    const auto smallest = std::count_if(tiles.begin(), tiles.end(),
+                                        [&](const Tile* tile) { return tile->Number == range.low + 1; });
+    const float share = tiles.empty() ? 0.0f : static_cast<float>(smallest) / static_cast<float>(tiles.size());
+    return range.Draw(share);
+}
+
+engine::Sequence SpawnManager::FinishSequence(std::vector<GridNode*> emptyNodes) {
+    co_await engine::WaitForSeconds{outerSlideTime};
+    GameManager::instance()->SaveLevelData();
+    co_await engine::WaitForSeconds{saveToTrailSwap};
+    for (GridNode* node : emptyNodes) {
+        node->Tile->HideLongTrail();
+        node->Tile->ShowShortTrail();
+    }
+    if (!EliminateMinimum()) EventBus::Publish(Message::EnableInput);
+}
+
+bool SpawnManager::EliminateMinimum() {
+    const int highest = HighestInPlay();
+    BiggestNumber = highest;
+    const int low = RefillRange::From(highest, maxNumberSpawnSubtractor).low;
+    std::vector<GridNode*> toDelete;
+    std::copy_if(nodes->begin(), nodes->end(), std::back_inserter(toDelete),
+                 [low](const GridNode* node) { return node->Tile && node->Tile->Number <= low; });
+    if (toDelete.empty()) return false;
+    EventBus::Publish(Message::OnNewBiggestNumber, low, false);
+    StartSequence(DeleteTooSmall(std::move(toDelete)));
+    return true;
+}
+
+engine::Sequence SpawnManager::DeleteTooSmall(std::vector<GridNode*> toDelete) {
+    for (GridNode* node : toDelete) {
+        Tile* tile = std::exchange(node->Tile, nullptr);
+        tile->HideShortTrail();
+        tile->HideLongTrail();
+        engine::GameObject& object = tile->gameObject();
+        // The tween dies with the tile's object, so the callback never outlives it.
+        engine::Tween::Jump(tile->transform(), node->Position() + jumpOffBy, jumpHeight, 1, jumpDuration)
+            .SetEase(engine::Ease::InQuad)
+            .OnComplete([&object] { object.SetActive(false); });
+    }
+    co_await engine::WaitForSeconds{removalToGravity};
+    EventBus::Publish(Message::OnMergeComplete, 0, engine::Vector3{0, 0, 0});
+}
+
+int SpawnManager::HighestInPlay() const { return Highest(pooler->GetActiveTiles()); }
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#include "game/tiles/Tile.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/math/Random.h"
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "engine/render/TrailRenderer.h"
+#include "game/core/EventBus.h"
+#include "game/core/Message.h"
+#include "game/core/config/AssetsConfiguration.h"
+#include "game/play/ScoreManager.h"
+#include "game/tiles/SpawnManager.h"
+
+namespace game {
+
+void Tile::Awake() {
+    tileMaterials = &AssetsConfiguration::instance()->ColorTheme->TileMaterials;
+    for (std::size_t i = 0; i < tileMaterials->size(); ++i) materials[static_cast<int>(i)] = (*tileMaterials)[i];
+    animator = GetComponent<engine::Animator>();
+}
+
+void Tile::InitMaterial(int rnd) {
+    if (rnd < 0) throw std::invalid_argument("Tile::InitMaterial: negative number index " + std::to_string(rnd));
+    const std::shared_ptr<engine::Material>& material = materials.at(rnd % static_cast<int>(materials.size()));
+    HideLongTrail();
+    Render->sharedMaterial = material;
+    vfxSelected->startColor = material->color;
+    vfxSelected->gameObject().GetChild(0).GetComponent<engine::ParticleSystem>()->startColor = material->color;
+    SetTrailColor(*shortTrail, material->color);
+    SetTrailColor(*longTrail, material->color);
+    text->text = std::to_string(rnd + 1);
+    Number = rnd + 1;
+}
+
+void Tile::InitMaterial() { InitMaterial(engine::Random::Range(std::max(0, maxNumber - 10), maxNumber)); }
+
+void Tile::Increment(bool isTap) {
+    const int n = Number;
+    // Announced while the tile still shows n, so a listener that reads the board sees n here.
+    if (SpawnManager::instance()->BiggestNumber < n + 1) {
+        EventBus::Publish(Message::OnNewBiggestNumber, n + 1, true);
+        ScoreManager::AddPoints(bonusCount);
+    }
+    InitMaterial(n);
+    if (isTap) PlaySelect();
+}
+
+void Tile::PlaySelect() { Play(Select); }
+void Tile::PlayIdle() { Play(Idle); }
+void Tile::PlayMerge() { Play(Merge); }
+void Tile::PlayEliminated() { Play(Eliminated); }
+
+void Tile::Play(std::string_view state) { animator->Play(std::string(state), 0); }
+
+void Tile::ShowLongTrail() { longTrail->SetActive(true); }
+void Tile::HideLongTrail() { longTrail->SetActive(false); }
+void Tile::ShowShortTrail() { shortTrail->SetActive(true); }
+void Tile::HideShortTrail() { shortTrail->SetActive(false); }
+
+void Tile::SetTrailColor(engine::GameObject& trail, engine::Color color) {
+    for (engine::TrailRenderer* renderer : trail.GetComponentsInChildren<engine::TrailRenderer>(true)) {
+        std::vector<engine::GradientColorKey> colorKeys = renderer->colorGradient.colorKeys();
+        const engine::GradientColorKey head{color, 1.0f};
+        if (colorKeys.empty())
+            colorKeys.push_back(head);
+        else
+            colorKeys.front() = head;
+        renderer->colorGradient = engine::Gradient(std::move(colorKeys), renderer->colorGradient.alphaKeys());
+    }
+    if (auto* effect = trail.GetComponentInChildren<engine::ParticleSystem>(true)) effect->startColor = color;
+}
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#pragma once
+// The numbered piece in a cell of the board. It shows its Number as text and in the palette colour
+// of that number (body, selection effect and both trails), plays one of four animation states and
+// switches its fall trail and rest trail. It knows nothing of cells: spawning, merging and the
+// tutorial drive it. The one thing it decides itself is the bonus for passing the highest number
+// that the spawner knows.
+#include <map>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Animator;
+class ParticleSystem;
+class ShapeRenderer;
+class TextLabel;
+}  // namespace engine
+
+namespace game {
+
+class Tile : public engine::Component {
+public:
+    static constexpr std::string_view Idle = "Idle";
+    static constexpr std::string_view Select = "Select";
+    static constexpr std::string_view Merge = "Merge";
+    static constexpr std::string_view Eliminated = "Eliminated";
+
+    // Template settings, set by the tile template's builder.
+    engine::GameObject* longTrail = nullptr;   // shown while a new tile falls in
+    engine::GameObject* shortTrail = nullptr;  // shown once it has landed
+    engine::ParticleSystem* vfxSelected = nullptr;
+    engine::ShapeRenderer* Render = nullptr;
+    engine::TextLabel* text = nullptr;
+
+    // 1 or more once initialised; only InitMaterial writes it.
+    int Number = 0;
+
+    // Shows the number rnd + 1 (rnd ≥ 0) in palette entry rnd mod palette size.
+    void InitMaterial(int rnd);
+    // Shows 1, 2 or 3, drawn uniformly.
+    void InitMaterial();
+    // One number up; passing the spawner's highest number earns a bonus and a banner first.
+    void Increment(bool isTap);
+
+    void PlaySelect();
+    void PlayIdle();
+    void PlayMerge();
+    void PlayEliminated();
+
+    void ShowLongTrail();
+    void HideLongTrail();
+    void ShowShortTrail();
+    void HideShortTrail();
+
+protected:
+    void Awake() override;
+
+private:
+    using Palette = std::vector<std::shared_ptr<engine::Material>>;
+
+    void Play(std::string_view state);
+    static void SetTrailColor(engine::GameObject& trail, engine::Color color);
+
+    static constexpr int bonusCount = 100;
+
+    const Palette* tileMaterials = nullptr;  // the settings asset's own list, shared by every tile
+    std::map<int, std::shared_ptr<engine::Material>> materials;
+    int maxNumber = 3;
+    engine::Animator* animator = nullptr;
+};
+
+}  // namespace game

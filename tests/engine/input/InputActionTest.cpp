@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputActionAsset.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kScheme = R"({"name": "Test", "maps": [{"name": "Player",
+  "actions": [{"name": "Click", "type": "Button"}, {"name": "Position", "type": "Value", "initialStateCheck": true}],
+  "bindings": [{"path": "<Mouse>/leftButton", "action": "Click", "interactions": "Tap"},
+               {"path": "<Touchscreen>/Press", "action": "Click"},
+               {"path": "<Mouse>/position", "action": "Position"},
+               {"path": "<Touchscreen>/position", "action": "Position"}]}]})";
+
+class InputActionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Input::Reset();
+        asset = InputActionAsset::FromJson(kScheme);
+        click = asset->FindAction("Player/Click");
+        position = asset->FindAction("Position");
+        click->AddPerformed([this](InputAction&) { clicks.push_back(position->ReadVector2()); });
+        asset->FindActionMap("Player")->Enable();
+    }
+    void TearDown() override { Input::Reset(); }
+
+    void Mouse(bool down, Vector2 at, double time) {
+        Input::Queue({InputEvent::Kind::MouseButton, at, down, 0});
+        Input::ProcessFrame(time);
+    }
+
+    std::unique_ptr<InputActionAsset> asset;
+    InputAction* click = nullptr;
+    InputAction* position = nullptr;
+    std::vector<Vector2> clicks;
+};
+
+TEST_F(InputActionTest, MouseClickFiresOnReleaseOnlyWithinTheTapTime) {
+    struct Case {
+        double held;
+        bool fires;
+    };
+    for (const Case& c : {Case{0.0, true}, Case{0.2, true}, Case{0.25, false}, Case{1.0, false}}) {
+        clicks.clear();
+        Mouse(true, {10, 20}, 5.0);
+        EXPECT_TRUE(clicks.empty()) << "a press alone is no tap";
+        Mouse(false, {10, 20}, 5.0 + c.held);
+        EXPECT_EQ(clicks.size(), c.fires ? 1u : 0u) << "held " << c.held;
+    }
+}
+
+TEST_F(InputActionTest, TouchFiresAsItGoesDownWithItsOwnPosition) {
+    Input::Queue({InputEvent::Kind::TouchDown, {300, 400}});
+    Input::ProcessFrame(0);
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0], (Vector2{300, 400}));
+    Input::Queue({InputEvent::Kind::TouchUp, {300, 400}});
+    Input::ProcessFrame(0.1);
+    EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST_F(InputActionTest, DisabledMapDeliversNothingAndPositionIsReadOnEnable) {
+    asset->FindActionMap("Player")->Disable();
+    Input::Queue({InputEvent::Kind::TouchDown, {50, 60}});
+    Input::ProcessFrame(0);
+    EXPECT_TRUE(clicks.empty());
+    asset->FindActionMap("Player")->Enable();
+    EXPECT_EQ(position->ReadVector2(), (Vector2{50, 60}));
+}
+
+TEST(InputActionAssetTest, RejectsABindingToAnUnknownAction) {
+    EXPECT_THROW(InputActionAsset::FromJson(
+                     R"({"maps": [{"name": "P", "actions": [], "bindings": [{"path": "<Mouse>/position", "action": "X"}]}]})"),
+                 std::invalid_argument);
+    EXPECT_THROW(InputActionAsset::FromJson("not json"), std::invalid_argument);
+}
+
+TEST(InputTest, KeysAndButtonsReportTheFrameTheyWentDown) {
+    Input::Reset();
+    Input::Queue({InputEvent::Kind::Key, {}, true, 0, KeyH});
+    Input::Queue({InputEvent::Kind::MouseButton, {1, 1}, true, 0});
+    Input::ProcessFrame(0);
+    EXPECT_TRUE(Input::GetKeyDown(KeyH));
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    Input::ProcessFrame(0.1);
+    EXPECT_FALSE(Input::GetKeyDown(KeyH));
+    EXPECT_TRUE(Input::GetKey(KeyH));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    Input::Reset();
+}
+
+}  // namespace

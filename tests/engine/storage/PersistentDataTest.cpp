@@ -1,0 +1,57 @@
+#include "engine/storage/PersistentData.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+
+#include "tests/engine/storage/TempFolder.h"
+
+using engine::PersistentData;
+
+namespace {
+
+// Sets an environment variable for the test's length (unset for nullptr).
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~ScopedEnvironment() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(PersistentDataTest, DefaultFollowsXdgDataHomeThenHome) {
+    ScopedEnvironment home("HOME", "/home/player");
+    {
+        ScopedEnvironment dataHome("XDG_DATA_HOME", "/data/home");
+        EXPECT_EQ(PersistentData::DefaultPath(), "/data/home/chainup");
+    }
+    for (const char* ignored : {static_cast<const char*>(nullptr), "", "relative/path"}) {
+        ScopedEnvironment dataHome("XDG_DATA_HOME", ignored);
+        EXPECT_EQ(PersistentData::DefaultPath(), "/home/player/.local/share/chainup");
+    }
+}
+
+TEST(PersistentDataTest, TheDefaultFolderIsCreatedAtFirstUse) {
+    testing_support::TempFolder folder;
+    ScopedEnvironment dataHome("XDG_DATA_HOME", folder.Path().c_str());
+    PersistentData::Reset();
+    EXPECT_EQ(PersistentData::Path(), folder.Path() + "/chainup");
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() + "/chainup"));
+    PersistentData::Reset();
+}
+
+TEST(PersistentDataTest, ASetFolderIsCreatedAndUsed) {
+    testing_support::TempFolder folder;
+    PersistentData::SetPath(folder.File("a/b"));
+    EXPECT_EQ(PersistentData::Path(), folder.File("a/b"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.File("a/b")));
+    PersistentData::Reset();
+}
+
+}  // namespace

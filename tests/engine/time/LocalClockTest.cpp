@@ -1,0 +1,53 @@
+#include "engine/time/LocalClock.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+
+using engine::LocalClock;
+
+namespace {
+
+std::tm Date(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_sec = second;
+    return tm;
+}
+
+TEST(LocalClockTest, CountsMinutesFromTheStartOfYearOne) {
+    struct Case {
+        std::tm date;
+        double minutes;
+    };
+    const Case cases[] = {
+        {Date(1, 1, 1), 0},
+        {Date(1, 1, 2, 0, 1), 1441},
+        {Date(2, 1, 1), 365 * 1440.0},
+        {Date(2024, 1, 1, 12, 30), 1063995150.0},  // 738 885 days, plus 750 minutes
+        {Date(1970, 1, 1), 719162 * 1440.0},
+        {Date(2000, 3, 1), 730179 * 1440.0},  // after a leap day in a year divisible by 400
+        {Date(1900, 3, 1), 693654 * 1440.0},  // 1900 had no leap day
+        {Date(2024, 12, 31, 23, 59, 30), 739250 * 1440.0 + 1439.5},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(LocalClock::MinutesSinceYearOne(c.date), c.minutes) << std::asctime(&c.date);
+    }
+    EXPECT_DOUBLE_EQ(LocalClock::MinutesSinceYearOne(Date(2024, 1, 1, 12, 30, 15), 0.75), 1063995150.0 + 15.75 / 60);
+}
+
+TEST(LocalClockTest, NowIsTheLocalCalendarTime) {
+    const std::time_t before = std::time(nullptr);
+    const double now = LocalClock::NowMinutesSinceYearOne();
+    const std::time_t after = std::time(nullptr);
+    std::tm first{}, last{};
+    localtime_r(&before, &first);
+    localtime_r(&after, &last);
+    EXPECT_GE(now, LocalClock::MinutesSinceYearOne(first));
+    EXPECT_LT(now, LocalClock::MinutesSinceYearOne(last) + 1.0 / 60);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include "tests/game/board/BoardFixture.h"
+
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/storage/PersistentData.h"
+#include "engine/storage/Resources.h"
+#include "game/board/GridManager.h"
+#include "game/board/GridNode.h"
+#include "game/core/GameManager.h"
+#include "game/merge/MergeManager.h"
+#include "game/play/ScoreManager.h"
+#include "game/scene/NodeTemplate.h"
+#include "game/scene/TileTemplate.h"
+#include "game/scene/TutorialTemplates.h"
+#include "game/tiles/ObjectPooler.h"
+#include "game/tiles/SpawnManager.h"
+#include "game/tiles/Tile.h"
+
+namespace board_testing {
+
+namespace {
+
+std::filesystem::path FreshDataDir() {
+    static int counter = 0;
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("chainup-board-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// Present and awake, but never started and deaf to the bus.
+template <class T, class... Args>
+T& AddHeld(engine::Scene& scene, const char* name, Args&&... args) {
+    T& component = scene.CreateGameObject(name).AddComponent<T>(std::forward<Args>(args)...);
+    component.SetEnabled(false);
+    return component;
+}
+
+}  // namespace
+
+BoardFixture::BoardFixture() : dataDir(FreshDataDir()), previousHaptics(engine::Haptics::Current()) {
+    engine::Resources::SetRoot(CHAINUP_RESOURCES_DIR);
+    engine::PersistentData::SetPath(dataDir.string());
+    engine::Haptics::SetCurrent(haptics);
+    game::ScoreManager::ResetBestScore();
+    game::ScoreManager::ResetScore();
+    game::ScoreManager::ResetCombo();
+
+    game::scene::RegisterNodeTemplate(scene.templates());
+    game::scene::RegisterTileTemplate(scene.templates());
+    game::scene::RegisterTutorialTemplates(scene.templates());
+
+    gameManager = &AddHeld<game::GameManager>(scene, "GameManager");
+    gameManager->Progress.tutorialDone = true;
+    engine::GameObject& gridObject = scene.CreateGameObject("Grid");
+    grid = &gridObject.AddComponent<game::GridManager>();
+    grid->GridContainer = &gridObject.CreateChild("GridContainer");
+    AddHeld<game::ObjectPooler>(scene, "ObjectPooler", 0);
+    // High enough that no test tile earns the new-highest-number bonus.
+    AddHeld<game::SpawnManager>(scene, "SpawnManager").BiggestNumber = 1000;
+    merges = &scene.CreateGameObject("MergeManager").AddComponent<game::MergeManager>();
+    tiles = &scene.CreateGameObject("Tiles");
+}
+
+BoardFixture::~BoardFixture() {
+    engine::Haptics::SetCurrent(previousHaptics);
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir, ignored);
+}
+
+void BoardFixture::Build(int boardWidth, int boardHeight) {
+    width = boardWidth;
+    height = boardHeight;
+    grid->GenerateGrid(game::GameManager::GetStartingTilePosition(width, height), width, height);
+}
+
+void BoardFixture::Lay(const Rows& rows) {
+    Build(static_cast<int>(rows.front().size()), static_cast<int>(rows.size()));
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            if (const int number = rows[row][column]; number > 0) {
+                const float x = static_cast<float>(column) - static_cast<float>(width - 1) / 2;
+                const float y = static_cast<float>(height - 1) / 2 - static_cast<float>(row);
+                PlaceTile(Node(x, y), number);
+            }
+}
+
+game::Tile& BoardFixture::PlaceTile(game::GridNode& node, int number) {
+    engine::GameObject& object = scene.Instantiate("Tile", node.Position(), tiles);
+    auto& tile = *object.GetComponent<game::Tile>();
+    tile.InitMaterial(number - 1);
+    node.Tile = &tile;
+    return tile;
+}
+
+Rows BoardFixture::Numbers() const {
+    Rows rows(height, std::vector<int>(width, 0));
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column) {
+            const float x = static_cast<float>(column) - static_cast<float>(width - 1) / 2;
+            const float y = static_cast<float>(height - 1) / 2 - static_cast<float>(row);
+            if (const game::Tile* tile = Node(x, y).Tile) rows[row][column] = tile->Number;
+        }
+    return rows;
+}
+
+game::GridNode& BoardFixture::Node(float x, float y) const {
+    game::GridNode* node = game::GridManager::NodeInPosition(grid->Nodes, {x, y, 0});
+    if (!node) throw std::out_of_range("no cell at (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+    return *node;
+}
+
+game::Tile& BoardFixture::TileAt(float x, float y) const {
+    game::Tile* tile = Node(x, y).Tile;
+    if (!tile) throw std::out_of_range("no tile at (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+    return *tile;
+}
+
+std::vector<engine::Vector3> PositionsOf(const std::vector<game::GridNode*>& nodes) {
+    std::vector<engine::Vector3> positions;
+    for (const game::GridNode* node : nodes) positions.push_back(node->Position());
+    return positions;
+}
+
+}  // namespace board_testing

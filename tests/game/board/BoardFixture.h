@@ -1,0 +1,68 @@
+#pragma once
+// A small headless scene for board and merge tests: the settings assets that ship, the node and
+// tile templates, the board and merge managers, and the managers they reach (game flow, spawner,
+// pool) held still so that only the code under test moves tiles. Boards are laid out as rows of
+// numbers from top to bottom, 0 for an empty cell.
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/backends/headless/HeadlessPlatform.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/CountingHaptics.h"
+#include "tests/support/EventLog.h"
+
+namespace game {
+class GameManager;
+class GridManager;
+class GridNode;
+class MergeManager;
+class Tile;
+}  // namespace game
+
+namespace board_testing {
+
+using Rows = std::vector<std::vector<int>>;
+
+class BoardFixture : public ::testing::Test {
+protected:
+    // Frames of 10 ms, so that the game's waits fall on frame boundaries.
+    static constexpr double frameStep = 0.01;
+
+    BoardFixture();
+    ~BoardFixture() override;
+
+    // Generates the width × height board from its usual start cell.
+    void Build(int width, int height);
+    // Builds a board of the rows' size and puts a tile showing each non-zero number in its cell.
+    void Lay(const Rows& rows);
+    game::Tile& PlaceTile(game::GridNode& node, int number);
+    // The numbers the cells' tiles show, as rows from top to bottom; 0 for an empty cell.
+    Rows Numbers() const;
+
+    game::GridNode& Node(float x, float y) const;
+    game::Tile& TileAt(float x, float y) const;
+    void RunFor(double seconds) { platform.RunFor(seconds); }
+
+    std::filesystem::path dataDir;
+    std::shared_ptr<engine::Haptics> previousHaptics;
+    std::shared_ptr<engine::CountingHaptics> haptics = std::make_shared<engine::CountingHaptics>();
+    engine::Scene scene;
+    engine::HeadlessPlatform platform{scene, engine::HeadlessClock{frameStep}};
+    testing_support::EventLog events;
+    game::GameManager* gameManager = nullptr;
+    game::GridManager* grid = nullptr;
+    game::MergeManager* merges = nullptr;
+
+private:
+    engine::GameObject* tiles = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+std::vector<engine::Vector3> PositionsOf(const std::vector<game::GridNode*>& nodes);
+
+}  // namespace board_testing

@@ -1,0 +1,273 @@
+#include "game/board/GridManager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
+#include "game/core/EventBus.h"
+#include "game/core/GameManager.h"
+#include "game/core/Message.h"
+#include "game/tiles/Tile.h"
+#include "tests/game/board/BoardFixture.h"
+
+namespace {
+
+using board_testing::BoardFixture;
+using board_testing::PositionsOf;
+using board_testing::Rows;
+using engine::Vector3;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+using GridManagerTest = BoardFixture;
+
+TEST_F(GridManagerTest, ThreeByThreeFromTheCentreFillsDepthFirst) {
+    game::GridNode* start = grid->GenerateGrid({0, 0, 0}, 3, 3);
+
+    ASSERT_EQ(start, &Node(0, 0));
+    EXPECT_THAT(PositionsOf(grid->Nodes),
+                ElementsAre(Vector3{0, 0}, Vector3{-1, 0}, Vector3{-1, 1}, Vector3{0, 1}, Vector3{1, 1}, Vector3{1, 0},
+                            Vector3{1, -1}, Vector3{0, -1}, Vector3{-1, -1}));
+    EXPECT_THAT(PositionsOf(Node(0, 0).Neighbours),
+                ElementsAre(Vector3{-1, 0}, Vector3{1, 0}, Vector3{0, -1}, Vector3{0, 1}));
+    EXPECT_THAT(PositionsOf(Node(-1, 0).Neighbours), ElementsAre(Vector3{0, 0}, Vector3{-1, -1}, Vector3{-1, 1}));
+}
+
+TEST_F(GridManagerTest, TwoByTwoFromItsTopLeftCell) {
+    grid->GenerateGrid({-0.5f, 0.5f, 0}, 2, 2);
+
+    EXPECT_THAT(PositionsOf(grid->Nodes),
+                ElementsAre(Vector3{-0.5f, 0.5f}, Vector3{0.5f, 0.5f}, Vector3{0.5f, -0.5f}, Vector3{-0.5f, -0.5f}));
+    EXPECT_THAT(PositionsOf(Node(-0.5f, 0.5f).Neighbours), ElementsAre(Vector3{0.5f, 0.5f}, Vector3{-0.5f, -0.5f}));
+}
+
+TEST_F(GridManagerTest, CellsAreNamedAndPlacedUnderTheContainer) {
+    Build(5, 7);
+
+    ASSERT_EQ(grid->Nodes.size(), 35u);
+    EXPECT_EQ(grid->GridContainer->childCount(), 35u);
+    for (game::GridNode* node : grid->Nodes) {
+        EXPECT_EQ(node->gameObject().parent(), grid->GridContainer.get());
+        EXPECT_EQ(node->gameObject().name(), "Node: " + node->Position().ToString());
+        EXPECT_EQ(node->transform().position(), node->Position());
+    }
+    EXPECT_EQ(Node(-2, 3).gameObject().name(), "Node: (-2.00, 3.00, 0.00)");
+}
+
+TEST_F(GridManagerTest, EveryLinkIsMutualAndCountsFollowThePlaceOfTheCell) {
+    Build(5, 7);
+
+    for (game::GridNode* node : grid->Nodes) {
+        const Vector3 p = node->Position();
+        const int edges = (p.x == -2 || p.x == 2) + (p.y == -3 || p.y == 3);
+        EXPECT_EQ(node->Neighbours.size(), static_cast<std::size_t>(4 - edges)) << p.ToString();
+        for (game::GridNode* other : node->Neighbours) {
+            EXPECT_EQ((other->Position() - p).Magnitude(), 1.0f);
+            EXPECT_THAT(other->Neighbours, ::testing::Contains(node));
+        }
+    }
+}
+
+struct BoundsCase {
+    Vector3 start;
+    int width;
+    int height;
+    std::size_t cells;
+};
+
+class GridBoundsTest : public BoardFixture, public ::testing::WithParamInterface<BoundsCase> {};
+
+TEST_P(GridBoundsTest, BuildsOnlyInsideTheBoard) {
+    const BoundsCase& c = GetParam();
+    game::GridNode* start = grid->GenerateGrid(c.start, c.width, c.height);
+
+    EXPECT_EQ(grid->Nodes.size(), c.cells);
+    EXPECT_EQ(start != nullptr, c.cells > 0);
+    for (game::GridNode* node : grid->Nodes) {
+        EXPECT_LT(std::abs(node->Position().x), static_cast<float>(c.width) / 2);
+        EXPECT_LT(std::abs(node->Position().y), static_cast<float>(c.height) / 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, GridBoundsTest,
+    ::testing::Values(BoundsCase{{0, 0, 0}, 1, 1, 1},              // one cell
+                      BoundsCase{{-0.5f, 0, 0}, 4, 3, 12},         // even width: cells at ±0.5 and ±1.5
+                      BoundsCase{{-0.5f, 0.5f, 0}, 4, 4, 16},      // even both ways
+                      BoundsCase{{0, 0, 0}, 0, 3, 0},              // no width
+                      BoundsCase{{0, 0, 0}, 3, -1, 0},             // negative height
+                      BoundsCase{{2, 0, 0}, 3, 3, 0},              // start outside
+                      BoundsCase{{1.5f, 0, 0}, 3, 3, 0},           // start on the bound
+                      BoundsCase{{1.4999995f, 0, 0}, 3, 3, 0},     // within a millionth of it
+                      BoundsCase{{1.4999f, 0, 0}, 3, 3, 3},        // clearly inside: one row
+                      BoundsCase{{0, 0, 5}, 3, 3, 9}));            // z is not tested
+
+TEST_F(GridManagerTest, OneCellHasNoNeighbours) {
+    Build(1, 1);
+
+    ASSERT_EQ(grid->Nodes.size(), 1u);
+    EXPECT_THAT(grid->Nodes.front()->Neighbours, IsEmpty());
+}
+
+TEST_F(GridManagerTest, GeneratingAgainReusesEveryCellAndLink) {
+    Build(3, 3);
+    const std::vector<game::GridNode*> nodes = grid->Nodes;
+    std::vector<std::vector<game::GridNode*>> links;
+    for (game::GridNode* node : nodes) links.push_back(node->Neighbours);
+
+    EXPECT_EQ(grid->GenerateGrid({0, 0, 0}, 3, 3), nodes.front());
+
+    EXPECT_EQ(grid->Nodes, nodes);
+    EXPECT_EQ(grid->GridContainer->childCount(), 9u);
+    for (std::size_t i = 0; i < nodes.size(); ++i) EXPECT_EQ(nodes[i]->Neighbours, links[i]);
+}
+
+struct LookupCase {
+    Vector3 point;
+    bool found;
+};
+
+class NodeInPositionTest : public BoardFixture, public ::testing::WithParamInterface<LookupCase> {};
+
+TEST_P(NodeInPositionTest, FindsTheCellStrictlyWithinSevenTenths) {
+    Build(3, 3);
+    game::GridNode* found = game::GridManager::NodeInPosition(grid->Nodes, GetParam().point);
+    EXPECT_EQ(found, GetParam().found ? &Node(1, 1) : nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, NodeInPositionTest,
+                         ::testing::Values(LookupCase{{1, 1, 0}, true}, LookupCase{{1.69f, 1, 0}, true},
+                                           LookupCase{{1, 0.31f, 0}, true}, LookupCase{{1.7f, 1, 0}, false},
+                                           LookupCase{{1, 1, -40}, true}, LookupCase{{1.69f, 1, 3}, true}));
+
+TEST_F(GridManagerTest, NodeInPositionOnAnEmptyListFindsNothing) {
+    EXPECT_EQ(game::GridManager::NodeInPosition({}, {0, 0, 0}), nullptr);
+}
+
+TEST_F(GridManagerTest, ResetGridDestroysTheCellsButNotTheTiles) {
+    Lay({{1, 2}, {3, 4}});
+    engine::Ref<engine::GameObject> cell = &Node(0.5f, 0.5f).gameObject();
+    engine::Ref<engine::GameObject> tile = &TileAt(0.5f, 0.5f).gameObject();
+
+    grid->ResetGrid();
+
+    EXPECT_THAT(grid->Nodes, IsEmpty());
+    EXPECT_FALSE(cell);
+    ASSERT_TRUE(tile);
+    EXPECT_TRUE(tile->activeSelf());
+    grid->ResetGrid();
+    EXPECT_THAT(grid->Nodes, IsEmpty());
+}
+
+TEST_F(GridManagerTest, ListensToMergeCompleteOnlyWhileEnabled) {
+    const std::size_t before = game::EventBus::ListenerCount(game::Message::OnMergeComplete);
+    grid->SetEnabled(false);
+    EXPECT_EQ(game::EventBus::ListenerCount(game::Message::OnMergeComplete), before - 1);
+    grid->SetEnabled(true);
+    EXPECT_EQ(game::EventBus::ListenerCount(game::Message::OnMergeComplete), before);
+}
+
+// Gravity ------------------------------------------------------------------------------------
+
+class GridManagerGravityTest : public BoardFixture {
+protected:
+    void MergeComplete() { game::EventBus::Publish(game::Message::OnMergeComplete, 1, Vector3{}); }
+    float innerSlideTime = 0.08f;  // the shipped Gameplay.json
+};
+
+TEST_F(GridManagerGravityTest, ATileFallsIntoTheGapBelowIt) {
+    Lay({{5}, {0}, {7}});
+    game::Tile& upper = TileAt(0, 1);
+
+    MergeComplete();
+
+    EXPECT_EQ(Numbers(), (Rows{{0}, {5}, {7}}));  // the references change at once
+    EXPECT_EQ(upper.transform().position(), (Vector3{0, 1, 0}));
+    RunFor(innerSlideTime / 2);
+    EXPECT_GT(upper.transform().position().y, 0.0f);
+    EXPECT_LT(upper.transform().position().y, 1.0f);
+    EXPECT_THAT(events.Only("OnEndSequence"), IsEmpty());
+    RunFor(innerSlideTime / 2);
+    EXPECT_EQ(upper.transform().position(), (Vector3{0, 0, 0}));
+    EXPECT_THAT(events.Only("OnEndSequence"), ElementsAre("OnEndSequence"));
+}
+
+TEST_F(GridManagerGravityTest, AColumnFallsTogetherKeepingItsOrder) {
+    Lay({{6}, {4}, {0}, {0}});
+    game::Tile& a = TileAt(0, -0.5f);
+    game::Tile& b = TileAt(0, 0.5f);
+
+    MergeComplete();
+
+    EXPECT_EQ(Numbers(), (Rows{{0}, {0}, {6}, {4}}));
+    RunFor(2 * innerSlideTime - frameStep);
+    EXPECT_THAT(events.Only("OnEndSequence"), IsEmpty());
+    RunFor(frameStep);
+    EXPECT_EQ(a.transform().position(), (Vector3{0, -1.5f, 0}));
+    EXPECT_EQ(b.transform().position(), (Vector3{0, -0.5f, 0}));
+    EXPECT_THAT(events.Only("OnEndSequence"), ElementsAre("OnEndSequence"));
+}
+
+TEST_F(GridManagerGravityTest, NothingToDropEndsTheSequenceAtOnce) {
+    Lay({{0, 0}, {1, 0}, {2, 3}});
+
+    MergeComplete();
+
+    EXPECT_THAT(events.Only("OnEndSequence"), ElementsAre("OnEndSequence"));
+    EXPECT_EQ(Numbers(), (Rows{{0, 0}, {1, 0}, {2, 3}}));
+    EXPECT_TRUE(scene.Idle());
+}
+
+TEST_F(GridManagerGravityTest, APassLeavesTheCellsBottomRowFirst) {
+    Lay({{1, 0, 2}, {3, 4, 5}});
+
+    MergeComplete();
+
+    EXPECT_THAT(PositionsOf(grid->Nodes),
+                ElementsAre(Vector3{-1, -0.5f}, Vector3{0, -0.5f}, Vector3{1, -0.5f}, Vector3{-1, 0.5f},
+                            Vector3{0, 0.5f}, Vector3{1, 0.5f}));
+}
+
+TEST_F(GridManagerGravityTest, LandedTilesMergeAndGravityRunsAgain) {
+    // The 2s land in a line of three, merge into the middle one, which then falls to the bottom.
+    Lay({{2}, {2}, {0}, {2}});
+
+    MergeComplete();
+    EXPECT_EQ(Numbers(), (Rows{{0}, {2}, {2}, {2}}));
+
+    const double landing = innerSlideTime;
+    const double merged = landing + 0.15 + 0.5;  // one layer of MergeTime, after the lead-in
+    RunFor(merged - frameStep);
+    EXPECT_EQ(TileAt(0, -0.5f).Number, 2);
+    RunFor(frameStep);
+    EXPECT_EQ(Numbers(), (Rows{{0}, {0}, {0}, {3}}));
+    EXPECT_THAT(events.Only("OnCombo"), ElementsAre("OnCombo 3 (0, -0.5)"));
+    RunFor(innerSlideTime - frameStep);
+    EXPECT_THAT(events.Only("OnEndSequence"), IsEmpty());
+    RunFor(frameStep);
+    EXPECT_THAT(events.Only("OnEndSequence"), ElementsAre("OnEndSequence"));
+}
+
+TEST_F(GridManagerGravityTest, DuringTheTutorialMergesAdvanceTheTutorialInsteadOfDropping) {
+    gameManager->Progress.tutorialDone = false;
+    Lay({{0, 1}, {2, 0}});
+
+    MergeComplete();
+    EXPECT_EQ(grid->tutorialCount(), 1);
+    EXPECT_EQ(Numbers(), (Rows{{0, 1}, {2, 0}}));
+    MergeComplete();
+    EXPECT_EQ(grid->tutorialCount(), 1);
+    EXPECT_THAT(events.Only("OnEndSequence"), IsEmpty());
+    EXPECT_THAT(events.lines, ElementsAre("OnFirstTutorialDone", "OnSecondTutorialDone"));
+
+    RunFor(1.3 - frameStep);
+    EXPECT_FALSE(gameManager->Progress.tutorialDone);
+    EXPECT_THAT(events.Only("PreGameStateChange"), IsEmpty());
+    RunFor(frameStep);
+    EXPECT_TRUE(gameManager->Progress.tutorialDone);
+    EXPECT_THAT(events.Only("PreGameStateChange"), ElementsAre("PreGameStateChange PreGameplay Tutorial"));
+    EXPECT_EQ(grid->Nodes.size(), 35u);  // a fresh board of the shipped size
+}
+
+}  // namespace

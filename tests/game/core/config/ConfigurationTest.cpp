@@ -1,0 +1,170 @@
+#include "game/core/config/Configuration.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <set>
+
+#include "engine/storage/SettingsError.h"
+#include "game/core/config/AssetsConfiguration.h"
+#include "game/core/config/AudioConfiguration.h"
+#include "game/core/config/EditorConfiguration.h"
+#include "game/core/config/GUIConfiguration.h"
+#include "game/core/config/GameplayConfiguration.h"
+#include "game/core/config/LevelsConfiguration.h"
+#include "tests/game/core/config/ConfigurationFixture.h"
+
+using namespace game;
+
+namespace {
+
+class ConfigurationTest : public testing_support::ConfigurationFixture {};
+
+TEST(ConfigurationPathTest, IsTheTypeNameWithoutConfiguration) {
+    EXPECT_EQ(Configuration::LoadAsyncPath<LevelsConfiguration>(), "_Configuration/Levels");
+    EXPECT_EQ(Configuration::LoadAsyncPath<GUIConfiguration>(), "_Configuration/GUI");
+    EXPECT_EQ(Configuration::LoadAsyncPath<GameplayConfiguration>(), "_Configuration/Gameplay");
+    EXPECT_EQ(Configuration::LoadAsyncPath<ColorTheme>(), "_Configuration/ColorTheme");
+}
+
+TEST_F(ConfigurationTest, InstanceLoadsOnceAndKeepsTheAsset) {
+    const auto first = LevelsConfiguration::instance();
+    EXPECT_EQ(first->Width, 5);
+    WriteAsset("Levels", R"({"AllLevels": [], "LevelRepeatStartIndex": 0, "Width": 6, "Height": 7})");
+    EXPECT_EQ(LevelsConfiguration::instance(), first);
+    EXPECT_EQ(LevelsConfiguration::instance()->Width, 5);
+
+    Configuration::ResetAll();
+    EXPECT_EQ(LevelsConfiguration::instance()->Width, 6);
+}
+
+TEST_F(ConfigurationTest, SetInstanceReplacesTheAsset) {
+    auto levels = std::make_shared<LevelsConfiguration>();
+    levels->Width = 2;
+    LevelsConfiguration::SetInstance(levels);
+    EXPECT_EQ(LevelsConfiguration::instance()->Width, 2);
+}
+
+TEST_F(ConfigurationTest, AMissingAssetFailsUntilItShips) {
+    std::filesystem::remove(AssetFile("Gameplay"));
+    EXPECT_THROW(GameplayConfiguration::instance(), engine::SettingsError);
+    std::filesystem::copy(std::string(CHAINUP_RESOURCES_DIR) + "/_Configuration/Gameplay.json", AssetFile("Gameplay"));
+    EXPECT_EQ(GameplayConfiguration::instance()->NumberToMerge, 2);
+}
+
+struct BadAsset {
+    const char* name;  // the asset to overwrite, or to delete when json is null
+    const char* json;
+    const char* expected;  // the message after the file name of `reported`
+    const char* reported;  // the asset the message names
+};
+
+TEST_F(ConfigurationTest, EveryBadAssetStopsLoadingWithOneLineNamingFileAndField) {
+    const BadAsset cases[] = {
+        {"Levels", R"({"AllLevels": [], "LevelRepeatStartIndex": 0, "Width": 0, "Height": 7})",
+         R"(field "Width": expected an integer from 1 to 64)", "Levels"},
+        {"Levels", R"({"AllLevels": [], "LevelRepeatStartIndex": 0, "Width": 5, "Height": 65})",
+         R"(field "Height": expected an integer from 1 to 64)", "Levels"},
+        {"Levels", R"({"AllLevels": [], "LevelRepeatStartIndex": -1, "Width": 5, "Height": 7})",
+         R"(field "LevelRepeatStartIndex": expected an integer >= 0)", "Levels"},
+        {"Levels", nullptr, "missing settings asset", "Levels"},
+        {"Gameplay", R"({"PreloadLevelOnStartup": false, "NumberToMerge": 2, "MergeTime": -0.1})",
+         R"(field "MergeTime": expected a number >= 0)", "Gameplay"},
+        {"Gameplay", R"({"PreloadLevelOnStartup": false, "NumberToMerge": 0})",
+         R"(field "NumberToMerge": expected an integer >= 1)", "Gameplay"},
+        {"Gameplay", R"({"PreloadLevelOnStartup": "no"})", R"(field "PreloadLevelOnStartup": expected true or false)",
+         "Gameplay"},
+        {"Gameplay", R"({"PreloadLevelOnStartup": false, "NumberToMerge": 2, "MergeTime": 0.1})",
+         R"(field "MergeSpeedCurve": missing)", "Gameplay"},
+        {"Gameplay",
+         R"({"PreloadLevelOnStartup": false, "NumberToMerge": 2, "MergeTime": 0.1,
+             "MergeSpeedCurve": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 0}],
+             "InnerSlideTime": 0.1, "OuterSlideTime": -1})",
+         R"(field "OuterSlideTime": expected a number >= 0)", "Gameplay"},
+        {"ColorTheme", R"({"NodeTemplate": "Node", "TileTemplate": "Tile", "TileMaterials": []})",
+         R"(field "TileMaterials": expected at least one material)", "ColorTheme"},
+        {"ColorTheme",
+         R"({"NodeTemplate": "Node", "TileTemplate": "Tile", "TileMaterials": [{"name": "A", "color": "#GGGGGG"}]})",
+         R"(field "TileMaterials[0].color": expected a colour "#RRGGBB" or "#RRGGBBAA")", "ColorTheme"},
+        {"ColorTheme", nullptr, "missing settings asset", "ColorTheme"},
+        {"Assets", R"({"ColorTheme": "NoSuchTheme"})", "missing settings asset", "NoSuchTheme"},
+        {"GUI", R"({"AllGUIScreens": [{"Template": "S", "GUIScreenType": "Shop"}]})",
+         R"(field "AllGUIScreens[0].GUIScreenType": expected the name of a screen type, not "Shop")", "GUI"},
+        {"GUI", R"({"AllGUIScreens": [], "hidePopusTime": -2})", R"(field "hidePopusTime": expected a number >= 0)",
+         "GUI"},
+        {"Audio", R"({"_clipsArray_4": "click"})", R"(field "_clipsArray_4": expected a list of strings)", "Audio"},
+        {"Editor", "not json", "invalid JSON: ", "Editor"},
+    };
+    for (const BadAsset& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ": " + (c.json ? c.json : "(deleted)"));
+        const std::string shipped = folder.Read("_Configuration/" + std::string(c.name) + ".json");
+        if (c.json) {
+            WriteAsset(c.name, c.json);
+        } else {
+            std::filesystem::remove(AssetFile(c.name));
+        }
+        try {
+            Configuration::LoadAll();
+            ADD_FAILURE() << "loaded";
+        } catch (const engine::SettingsError& error) {
+            const std::string message = error.what();
+            EXPECT_EQ(message.rfind(AssetFile(c.reported) + ": " + c.expected, 0), 0u) << message;
+            EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+        }
+        WriteAsset(c.name, shipped);
+        Configuration::ResetAll();
+    }
+}
+
+// WCAG contrast of white on the colour.
+double ContrastWithWhite(engine::Color color) {
+    const auto linear = [](float c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const double luminance = 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+    return 1.05 / (luminance + 0.05);
+}
+
+TEST_F(ConfigurationTest, TheShippedAssetsLoadWithTheirValues) {
+    Configuration::LoadAll();
+
+    const auto& levels = *LevelsConfiguration::instance();
+    EXPECT_EQ(levels.Width, 5);
+    EXPECT_EQ(levels.Height, 7);
+    EXPECT_TRUE(levels.AllLevels.empty());
+
+    const auto& gameplay = *GameplayConfiguration::instance();
+    EXPECT_FALSE(gameplay.PreloadLevelOnStartup);
+    EXPECT_EQ(gameplay.NumberToMerge, 2);
+    EXPECT_FLOAT_EQ(gameplay.MergeTime, 0.15f);
+    EXPECT_FLOAT_EQ(gameplay.InnerSlideTime, 0.08f);
+    EXPECT_FLOAT_EQ(gameplay.OuterSlideTime, 0.3f);
+    EXPECT_EQ(gameplay.MaxNumberSpawnSubtractor, 2);
+    EXPECT_FLOAT_EQ(gameplay.MergeSpeedCurve.Evaluate(0), 0);
+    EXPECT_FLOAT_EQ(gameplay.MergeSpeedCurve.Evaluate(1), 1);
+    EXPECT_GT(gameplay.MergeSpeedCurve.Evaluate(0.5f), 0.5f);  // eases out
+
+    const ColorTheme& theme = *AssetsConfiguration::instance()->ColorTheme;
+    EXPECT_EQ(theme.NodeTemplate, "Node");
+    EXPECT_EQ(theme.TileTemplate, "Tile");
+    ASSERT_GE(theme.TileMaterials.size(), 12u);
+    std::set<std::string> names, colours;
+    for (std::size_t i = 0; i < theme.TileMaterials.size(); ++i) {
+        const engine::Material& material = *theme.TileMaterials[i];
+        names.insert(material.name);
+        colours.insert(std::to_string(material.color.R8()) + "," + std::to_string(material.color.G8()) + "," +
+                       std::to_string(material.color.B8()));
+        EXPECT_GE(ContrastWithWhite(material.color), 3.0) << material.name;
+    }
+    EXPECT_EQ(names.size(), theme.TileMaterials.size());
+    EXPECT_EQ(colours.size(), theme.TileMaterials.size());
+
+    const auto& gui = *GUIConfiguration::instance();
+    EXPECT_EQ(gui.GetGUIScreen(GUIScreenType::Gameplay), "GameplayScreen");
+    EXPECT_EQ(gui.GetGUIScreen(GUIScreenType::GameoverLose), "GameoverLoseScreen");
+    EXPECT_EQ(gui.GetGUIScreen(GUIScreenType::Tutorial), "TutorialScreen");
+    EXPECT_EQ(gui.AllGUIScreens.size(), 3u);
+    EXPECT_FLOAT_EQ(gui.winPanelDelay, 1.5f);
+    EXPECT_EQ(gui.privacyPolicyURL, "https://chainup.example/privacy");
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+#include "game/tiles/Tile.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "engine/render/TrailRenderer.h"
+#include "game/core/EventBus.h"
+#include "game/core/Message.h"
+#include "game/play/ScoreManager.h"
+#include "tests/game/tiles/TilesFixture.h"
+
+namespace tiles_testing {
+namespace {
+
+using game::Tile;
+
+class TileTest : public TilesFixture {
+protected:
+    Tile& NewTile() { return *pooler->GetPooledObject({0, 0, 0})->GetComponent<Tile>(); }
+
+    static engine::TrailRenderer& TrailOf(engine::GameObject& trail) {
+        return *trail.GetComponentInChildren<engine::TrailRenderer>(true);
+    }
+    static engine::ParticleSystem& EffectOf(engine::GameObject& object) {
+        return *object.GetComponentInChildren<engine::ParticleSystem>(true);
+    }
+    // The colour key that InitMaterial writes: the number's colour at the far end of the trail.
+    static bool HasHead(const engine::TrailRenderer& trail, engine::Color color) {
+        for (const auto& key : trail.colorGradient.colorKeys())
+            if (key.time == 1.0f && key.color == color) return true;
+        return false;
+    }
+};
+
+TEST_F(TileTest, InitMaterialShowsTheNumberInItsPaletteColourEverywhere) {
+    const int size = static_cast<int>(Palette().size());
+    struct Case {
+        int rnd;
+        int paletteEntry;
+    };
+    for (const Case c : {Case{0, 0}, Case{size - 1, size - 1}, Case{size, 0}, Case{2 * size + 3, 3}}) {
+        SCOPED_TRACE("rnd " + std::to_string(c.rnd));
+        Tile& tile = NewTile();
+        tile.InitMaterial(c.rnd);
+        const auto& material = Palette()[static_cast<std::size_t>(c.paletteEntry)];
+        EXPECT_EQ(tile.Number, c.rnd + 1);
+        EXPECT_EQ(tile.text->text, std::to_string(c.rnd + 1));
+        EXPECT_EQ(tile.Render->sharedMaterial, material);  // the palette's own material, not a copy
+        EXPECT_EQ(tile.vfxSelected->startColor, material->color);
+        EXPECT_EQ(tile.vfxSelected->gameObject().GetChild(0).GetComponent<engine::ParticleSystem>()->startColor,
+                  material->color);
+        for (engine::GameObject* trail : {tile.shortTrail, tile.longTrail}) {
+            EXPECT_TRUE(HasHead(TrailOf(*trail), material->color));
+            EXPECT_EQ(EffectOf(*trail).startColor, material->color);
+        }
+    }
+}
+
+TEST_F(TileTest, InitMaterialRejectsANegativeNumberIndex) {
+    Tile& tile = NewTile();
+    tile.InitMaterial(4);
+    EXPECT_THROW(tile.InitMaterial(-1), std::invalid_argument);
+    EXPECT_EQ(tile.Number, 5);
+}
+
+TEST_F(TileTest, InitMaterialAlwaysHidesTheLongTrail) {
+    Tile& tile = NewTile();
+    tile.ShowLongTrail();
+    tile.InitMaterial(2);
+    EXPECT_FALSE(tile.longTrail->activeSelf());
+    tile.InitMaterial(2);
+    EXPECT_FALSE(tile.longTrail->activeSelf());
+}
+
+TEST_F(TileTest, TrailColourReplacesOnlyTheFirstColourKeyOfEveryTrailShownOrHidden) {
+    Tile& tile = NewTile();
+    const engine::Color grey{0.5f, 0.5f, 0.5f}, red{1, 0, 0}, blue{0, 0, 1};
+    const std::vector<engine::GradientAlphaKey> alphas{{1, 0}, {0.4f, 0.5f}, {0, 1}};
+    // A second, hidden trail renderer below the short trail must be coloured too.
+    engine::GameObject& extra = tile.shortTrail->CreateChild("Extra");
+    auto& hidden = extra.AddComponent<engine::TrailRenderer>();
+    extra.SetActive(false);
+    for (engine::TrailRenderer* trail : {&TrailOf(*tile.shortTrail), &hidden})
+        trail->colorGradient = engine::Gradient({{grey, 0}, {red, 0.3f}, {blue, 0.8f}}, alphas);
+
+    tile.InitMaterial(1);
+
+    const engine::Color color = Palette()[1]->color;
+    for (engine::TrailRenderer* trail : {&TrailOf(*tile.shortTrail), &hidden}) {
+        const auto& keys = trail->colorGradient.colorKeys();
+        ASSERT_EQ(keys.size(), 3u);
+        EXPECT_EQ(keys[0].color, red);
+        EXPECT_EQ(keys[0].time, 0.3f);
+        EXPECT_EQ(keys[1].color, blue);
+        EXPECT_EQ(keys[1].time, 0.8f);
+        EXPECT_EQ(keys[2].color, color);
+        EXPECT_EQ(keys[2].time, 1.0f);
+        const auto& kept = trail->colorGradient.alphaKeys();
+        ASSERT_EQ(kept.size(), alphas.size());
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            EXPECT_EQ(kept[i].alpha, alphas[i].alpha);
+            EXPECT_EQ(kept[i].time, alphas[i].time);
+        }
+    }
+}
+
+TEST_F(TileTest, DrawnNumbersAreOneToThreeAboutEquallyOften) {
+    Tile& tile = NewTile();
+    constexpr int draws = 6000;
+    std::array<int, 4> counts{};
+    for (int i = 0; i < draws; ++i) {
+        tile.InitMaterial();
+        ASSERT_GE(tile.Number, 1);
+        ASSERT_LE(tile.Number, 3);
+        ++counts[static_cast<std::size_t>(tile.Number)];
+    }
+    for (int number = 1; number <= 3; ++number) EXPECT_NEAR(counts[static_cast<std::size_t>(number)], draws / 3, draws / 30);
+}
+
+// Records what the board showed when the banner and the score heard of a new highest number.
+class BonusProbe {
+public:
+    explicit BonusProbe(const Tile& tile) : tile(tile) {
+        game::EventBus::Subscribe(game::Message::OnNewBiggestNumber, this, &BonusProbe::OnNewBiggestNumber);
+        game::EventBus::Subscribe(game::Message::OnScoreChanged, this, &BonusProbe::OnScoreChanged);
+    }
+    ~BonusProbe() {
+        game::EventBus::Unsubscribe(game::Message::OnNewBiggestNumber, this, &BonusProbe::OnNewBiggestNumber);
+        game::EventBus::Unsubscribe(game::Message::OnScoreChanged, this, &BonusProbe::OnScoreChanged);
+    }
+    void OnNewBiggestNumber(int, bool) { shownAtBanner.push_back(tile.Number); }
+    void OnScoreChanged(int, int) { shownAtScore.push_back(tile.Number); }
+
+    std::vector<int> shownAtBanner;
+    std::vector<int> shownAtScore;
+
+private:
+    const Tile& tile;
+};
+
+TEST_F(TileTest, IncrementPastTheSpawnersHighestEarnsTheBonusWhileTheOldNumberShows) {
+    struct Case {
+        int shown;
+        std::vector<std::string> banners;
+        int score;
+        std::vector<int> seenByListeners;
+    };
+    const std::vector<Case> cases{
+        {3, {"OnNewBiggestNumber 4 true"}, 1000, {3}},
+        {2, {}, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("shows " + std::to_string(c.shown));
+        game::ScoreManager::ResetScore();
+        events.Clear();
+        spawner->BiggestNumber = 3;
+        Tile& tile = NewTile();
+        tile.InitMaterial(c.shown - 1);
+        BonusProbe probe(tile);
+
+        tile.Increment(false);
+
+        EXPECT_EQ(events.Only("OnNewBiggestNumber"), c.banners);
+        EXPECT_EQ(game::ScoreManager::Score(), c.score);
+        EXPECT_EQ(probe.shownAtBanner, c.seenByListeners);
+        EXPECT_EQ(probe.shownAtScore, c.seenByListeners);
+        EXPECT_EQ(tile.Number, c.shown + 1);
+        EXPECT_EQ(spawner->BiggestNumber, 3);  // the tile never writes it
+    }
+}
+
+TEST_F(TileTest, EveryTileThatPassesTheLaggingHighestEarnsItsOwnBonus) {
+    spawner->BiggestNumber = 3;
+    Tile& first = NewTile();
+    Tile& second = NewTile();
+    first.InitMaterial(2);
+    second.InitMaterial(2);
+    first.Increment(true);
+    second.Increment(false);
+    EXPECT_EQ(events.Only("OnNewBiggestNumber"),
+              (std::vector<std::string>{"OnNewBiggestNumber 4 true", "OnNewBiggestNumber 4 true"}));
+    EXPECT_EQ(game::ScoreManager::Score(), 2000);
+}
+
+TEST_F(TileTest, OnlyATapIncrementPlaysTheSelectAnimation) {
+    spawner->BiggestNumber = 100;
+    for (const bool isTap : {false, true}) {
+        SCOPED_TRACE(isTap ? "tap" : "chained step");
+        Tile& tile = NewTile();
+        tile.InitMaterial(0);
+        tile.PlayIdle();
+        tile.Increment(isTap);
+        EXPECT_EQ(tile.GetComponent<engine::Animator>()->currentState(), isTap ? "Select" : "Idle");
+        EXPECT_EQ(tile.Number, 2);
+    }
+}
+
+TEST_F(TileTest, EachPlayStartsItsStateFromTheBeginning) {
+    Tile& tile = NewTile();
+    auto& animator = *tile.GetComponent<engine::Animator>();
+    const std::vector<std::pair<void (Tile::*)(), std::string>> plays{
+        {&Tile::PlayMerge, "Merge"}, {&Tile::PlayEliminated, "Eliminated"},
+        {&Tile::PlaySelect, "Select"}, {&Tile::PlayIdle, "Idle"}};
+    for (const auto& [play, state] : plays) {
+        RunFor(0.1);
+        (tile.*play)();
+        EXPECT_EQ(animator.currentState(), state);
+        EXPECT_EQ(animator.stateTime(), 0.0f);
+    }
+}
+
+}  // namespace
+}  // namespace tiles_testing

@@ -1,0 +1,151 @@
+#pragma once
+// A small headless scene for the tile, pool, spawner and tutorial tests: the shipped settings
+// assets (gameplay values pinned, so the tests don't follow the designers' tuning), the tile and
+// tutorial templates, a GameManager that loads no level, a GridManager that runs no gravity,
+// the tile pool and the spawner, on a seeded generator in a fresh data folder. Boards are laid
+// out by hand, bottom row first as gravity leaves them; nothing here depends on grid generation.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/math/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/PersistentData.h"
+#include "engine/storage/Resources.h"
+#include "game/board/GridManager.h"
+#include "game/board/GridNode.h"
+#include "game/core/GameManager.h"
+#include "game/core/config/AssetsConfiguration.h"
+#include "game/core/config/GameplayConfiguration.h"
+#include "game/play/ScoreManager.h"
+#include "game/scene/TileTemplate.h"
+#include "game/scene/TutorialTemplates.h"
+#include "game/tiles/ObjectPooler.h"
+#include "game/tiles/SpawnManager.h"
+#include "game/tiles/Tile.h"
+#include "tests/support/EventLog.h"
+
+namespace tiles_testing {
+
+inline constexpr int kSubtractor = 2;
+inline constexpr float kOuterSlideTime = 0.3f;
+inline constexpr int kPoolSize = 40;
+inline constexpr double kFrame = 1.0 / 60.0;
+
+// A data folder of its own for the save file that GameManager writes on a first launch.
+class TempDataFolder {
+public:
+    TempDataFolder() {
+        static std::atomic<int> counter{0};
+        path = std::filesystem::temp_directory_path() /
+               ("chainup-tiles-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+        engine::PersistentData::SetPath(path.string());
+        engine::Resources::SetRoot(CHAINUP_RESOURCES_DIR);
+    }
+    ~TempDataFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    TempDataFolder(const TempDataFolder&) = delete;
+    TempDataFolder& operator=(const TempDataFolder&) = delete;
+
+    std::filesystem::path path;
+};
+
+class TilesFixture : public ::testing::Test {
+protected:
+    TilesFixture() {
+        engine::Random::Seed(20240611);
+        PinGameplaySettings();
+        game::ScoreManager::ResetScore();
+        game::ScoreManager::SetComboMultiplier(1.0f);
+        game::scene::RegisterTileTemplate(scene.templates());
+        game::scene::RegisterTutorialTemplates(scene.templates());
+        // Disabled before their first frame: no level is loaded and no gravity runs.
+        game = &scene.CreateGameObject("GameManager").AddComponent<game::GameManager>();
+        game->SetEnabled(false);
+        grid = &scene.CreateGameObject("Grid").AddComponent<game::GridManager>();
+        grid->SetEnabled(false);
+        pooler = &scene.CreateGameObject("ObjectPooler").AddComponent<game::ObjectPooler>(kPoolSize);
+        spawner = &scene.CreateGameObject("SpawnManager").AddComponent<game::SpawnManager>();
+    }
+
+    ~TilesFixture() override {
+        game::GameplayConfiguration::SetInstance(nullptr);
+        game::ScoreManager::ResetScore();
+        game::ScoreManager::ResetBestScore();
+        game::ScoreManager::SetComboMultiplier(1.0f);
+    }
+
+    static void PinGameplaySettings() {
+        auto pinned = std::make_shared<game::GameplayConfiguration>(*game::GameplayConfiguration::instance());
+        pinned->PreloadLevelOnStartup = false;
+        pinned->OuterSlideTime = kOuterSlideTime;
+        pinned->MaxNumberSpawnSubtractor = kSubtractor;
+        game::GameplayConfiguration::SetInstance(pinned);
+    }
+
+    static const std::vector<std::shared_ptr<engine::Material>>& Palette() {
+        return game::AssetsConfiguration::instance()->ColorTheme->TileMaterials;
+    }
+
+    game::GridNode& AddNode(engine::Vector3 position) {
+        engine::GameObject& object = scene.CreateGameObject("Node");
+        object.transform().SetPosition(position);
+        auto& node = object.AddComponent<game::GridNode>();
+        grid->Nodes.push_back(&node);
+        return node;
+    }
+
+    // Cells centred on the origin, one unit apart, listed bottom row first, each row left to right;
+    // `rows` are given top row first, as the board reads, and 0 leaves a cell empty.
+    void LayBoard(const std::vector<std::vector<int>>& rows) {
+        const auto height = static_cast<int>(rows.size());
+        for (int row = height - 1; row >= 0; --row) {
+            const auto width = static_cast<int>(rows[static_cast<std::size_t>(row)].size());
+            for (int column = 0; column < width; ++column) {
+                const float x = static_cast<float>(column) - static_cast<float>(width - 1) / 2;
+                const float y = static_cast<float>(height - 1) / 2 - static_cast<float>(row);
+                game::GridNode& node = AddNode({x, y, 0});
+                if (const int number = rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)])
+                    Place(node, number);
+            }
+        }
+    }
+
+    game::Tile& Place(game::GridNode& node, int number) {
+        auto* tile = pooler->GetPooledObject(node.Position())->GetComponent<game::Tile>();
+        tile->InitMaterial(number - 1);
+        node.Tile = tile;
+        return *tile;
+    }
+
+    // The number in every cell, in list order; 0 for an empty cell.
+    std::vector<int> Numbers() const {
+        std::vector<int> numbers;
+        for (const game::GridNode* node : grid->Nodes) numbers.push_back(node->Tile ? node->Tile->Number : 0);
+        return numbers;
+    }
+
+    void RunFor(double seconds) {
+        for (double passed = 0; passed < seconds; passed += kFrame) scene.RunFrame(kFrame);
+    }
+
+    TempDataFolder dataFolder;
+    engine::Scene scene;
+    testing_support::EventLog events;
+    game::GameManager* game = nullptr;
+    game::GridManager* grid = nullptr;
+    game::ObjectPooler* pooler = nullptr;
+    game::SpawnManager* spawner = nullptr;
+};
+
+}  // namespace tiles_testing

@@ -1,0 +1,75 @@
+#include "tests/support/GameFixture.h"
+
+#include <atomic>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/math/Random.h"
+#include "engine/storage/PersistentData.h"
+#include "engine/storage/Resources.h"
+#include "engine/ui/Screen.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/core/PlayerProgress.h"
+#include "game/core/PlayerProgressHelper.h"
+#include "game/core/config/Configuration.h"
+
+namespace testing_support {
+
+namespace {
+std::filesystem::path FreshFolder() {
+    static std::atomic<int> counter{0};
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("chainup-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+}  // namespace
+
+void GameFixture::WriteSave(const GameFixtureOptions& options) {
+    game::PlayerProgress progress;
+    progress.tutorialDone = options.tutorialDone || options.saved.has_value();
+    if (const auto& saved = options.saved) {
+        progress.score = saved->score;
+        progress.bestScore = saved->bestScore;
+        progress.isLevelSaved = true;
+        progress.gameData = std::make_shared<game::GameData>(saved->taps);
+        const int height = static_cast<int>(saved->board.size());
+        const int width = static_cast<int>(saved->board.front().size());
+        const engine::Vector3 start = game::GameManager::GetStartingTilePosition(width, height);
+        // Generation starts at the middle cell; the board spans width x height around it.
+        const float left = start.x - static_cast<float>((width - 1) / 2);
+        const float bottom = start.y - static_cast<float>(height / 2);
+        for (int row = 0; row < height; ++row)
+            for (int column = 0; column < width; ++column)
+                progress.gameData->Tiles.emplace_back(
+                    engine::Vector3{left + static_cast<float>(column), bottom + static_cast<float>(row), 0},
+                    saved->board[height - 1 - row][column]);
+    }
+    game::PlayerProgressHelper::SavePlayerProgress(&progress);
+}
+
+GameFixture::GameFixture(GameFixtureOptions options) : dataDir_(FreshFolder()) {
+    engine::PersistentData::SetPath(dataDir_.string());
+    engine::Resources::SetRoot(CHAINUP_RESOURCES_DIR);
+    engine::Screen::SetSize(1080, 1920);
+    engine::Random::Seed(options.seed);
+    if (options.saved || options.tutorialDone) WriteSave(options);
+    session_ = std::make_unique<chainup::GameSession>();
+}
+
+void GameFixture::Restart() {
+    session_->Quit();
+    session_.reset();
+    session_ = std::make_unique<chainup::GameSession>();
+}
+
+GameFixture::~GameFixture() {
+    session_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir_, ignored);
+}
+
+}  // namespace testing_support

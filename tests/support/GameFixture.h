@@ -1,0 +1,48 @@
+#pragma once
+// The real game scene, headless, in a fresh data folder, on a seeded generator. Optionally
+// starts from a saved board laid out as rows from top to bottom.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "app/GameSession.h"
+
+namespace testing_support {
+
+using chainup::Board;
+
+struct SavedLevel {
+    Board board;  // rows from top to bottom, 5 x 7 for the shipped settings
+    int taps = 5;
+    int score = 100;
+    int bestScore = 500;
+};
+
+struct GameFixtureOptions {
+    std::uint64_t seed = 7;
+    std::optional<SavedLevel> saved;  // none: a first launch (tutorial)
+    bool tutorialDone = false;        // with no saved level: start on a fresh board
+};
+
+class GameFixture {
+public:
+    explicit GameFixture(GameFixtureOptions options = {});
+    ~GameFixture();
+
+    chainup::GameSession& session() { return *session_; }
+    void Tap(int column, int row) { session_->Tap(column, row); }
+    void Settle() { session_->Settle(); }
+    Board CurrentBoard() const { return session_->CurrentBoard(); }
+    // Ends this run (quit callbacks, as the app's end) and starts the app again on the same folder.
+    void Restart();
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+    static void WriteSave(const GameFixtureOptions& options);
+
+private:
+    std::filesystem::path dataDir_;
+    std::unique_ptr<chainup::GameSession> session_;
+};
+
+}  // namespace testing_support
