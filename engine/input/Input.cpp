@@ -9,9 +9,10 @@ namespace engine {
 void Input::ProcessFrame(double time) {
     leftWentDown_ = leftWentUp_ = false;
     keysWentDown_.clear();
-    auto events = std::move(queue_);
+    // Swapping keeps both buffers' capacity; events queued by callbacks wait for the next frame.
+    frameEvents_.swap(queue_);
     queue_.clear();
-    for (const InputEvent& event : events) {
+    for (const InputEvent& event : frameEvents_) {
         Apply(event);
         // Values first, so a button's callback reads the position that came with its press.
         const auto actions = actions_;  // a callback may enable or disable actions
@@ -58,6 +59,7 @@ void Input::Unregister(InputAction& action) { std::erase(actions_, &action); }
 
 void Input::Reset() {
     queue_.clear();
+    frameEvents_.clear();
     mousePosition_ = pointerPosition_ = {};
     leftDown_ = leftWentDown_ = leftWentUp_ = false;
     keysHeld_.clear();

@@ -26,6 +26,9 @@ public:
     static bool GetMouseButtonUp(int button) { return button == 0 && leftWentUp_; }
     static bool GetKeyDown(int key) { return key != KeyNone && keysWentDown_.count(key) != 0; }
     static bool GetKey(int key) { return keysHeld_.count(key) != 0; }
+    // The events processed this frame, in order, for components that need each press and
+    // release (a press and release within one frame both show here).
+    static const std::vector<InputEvent>& eventsThisFrame() { return frameEvents_; }
 
     // Actions register themselves while enabled.
     static void Register(InputAction& action);
@@ -37,6 +40,7 @@ private:
     static void Apply(const InputEvent& event);
 
     static inline std::vector<InputEvent> queue_;
+    static inline std::vector<InputEvent> frameEvents_;
     static inline std::vector<InputAction*> actions_;
     static inline Vector2 mousePosition_{};
     static inline Vector2 pointerPosition_{};

@@ -55,7 +55,7 @@ void InputAction::Handle(const InputEvent& event, double time) {
             } else if (event.down) {
                 tapPressTime_ = time;
             } else if (tapPressTime_ >= 0) {
-                const bool quick = time - tapPressTime_ <= kTapTime;
+                const bool quick = time - tapPressTime_ <= kTapTime + 1e-9;  // a press of exactly the tap time counts
                 tapPressTime_ = -1;
                 if (quick) Perform();
             }

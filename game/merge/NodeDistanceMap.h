@@ -13,6 +13,7 @@ class GridNode;
 class NodeDistanceMap {
 public:
     using Entry = std::pair<GridNode*, int>;
+    using value_type = Entry;
     using const_iterator = std::vector<Entry>::const_iterator;
 
     NodeDistanceMap() = default;

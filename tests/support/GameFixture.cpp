@@ -57,13 +57,19 @@ GameFixture::GameFixture(GameFixtureOptions options) : dataDir_(FreshFolder()) {
     engine::Screen::SetSize(1080, 1920);
     engine::Random::Seed(options.seed);
     if (options.saved || options.tutorialDone) WriteSave(options);
+    Launch();
+}
+
+void GameFixture::Launch() {
     session_ = std::make_unique<chainup::GameSession>();
+    // A level load passes through PreGameplay for one frame; tests start in play.
+    if (game::GameManager::instance()->GameState() == game::GameState::PreGameplay) session_->Frames(1);
 }
 
 void GameFixture::Restart() {
     session_->Quit();
     session_.reset();
-    session_ = std::make_unique<chainup::GameSession>();
+    Launch();
 }
 
 GameFixture::~GameFixture() {

@@ -1,6 +1,7 @@
 #pragma once
 // The real game scene, headless, in a fresh data folder, on a seeded generator. Optionally
-// starts from a saved board laid out as rows from top to bottom.
+// starts from a saved board laid out as rows from top to bottom. A level that loads is already
+// in Gameplay when the constructor returns.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -41,6 +42,8 @@ public:
     static void WriteSave(const GameFixtureOptions& options);
 
 private:
+    void Launch();
+
     std::filesystem::path dataDir_;
     std::unique_ptr<chainup::GameSession> session_;
 };

@@ -63,6 +63,7 @@ BoardFixture::BoardFixture() : dataDir(FreshDataDir()), previousHaptics(engine::
     AddHeld<game::SpawnManager>(scene, "SpawnManager").BiggestNumber = 1000;
     merges = &scene.CreateGameObject("MergeManager").AddComponent<game::MergeManager>();
     tiles = &scene.CreateGameObject("Tiles");
+    events.Clear();
 }
 
 BoardFixture::~BoardFixture() {

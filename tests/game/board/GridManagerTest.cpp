@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BoundsCase{{2, 0, 0}, 3, 3, 0},              // start outside
                       BoundsCase{{1.5f, 0, 0}, 3, 3, 0},           // start on the bound
                       BoundsCase{{1.4999995f, 0, 0}, 3, 3, 0},     // within a millionth of it
-                      BoundsCase{{1.4999f, 0, 0}, 3, 3, 3},        // clearly inside: one row
+                      BoundsCase{{1.4999f, 0, 0}, 3, 3, 9},        // clearly inside
                       BoundsCase{{0, 0, 5}, 3, 3, 9}));            // z is not tested
 
 TEST_F(GridManagerTest, OneCellHasNoNeighbours) {
@@ -195,8 +195,8 @@ TEST_F(GridManagerGravityTest, ATileFallsIntoTheGapBelowIt) {
 
 TEST_F(GridManagerGravityTest, AColumnFallsTogetherKeepingItsOrder) {
     Lay({{6}, {4}, {0}, {0}});
-    game::Tile& a = TileAt(0, -0.5f);
-    game::Tile& b = TileAt(0, 0.5f);
+    game::Tile& a = TileAt(0, 0.5f);
+    game::Tile& b = TileAt(0, 1.5f);
 
     MergeComplete();
 
@@ -255,11 +255,15 @@ TEST_F(GridManagerGravityTest, DuringTheTutorialMergesAdvanceTheTutorialInsteadO
 
     MergeComplete();
     EXPECT_EQ(grid->tutorialCount(), 1);
+    EXPECT_THAT(events.Only("OnFirstTutorialDone"), ElementsAre("OnFirstTutorialDone"));
+    EXPECT_THAT(events.Only("OnSecondTutorialDone"), IsEmpty());
     EXPECT_EQ(Numbers(), (Rows{{0, 1}, {2, 0}}));
     MergeComplete();
     EXPECT_EQ(grid->tutorialCount(), 1);
+    EXPECT_THAT(events.Only("OnFirstTutorialDone"), ElementsAre("OnFirstTutorialDone"));
+    EXPECT_THAT(events.Only("OnSecondTutorialDone"), ElementsAre("OnSecondTutorialDone"));
     EXPECT_THAT(events.Only("OnEndSequence"), IsEmpty());
-    EXPECT_THAT(events.lines, ElementsAre("OnFirstTutorialDone", "OnSecondTutorialDone"));
+    EXPECT_EQ(Numbers(), (Rows{{0, 1}, {2, 0}}));
 
     RunFor(1.3 - frameStep);
     EXPECT_FALSE(gameManager->Progress.tutorialDone);

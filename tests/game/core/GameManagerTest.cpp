@@ -50,10 +50,11 @@ TEST(GameManagerTest, FirstLaunchWritesANewRecordAndStaysInTheTutorial) {
 }
 
 TEST(GameManagerTest, AReturningPlayerGetsAFreshBoardThroughPreGameplay) {
-    GameFixtureOptions options{.tutorialDone = true};
-    GameFixture game(options);
-    EXPECT_EQ(GameManager::instance()->GameState(), GameState::PreGameplay);
-    game.session().Frames(1);
+    EventLog log;
+    GameFixture game({.tutorialDone = true});
+    EXPECT_EQ(log.Only("OnTapUpdate"), (Lines{"OnTapUpdate 5"}));
+    EXPECT_EQ(log.Only("PostGameStateChange"), (Lines{"PostGameStateChange PreGameplay Tutorial",
+                                                      "PostGameStateChange Gameplay PreGameplay"}));
     EXPECT_EQ(GameManager::instance()->GameState(), GameState::Gameplay);
     EXPECT_EQ(GameManager::instance()->PreviousGameState(), GameState::PreGameplay);
     EXPECT_EQ(game::TapManager::instance()->TapsLeft(), 5);
@@ -62,7 +63,6 @@ TEST(GameManagerTest, AReturningPlayerGetsAFreshBoardThroughPreGameplay) {
 
 TEST(GameManagerTest, ASavedLevelComesBackWithItsTapsAndTiles) {
     GameFixture game({.saved = SavedLevel{Staircase(), 3, 120, 400}});
-    game.session().Frames(1);
     EXPECT_EQ(game.CurrentBoard(), Staircase());
     EXPECT_EQ(game::TapManager::instance()->TapsLeft(), 3);
     EXPECT_EQ(game::ScoreManager::Score(), 120);
@@ -71,7 +71,6 @@ TEST(GameManagerTest, ASavedLevelComesBackWithItsTapsAndTiles) {
 
 TEST(GameManagerTest, SavingDropsTheLevelWithNoScoreOrAnEmptyCell) {
     GameFixture game({.saved = SavedLevel{Staircase(), 3, 0, 400}});
-    game.session().Frames(1);
     game.session().Pause();
     game::PlayerProgress saved = ReadBack();
     EXPECT_FALSE(saved.isLevelSaved) << "score 0";
@@ -88,7 +87,6 @@ TEST(GameManagerTest, SavingDropsTheLevelWithNoScoreOrAnEmptyCell) {
 
 TEST(GameManagerTest, PauseStoresTheQuitTimeAndTheBoard) {
     GameFixture game({.saved = SavedLevel{Staircase(), 2, 50, 400}});
-    game.session().Frames(1);
     game.session().Pause();
     const game::PlayerProgress saved = ReadBack();
     ASSERT_TRUE(saved.isLevelSaved);
@@ -99,7 +97,6 @@ TEST(GameManagerTest, PauseStoresTheQuitTimeAndTheBoard) {
 
 TEST(GameManagerTest, TryAgainIgnoresTheSavedMarkAfterALoss) {
     GameFixture game({.saved = SavedLevel{Staircase(), 1, 50, 400}});
-    game.session().Frames(1);
     game.Tap(0, 0);  // a 1 that rises beside a single 2: no merge, and the last tap is gone
     game.Settle();
     ASSERT_EQ(GameManager::instance()->GameState(), GameState::GameOverLose);
@@ -112,7 +109,6 @@ TEST(GameManagerTest, TryAgainIgnoresTheSavedMarkAfterALoss) {
 
 TEST(GameManagerTest, SettingTheStateAnnouncesItTwiceEvenWhenUnchanged) {
     GameFixture game({.tutorialDone = true});
-    game.session().Frames(1);
     EventLog log;
     GameManager::instance()->OnLevelWin();
     EXPECT_EQ(log.Only("PreGameStateChange"), (Lines{"PreGameStateChange GameOverWin Gameplay", "PreGameStateChange Menu GameOverWin"}));

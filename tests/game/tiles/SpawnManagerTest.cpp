@@ -125,7 +125,7 @@ TEST_F(SpawnManagerTest, ARefillDropsTilesFromAboveAndThenSwitchesInputOn) {
     for (GridNode* node : {bottom, middle}) {
         ASSERT_NE(node->Tile, nullptr);
         Tile& tile = *node->Tile;
-        EXPECT_EQ(tile.transform().position(), node->Position() + engine::Vector3{0, 5, 0});
+        EXPECT_EQ(tile.transform().position(), (node->Position() + engine::Vector3{0, 5, 0}));
         EXPECT_TRUE(tile.longTrail->activeSelf());
         EXPECT_FALSE(tile.shortTrail->activeSelf());
         EXPECT_EQ(tile.GetComponent<engine::Animator>()->currentState(), "Idle");
@@ -240,7 +240,7 @@ TEST_F(SpawnManagerTest, DisablingAndEnablingAgainLeavesOneSubscriptionEach) {
     }
 }
 
-class TutorialBoardsTest : public TilesFixture {
+class TutorialBoardsTest : public SpawnManagerTest {
 protected:
     // The 2 x 2 board in the order its generation lists the cells.
     void LayTutorialGrid() {
@@ -284,7 +284,7 @@ TEST_F(TutorialBoardsTest, TheSecondStageDropsSixesIntoTheEmptiedCells) {
 
     for (std::size_t i = 0; i < 3; ++i) {
         const GridNode& node = *grid->Nodes[i];
-        EXPECT_EQ(node.Tile->transform().position(), node.Position() + engine::Vector3{0, 5, 0});
+        EXPECT_EQ(node.Tile->transform().position(), (node.Position() + engine::Vector3{0, 5, 0}));
         EXPECT_TRUE(node.Tile->longTrail->activeSelf());
     }
     FinishRefill();

@@ -76,6 +76,7 @@ protected:
         grid->SetEnabled(false);
         pooler = &scene.CreateGameObject("ObjectPooler").AddComponent<game::ObjectPooler>(kPoolSize);
         spawner = &scene.CreateGameObject("SpawnManager").AddComponent<game::SpawnManager>();
+        events.Clear();  // what setting up published is no test's business
     }
 
     ~TilesFixture() override {

@@ -1,0 +1,37 @@
+#include "engine/render/RgbaImage.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+RgbaImage::RgbaImage(int w, int h, Color background) : width(w), height(h) {
+    if (w <= 0 || h <= 0) throw std::invalid_argument("an image needs a positive size");
+    pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) Set(x, y, background);
+}
+
+Color RgbaImage::At(int x, int y) const {
+    const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void RgbaImage::Set(int x, int y, Color color) {
+    std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+    p[0] = color.R8();
+    p[1] = color.G8();
+    p[2] = color.B8();
+    p[3] = color.A8();
+}
+
+void RgbaImage::Blend(int x, int y, Color color, float coverage) {
+    const float sa = color.a * std::clamp(coverage, 0.0f, 1.0f);
+    if (sa <= 0) return;
+    const Color d = At(x, y);
+    const float outA = sa + d.a * (1 - sa);
+    auto mix = [&](float s, float dst) { return (s * sa + dst * d.a * (1 - sa)) / outA; };
+    Set(x, y, {mix(color.r, d.r), mix(color.g, d.g), mix(color.b, d.b), outA});
+}
+
+}  // namespace engine

@@ -1,0 +1,271 @@
+#include "game/merge/MergeManager.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/scene/Transform.h"
+#include "game/board/GridManager.h"
+#include "game/board/GridNode.h"
+#include "game/core/EventBus.h"
+#include "game/core/Message.h"
+#include "game/play/ScoreManager.h"
+#include "game/tiles/Tile.h"
+#include "game/tutorial/Tutorial.h"
+#include "tests/game/board/BoardFixture.h"
+
+namespace {
+
+using board_testing::PositionsOf;
+using board_testing::Rows;
+using engine::Vector3;
+using game::NodeDistanceMap;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr double mergeTime = 0.15;  // the shipped Gameplay.json; NumberToMerge is 2 there
+constexpr Vector3 behind{0, 0, 0.02f};
+
+// Gravity stays out of the way, so boards keep the holes that merges leave.
+class MergeManagerTest : public board_testing::BoardFixture {
+protected:
+    MergeManagerTest() { grid->SetEnabled(false); }
+
+    void Tap(float x, float y, int tapsLeft) {
+        game::EventBus::Publish(game::Message::OnGridUpdate, &Node(x, y), tapsLeft);
+    }
+
+    std::vector<std::pair<Vector3, int>> Entries(const NodeDistanceMap& map) const {
+        std::vector<std::pair<Vector3, int>> entries;
+        for (const auto& [node, distance] : map) entries.emplace_back(node->Position(), distance);
+        return entries;
+    }
+
+    std::vector<std::vector<Vector3>> Positions(const game::MergeManager::Layers& layers) const {
+        std::vector<std::vector<Vector3>> positions;
+        for (const auto& layer : layers) positions.push_back(PositionsOf(layer));
+        return positions;
+    }
+
+    static void ExpectArrived(const game::Tile& tile, Vector3 target) {
+        EXPECT_LT((tile.transform().position() - target).Magnitude(), 1e-5f) << tile.transform().position().ToString();
+        EXPECT_FALSE(tile.gameObject().activeSelf());
+    }
+};
+
+using P = std::pair<Vector3, int>;
+
+TEST_F(MergeManagerTest, SearchFindsTheGroupInBreadthFirstOrder) {
+    Lay({{4, 4, 4}, {4, 4, 4}, {4, 4, 4}});
+    NodeDistanceMap group(&Node(0, 0), 0);
+
+    EXPECT_TRUE(merges->BFS(&Node(0, 0), group));
+
+    EXPECT_THAT(Entries(group), ElementsAre(P{{0, 0}, 0}, P{{-1, 0}, 1}, P{{1, 0}, 1}, P{{0, -1}, 1}, P{{0, 1}, 1},
+                                            P{{-1, -1}, 2}, P{{-1, 1}, 2}, P{{1, 1}, 2}, P{{1, -1}, 2}));
+    EXPECT_THAT(Positions(game::MergeManager::GetTilesOrder(group)),
+                ElementsAre(ElementsAre(Vector3{-1, -1}, Vector3{-1, 1}, Vector3{1, 1}, Vector3{1, -1}),
+                            ElementsAre(Vector3{-1, 0}, Vector3{1, 0}, Vector3{0, -1}, Vector3{0, 1}),
+                            ElementsAre(Vector3{0, 0})));
+}
+
+TEST_F(MergeManagerTest, LayersFollowTheDistanceThroughTheGroupNotDiagonals) {
+    Lay({{1, 2, 5},   // y = 2
+         {2, 1, 5},   // y = 1
+         {1, 5, 5},   // y = 0
+         {5, 2, 1},   // y = -1: the 5 here only touches (0, 0) by a corner
+         {1, 3, 2}});
+    NodeDistanceMap group(&Node(0, 0), 0);
+
+    EXPECT_TRUE(merges->BFS(&Node(0, 0), group));
+
+    EXPECT_FALSE(group.Contains(&Node(-1, -1)));
+    EXPECT_THAT(Positions(game::MergeManager::GetTilesOrder(group)),
+                ElementsAre(ElementsAre(Vector3{1, 2}), ElementsAre(Vector3{1, 1}), ElementsAre(Vector3{1, 0}),
+                            ElementsAre(Vector3{0, 0})));
+}
+
+struct ThresholdCase {
+    Rows board;
+    bool merges;
+    std::size_t groupSize;
+};
+
+class MergeThresholdTest : public MergeManagerTest, public ::testing::WithParamInterface<ThresholdCase> {};
+
+TEST_P(MergeThresholdTest, AGroupMergesWhenLargerThanNumberToMerge) {
+    Lay(GetParam().board);
+    NodeDistanceMap group(&Node(0, 0), 0);
+    EXPECT_EQ(merges->BFS(&Node(0, 0), group), GetParam().merges);
+    EXPECT_EQ(group.size(), GetParam().groupSize);  // complete either way
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MergeThresholdTest,
+                         ::testing::Values(ThresholdCase{{{7, 7, 7}}, true, 3}, ThresholdCase{{{7, 7, 1}}, false, 2},
+                                           ThresholdCase{{{1, 7, 1}}, false, 1},
+                                           ThresholdCase{{{7, 7, 7}, {1, 7, 1}, {1, 7, 7}}, true, 6}));
+
+struct ScoreCase {
+    int mergeCount;
+    int points;  // ⌊count / 3⌋ combo steps raise the multiplier above 1 before the points
+};
+
+class UpdateScoreTest : public MergeManagerTest, public ::testing::WithParamInterface<ScoreCase> {};
+
+TEST_P(UpdateScoreTest, CombosThenPointsThenReset) {
+    merges->UpdateScore({1, 2, 0}, GetParam().mergeCount);
+
+    EXPECT_EQ(game::ScoreManager::Score(), GetParam().points);
+    EXPECT_EQ(game::ScoreManager::ComboMultiplier(), 1.0f);
+    EXPECT_EQ(haptics->MediumCount(), 1u);
+    EXPECT_THAT(events.Only("OnCombo"), ElementsAre("OnCombo " + std::to_string(GetParam().mergeCount) + " (1, 2)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, UpdateScoreTest,
+                         ::testing::Values(ScoreCase{2, 20}, ScoreCase{3, 60}, ScoreCase{5, 100}, ScoreCase{6, 180}));
+
+TEST_F(MergeManagerTest, ATapThatMergesNothingOnlyRepeatsTheTaps) {
+    Lay({{1, 2}, {3, 4}});
+
+    Tap(-0.5f, 0.5f, 4);
+
+    EXPECT_EQ(Numbers(), (Rows{{2, 2}, {3, 4}}));
+    EXPECT_THAT(events.lines, ElementsAre("OnGridUpdate 4", "OnTapUpdate 4"));
+    EXPECT_EQ(merges->mergeIter(), 0);
+    EXPECT_EQ(merges->originNode(), nullptr);
+    EXPECT_TRUE(scene.Idle());
+}
+
+TEST_F(MergeManagerTest, AMergeFliesLayerByLayerIntoTheTappedCell) {
+    Lay({{4, 4, 4}, {4, 3, 4}, {4, 4, 4}});
+    const auto tile = [this](float x, float y) { return &TileAt(x, y); };
+    game::Tile* corners[] = {tile(-1, -1), tile(-1, 1), tile(1, 1), tile(1, -1)};
+    game::Tile* edges[] = {tile(-1, 0), tile(1, 0), tile(0, -1), tile(0, 1)};
+
+    Tap(0, 0, 3);
+    EXPECT_THAT(events.lines, ElementsAre("OnGridUpdate 3", "DisableInput"));
+    EXPECT_EQ(merges->mergeIter(), 1);
+    EXPECT_EQ(merges->originNode(), &Node(0, 0));
+
+    RunFor(0.29);
+    EXPECT_EQ(Numbers(), (Rows{{4, 4, 4}, {4, 4, 4}, {4, 4, 4}}));
+    RunFor(0.01);
+    EXPECT_EQ(Numbers(), (Rows{{0, 4, 0}, {4, 4, 4}, {0, 4, 0}}));
+    RunFor(mergeTime);
+    ExpectArrived(*corners[0], Vector3{0, -1} + behind);
+    ExpectArrived(*corners[1], Vector3{0, 1} + behind);
+    ExpectArrived(*corners[2], Vector3{0, 1} + behind);
+    ExpectArrived(*corners[3], Vector3{0, -1} + behind);
+    EXPECT_EQ(Numbers(), (Rows{{0, 0, 0}, {0, 4, 0}, {0, 0, 0}}));
+    RunFor(mergeTime);
+    for (game::Tile* edge : edges) ExpectArrived(*edge, behind);
+    RunFor(mergeTime / 5 - 0.01);
+    EXPECT_THAT(events.Only("OnCombo"), IsEmpty());
+
+    RunFor(0.01);
+    EXPECT_THAT(events.lines, ElementsAre("OnGridUpdate 3", "DisableInput", "OnCombo 9 (0, 0)", "OnScoreChanged 360 360",
+                                          "OnMergeComplete 1 (0, 0)"));
+    EXPECT_EQ(Numbers(), (Rows{{0, 0, 0}, {0, 5, 0}, {0, 0, 0}}));
+    EXPECT_EQ(merges->mergeIter(), 0);
+    EXPECT_EQ(merges->originNode(), nullptr);
+}
+
+TEST_F(MergeManagerTest, AChainPausesBeforeEachLaterMergeAndEndsOnce) {
+    Lay({{9, 3, 8}, {2, 1, 2}, {8, 3, 9}});
+    game::Tutorial& tutorial = *game::Tutorial::instance();
+    tutorial.ShowHand();
+
+    Tap(0, 0, 2);
+    EXPECT_EQ(tutorial.hand(), nullptr);
+    RunFor(0.3);
+    EXPECT_EQ(Numbers(), (Rows{{9, 3, 8}, {0, 2, 0}, {8, 3, 9}}));
+    tutorial.ShowHand();
+
+    RunFor(0.18);  // first merge scored, the tile rose to 3 and the second merge began
+    EXPECT_EQ(TileAt(0, 0).Number, 3);
+    EXPECT_EQ(merges->mergeIter(), 2);
+    EXPECT_EQ(tutorial.hand(), nullptr);
+    RunFor(0.4 + 0.3 - 0.01);
+    EXPECT_EQ(Numbers(), (Rows{{9, 3, 8}, {0, 3, 0}, {8, 3, 9}}));
+    RunFor(0.01);
+    EXPECT_EQ(Numbers(), (Rows{{9, 0, 8}, {0, 3, 0}, {8, 0, 9}}));
+
+    RunFor(mergeTime + mergeTime / 5);
+    EXPECT_THAT(events.lines, ElementsAre("OnGridUpdate 2", "DisableInput", "OnCombo 3 (0, 0)", "OnScoreChanged 60 60",
+                                          "OnCombo 3 (0, 0)", "OnScoreChanged 120 120", "OnMergeComplete 2 (0, 0)"));
+    EXPECT_EQ(TileAt(0, 0).Number, 4);
+    EXPECT_TRUE(scene.Idle());
+}
+
+TEST_F(MergeManagerTest, AfterAFallAllGroupsMoveAtOnceAndRiseTogether) {
+    Lay({{2, 5, 5, 5, 3},    // y = 1: a group of depth 1 into (0, 1)
+         {1, 2, 1, 2, 1},    // y = 0
+         {7, 7, 7, 7, 3}});  // y = -1: a group of depth 3 into (-2, -1)
+    game::Tile& farthest = TileAt(1, -1);
+
+    const engine::SequenceHandle afterFall = merges->StartSequence(merges->AfterFallMerge({&Node(0, 1), &Node(-2, -1)}));
+    RunFor(0.5 - 0.01);
+    EXPECT_EQ(Numbers(), (Rows{{2, 5, 5, 5, 3}, {1, 2, 1, 2, 1}, {7, 7, 7, 7, 3}}));
+    RunFor(0.01);
+    EXPECT_EQ(Numbers(), (Rows{{2, 0, 5, 0, 3}, {1, 2, 1, 2, 1}, {7, 7, 7, 0, 3}}));
+
+    RunFor(3 * mergeTime - 0.01);
+    EXPECT_EQ(TileAt(0, 1).Number, 5);
+    EXPECT_EQ(TileAt(-2, -1).Number, 7);
+    RunFor(0.01);
+    EXPECT_EQ(Numbers(), (Rows{{2, 0, 6, 0, 3}, {1, 2, 1, 2, 1}, {8, 0, 0, 0, 3}}));
+    ExpectArrived(farthest, Vector3{0, -1} + behind);
+    EXPECT_THAT(events.lines, ElementsAre("OnCombo 3 (0, 1)", "OnScoreChanged 60 60", "OnCombo 4 (-2, -1)",
+                                          "OnScoreChanged 140 140"));
+    EXPECT_FALSE(afterFall.IsRunning());
+    EXPECT_EQ(merges->mergeIter(), 0);
+}
+
+TEST_F(MergeManagerTest, ARaisedTileMergesAgainInTheNextPass) {
+    Lay({{9, 3, 8}, {2, 2, 2}, {8, 3, 9}});
+
+    const engine::SequenceHandle afterFall = merges->StartSequence(merges->AfterFallMerge({&Node(0, 0)}));
+    RunFor(mergeTime + 0.5);
+    EXPECT_EQ(Numbers(), (Rows{{9, 3, 8}, {0, 3, 0}, {8, 3, 9}}));
+    RunFor(mergeTime + 0.5);
+    EXPECT_EQ(Numbers(), (Rows{{9, 0, 8}, {0, 4, 0}, {8, 0, 9}}));
+    EXPECT_THAT(events.Only("OnCombo"), ElementsAre("OnCombo 3 (0, 0)", "OnCombo 3 (0, 0)"));
+    EXPECT_FALSE(afterFall.IsRunning());
+}
+
+TEST_F(MergeManagerTest, TheAfterFallFormReturnsTheGroupAndRaisesNothing) {
+    Lay({{1, 7, 7}});
+    NodeDistanceMap group;
+    bool toMerge = true;
+
+    const std::vector<game::GridNode*> found = merges->MergeTiles(&Node(1, 0), group, toMerge);
+
+    EXPECT_FALSE(toMerge);
+    EXPECT_THAT(PositionsOf(found), ElementsAre(Vector3{1, 0}, Vector3{0, 0}));
+    EXPECT_EQ(group.size(), 2u);
+    EXPECT_EQ(Numbers(), (Rows{{1, 7, 7}}));
+    EXPECT_THAT(events.lines, IsEmpty());
+    EXPECT_TRUE(scene.Idle());
+}
+
+TEST_F(MergeManagerTest, ListensToTapsOnlyWhileEnabled) {
+    Lay({{1}});
+    merges->SetEnabled(false);
+    Tap(0, 0, 3);
+    EXPECT_EQ(TileAt(0, 0).Number, 1);
+    merges->SetEnabled(true);
+    Tap(0, 0, 3);
+    EXPECT_EQ(TileAt(0, 0).Number, 2);
+}
+
+TEST_F(MergeManagerTest, SearchingAnEmptyCellIsAnError) {
+    Build(2, 1);
+    NodeDistanceMap group(&Node(0.5f, 0), 0);
+    EXPECT_THROW(merges->MergeTiles(&Node(0.5f, 0), 3), std::logic_error);
+    EXPECT_THROW(merges->BFS(&Node(0.5f, 0), group), std::logic_error);
+}
+
+}  // namespace
