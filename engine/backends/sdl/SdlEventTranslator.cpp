@@ -1,0 +1,68 @@
+#include "engine/backends/sdl/SdlEventTranslator.h"
+
+namespace engine {
+
+namespace {
+
+Vector2 FromWindowPoint(int x, int y, const SdlWindowMetrics& m) {
+    const float sx = static_cast<float>(m.pixelWidth) / static_cast<float>(m.windowWidth);
+    const float sy = static_cast<float>(m.pixelHeight) / static_cast<float>(m.windowHeight);
+    return {static_cast<float>(x) * sx, static_cast<float>(m.pixelHeight) - static_cast<float>(y) * sy};
+}
+
+Vector2 FromNormalised(float x, float y, const SdlWindowMetrics& m) {
+    return {x * static_cast<float>(m.pixelWidth), (1 - y) * static_cast<float>(m.pixelHeight)};
+}
+
+std::optional<int> ButtonIndex(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<InputEvent> Touch(InputEvent::Kind kind, const SDL_TouchFingerEvent& finger, const SdlWindowMetrics& m) {
+    InputEvent event;
+    event.kind = kind;
+    event.position = FromNormalised(finger.x, finger.y, m);
+    return event;
+}
+
+}  // namespace
+
+std::optional<InputEvent> SdlEventTranslator::Translate(const SDL_Event& sdl, const SdlWindowMetrics& m) {
+    InputEvent event;
+    switch (sdl.type) {
+        case SDL_MOUSEMOTION:
+            if (sdl.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            event.kind = InputEvent::Kind::MouseMove;
+            event.position = FromWindowPoint(sdl.motion.x, sdl.motion.y, m);
+            return event;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const auto button = ButtonIndex(sdl.button.button);
+            if (sdl.button.which == SDL_TOUCH_MOUSEID || !button) return std::nullopt;
+            event.kind = InputEvent::Kind::MouseButton;
+            event.position = FromWindowPoint(sdl.button.x, sdl.button.y, m);
+            event.down = sdl.type == SDL_MOUSEBUTTONDOWN;
+            event.button = *button;
+            return event;
+        }
+        case SDL_FINGERDOWN: return Touch(InputEvent::Kind::TouchDown, sdl.tfinger, m);
+        case SDL_FINGERMOTION: return Touch(InputEvent::Kind::TouchMove, sdl.tfinger, m);
+        case SDL_FINGERUP: return Touch(InputEvent::Kind::TouchUp, sdl.tfinger, m);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            // Our key codes are the printable ASCII ones and Escape, as SDL's are.
+            if (sdl.key.repeat || sdl.key.keysym.sym <= 0 || sdl.key.keysym.sym >= 128) return std::nullopt;
+            event.kind = InputEvent::Kind::Key;
+            event.down = sdl.type == SDL_KEYDOWN;
+            event.key = sdl.key.keysym.sym;
+            return event;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// Turns SDL's pointer and key events into the engine's input events: positions in drawable
+// pixels with the origin at the bottom left (window points scaled for high-DPI screens; touch
+// positions from the window's normalised ones). Mouse events that SDL makes up from touches are
+// dropped, so a touch counts once; key repeats are dropped, so a held key goes down once.
+#include <SDL.h>
+
+#include <optional>
+
+#include "engine/input/InputEvent.h"
+
+namespace engine {
+
+struct SdlWindowMetrics {
+    int windowWidth = 1, windowHeight = 1;  // points, as SDL reports mouse positions
+    int pixelWidth = 1, pixelHeight = 1;    // the drawable
+};
+
+class SdlEventTranslator {
+public:
+    SdlEventTranslator() = delete;
+
+    static std::optional<InputEvent> Translate(const SDL_Event& event, const SdlWindowMetrics& metrics);
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// Draws draw lists with an SDL renderer: all geometry from the sprite atlas texture through
+// SDL_RenderGeometry, text runs as cached SDL_ttf textures tinted per draw. Flips our
+// bottom-left origin to SDL's top-left. Vertex and index buffers are reused frame to frame.
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/backends/sdl/SdlTextCache.h"
+#include "engine/render/Renderer2D.h"
+
+namespace engine {
+
+class SdlRenderer2D : public Renderer2D {
+public:
+    // Uploads the default sprite atlas. Throws SdlError when the atlas or font cannot be loaded.
+    SdlRenderer2D(SDL_Renderer* renderer, const std::string& fontPath);
+    ~SdlRenderer2D() override;
+    SdlRenderer2D(const SdlRenderer2D&) = delete;
+    SdlRenderer2D& operator=(const SdlRenderer2D&) = delete;
+
+    float MeasureText(std::string_view text, float lineHeight) override;
+    void Submit(const DrawList& list) override;
+    void Present() override;
+
+    SdlTextCache& textCache() { return text_; }
+
+    // The shipped font: <resources>/fonts/DejaVuSans-Bold.ttf.
+    static std::string DefaultFontPath();
+
+private:
+    void DrawTriangles(const DrawCommand& command);
+    void DrawTextRun(const DrawList& list, const DrawCommand& command, int outputHeight);
+
+    SDL_Renderer* renderer_;
+    SDL_Texture* atlas_ = nullptr;
+    SdlTextCache text_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace engine
