@@ -107,8 +107,8 @@ void MergeManager::UpdateScore(engine::Vector3 position, int mergeCount) {
 
 engine::Sequence MergeManager::MoveTiles(Layers layers, int newTapsLeft, NodeDistanceMap nodesToMerge) {
     if (mergeIter_ > 1) co_await engine::WaitForSeconds{chainPause};
-    co_await StartSequence(EliminateAndMove(layers, nodesToMerge));
-    const auto& [receiving, distance] = *nodesToMerge.begin();
+    co_await StartSequence(EliminateAndMove(std::move(layers), nodesToMerge));
+    const GridNode* receiving = nodesToMerge.begin()->first;
     UpdateScore(receiving->Position(), static_cast<int>(nodesToMerge.size()));
     MergeTiles(originNode_.get(), newTapsLeft);
 }
@@ -119,7 +119,7 @@ engine::Sequence MergeManager::MoveTiles(Layers layers, NodeDistanceMap nodesToM
 }
 
 engine::Sequence MergeManager::EliminateAndMove(Layers layers, NodeDistanceMap nodesToMerge) {
-    for (const auto& [cell, distance] : nodesToMerge) cell->Tile->PlayEliminated();
+    for (GridNode* cell : nodesToMerge.Keys()) cell->Tile->PlayEliminated();
     co_await engine::WaitForSeconds{eliminatePause};
     for (std::size_t i = 0; i < layers.size(); ++i) {
         MoveLayer(layers[i], nodesToMerge);

@@ -64,6 +64,7 @@ private:
     static constexpr float afterFallLeadIn = 0.2f;
     static constexpr float afterFallSettle = 0.5f;
     static constexpr int comboGroupSize = 3;
+    // A flying tile passes just behind the one it merges into.
     static constexpr engine::Vector3 behindTarget{0, 0, 0.02f};
 
     int numberToMerge = 0;

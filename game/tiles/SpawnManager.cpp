@@ -82,8 +82,9 @@ void SpawnManager::SpawnTiles() {
 void SpawnManager::SpawnTilesFromSave(const GameData& gameData) {
     for (const GameData::TileData& entry : gameData.Tiles) {
         GridNode* node = GridManager::NodeInPosition(*nodes, entry.Position);
-        // A number below 1 cannot be shown; such an entry is as unusable as one off the board.
-        if (!node || entry.Number < 1) continue;
+        // A number below 1 cannot be shown, and a second entry for a filled cell would leave a
+        // tile in play without a cell: such entries are as unusable as one off the board.
+        if (!node || node->Tile || entry.Number < 1) continue;
         TakeTile(entry.Position, *node).InitMaterial(entry.Number - 1);
     }
 }

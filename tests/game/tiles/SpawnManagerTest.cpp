@@ -68,7 +68,7 @@ TEST_F(SpawnManagerTest, ARestoredBoardKeepsTheSavedNumbersAndDropsUnusableEntri
     LayBoard({{0, 0}, {0, 0}});  // listed (-0.5, -0.5), (0.5, -0.5), (-0.5, 0.5), (0.5, 0.5)
     game::GameData saved(3);
     saved.Tiles = {{{-0.5f, 0.5f, 0}, 5}, {{0.5f, 0.5f, 0}, 0}, {{7, 7, 0}, 4},
-                   {{-0.5f, -0.5f, 0}, 12}, {{0.5f, -0.5f, 0}, -3}};
+                   {{-0.5f, -0.5f, 0}, 12}, {{0.5f, -0.5f, 0}, -3}, {{-0.45f, 0.5f, 0}, 8}};
     spawner->BiggestNumber = 4;
 
     spawner->SpawnTilesFromSave(saved);
@@ -76,7 +76,7 @@ TEST_F(SpawnManagerTest, ARestoredBoardKeepsTheSavedNumbersAndDropsUnusableEntri
     EXPECT_EQ(Numbers(), (std::vector<int>{12, 0, 5, 0}));
     EXPECT_EQ(grid->Nodes[0]->Tile->transform().position(), (engine::Vector3{-0.5f, -0.5f, 0}));
     EXPECT_EQ(grid->Nodes[2]->Tile->transform().position(), (engine::Vector3{-0.5f, 0.5f, 0}));
-    EXPECT_EQ(pooler->GetActiveTiles().size(), 2u);  // skipped entries take no tile
+    EXPECT_EQ(pooler->GetActiveTiles().size(), 2u);  // skipped entries (a second one for a cell too) take no tile
     EXPECT_EQ(spawner->BiggestNumber, 4);
 }
 

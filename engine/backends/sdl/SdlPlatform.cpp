@@ -1,0 +1,155 @@
+#include "engine/backends/sdl/SdlPlatform.h"
+
+#include <algorithm>
+#include <csignal>
+#include <thread>
+
+#include "engine/backends/sdl/SdlError.h"
+#include "engine/backends/sdl/SdlEventTranslator.h"
+#include "engine/backends/sdl/SdlHaptics.h"
+#include "engine/input/Input.h"
+#include "engine/time/Application.h"
+#include "engine/ui/Screen.h"
+
+namespace engine {
+
+namespace {
+
+using RealClock = std::chrono::steady_clock;
+
+constexpr int kFallbackRefreshRate = 60;
+constexpr double kMaxFrameSeconds = 0.25;  // after a stall, time resumes rather than leaps
+constexpr int kQuitSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+volatile std::sig_atomic_t quitSignalled = 0;
+struct sigaction previousActions[std::size(kQuitSignals)];
+
+extern "C" void OnQuitSignal(int) { quitSignalled = 1; }
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(Scene& scene, SdlPlatformOptions options) : scene_(scene) {
+    // Our own handlers turn the signals into an orderly quit; SDL's would only post an event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    library_ = std::make_unique<SdlLibrary>(SDL_INIT_VIDEO | SDL_INIT_HAPTIC);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) ThrowSdlError("cannot open the window");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        SDL_DestroyWindow(window_);
+        ThrowSdlError("cannot make a renderer");
+    }
+    try {
+        renderer2D_ = std::make_unique<SdlRenderer2D>(renderer_, SdlRenderer2D::DefaultFontPath());
+    } catch (...) {
+        SDL_DestroyRenderer(renderer_);
+        SDL_DestroyWindow(window_);
+        throw;
+    }
+    UpdateScreen();
+    scene_.AddFrameStartHook([&scene] { Input::ProcessFrame(scene.clock().time); });
+    pass_ = std::make_unique<RenderPass>(scene_, *renderer2D_);
+    pass_->Install();
+    InstallHaptics();
+    InstallSignalHandlers();
+}
+
+SdlPlatform::~SdlPlatform() {
+    RestoreSignalHandlers();
+    if (previousHaptics_) Haptics::SetCurrent(previousHaptics_);
+    pass_.reset();
+    renderer2D_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+}
+
+int SdlPlatform::FrameRateCap() {
+    if (Application::targetFrameRate() > 0) return Application::targetFrameRate();
+    return Screen::refreshRate() > 0 ? Screen::refreshRate() : kFallbackRefreshRate;
+}
+
+void SdlPlatform::Run() {
+    RealClock::time_point last = RealClock::now();
+    RealClock::time_point slot = last;
+    double dt = 1.0 / FrameRateCap();
+    while (true) {
+        PumpEvents();
+        if (quitRequested_ || quitSignalled) break;
+        scene_.RunFrame(dt);
+
+        const auto period = std::chrono::duration_cast<RealClock::duration>(std::chrono::duration<double>(1.0 / FrameRateCap()));
+        slot += period;
+        const RealClock::time_point now = RealClock::now();
+        if (slot < now - period) slot = now;  // too far behind to catch up: start afresh
+        std::this_thread::sleep_until(slot);
+        const RealClock::time_point frameEnd = RealClock::now();
+        dt = std::min(std::chrono::duration<double>(frameEnd - last).count(), kMaxFrameSeconds);
+        last = frameEnd;
+    }
+    scene_.SendApplicationQuit();
+}
+
+void SdlPlatform::PumpEvents() {
+    UpdateScreen();
+    SdlWindowMetrics metrics;
+    SDL_GetWindowSize(window_, &metrics.windowWidth, &metrics.windowHeight);
+    metrics.pixelWidth = Screen::width();
+    metrics.pixelHeight = Screen::height();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) quitRequested_ = true;
+        else if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
+        else if (event.type == SDL_APP_WILLENTERBACKGROUND) SetPaused(true);
+        else if (event.type == SDL_APP_DIDENTERFOREGROUND) SetPaused(false);
+        else if (auto input = SdlEventTranslator::Translate(event, metrics)) Input::Queue(*input);
+    }
+}
+
+void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+        case SDL_WINDOWEVENT_CLOSE: quitRequested_ = true; break;
+        default: break;
+    }
+}
+
+void SdlPlatform::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    scene_.SendApplicationPause(paused);
+}
+
+void SdlPlatform::UpdateScreen() {
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 && width > 0 && height > 0) Screen::SetSize(width, height);
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    const bool known = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
+    Screen::SetRefreshRate(known ? mode.refresh_rate : kFallbackRefreshRate);
+}
+
+void SdlPlatform::InstallSignalHandlers() {
+    quitSignalled = 0;
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < std::size(kQuitSignals); ++i) sigaction(kQuitSignals[i], &action, &previousActions[i]);
+}
+
+void SdlPlatform::RestoreSignalHandlers() {
+    for (std::size_t i = 0; i < std::size(kQuitSignals); ++i) sigaction(kQuitSignals[i], &previousActions[i], nullptr);
+}
+
+void SdlPlatform::InstallHaptics() {
+    if (auto haptics = SdlHaptics::Open()) {
+        previousHaptics_ = Haptics::Current();
+        Haptics::SetCurrent(std::move(haptics));
+    }
+}
+
+}  // namespace engine

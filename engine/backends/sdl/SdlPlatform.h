@@ -1,0 +1,73 @@
+#pragma once
+// Runs a scene in a desktop window. The window is portrait (540 x 960 by default), resizable
+// and high-DPI aware: the scene draws at the drawable's pixel size, which Screen reports. Each
+// turn of the loop:
+//   1. SDL events: pointer and keys go to Input's queue; focus lost or minimised pauses the
+//      scene (OnApplicationPause(true)), focus regained resumes it; window close, SIGTERM,
+//      SIGINT and SIGHUP ask to quit;
+//   2. on a quit request: OnApplicationQuit (so the game saves), and the loop ends;
+//   3. one scene frame on the real clock (input actions, Start, Update, sequences, tweens and
+//      delayed calls, then the render pass draws and presents);
+//   4. a wait for the frame's slot: Application's target frame rate when set, otherwise the
+//      display's refresh rate (a display reporting 0 Hz counts as 60). Vertical sync is off.
+// SDL's accelerated renderer is used when there is one, its software renderer otherwise. A
+// rumble device, when present, becomes the Haptics for the platform's lifetime.
+#include <SDL.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "engine/backends/sdl/SdlLibrary.h"
+#include "engine/backends/sdl/SdlRenderer2D.h"
+#include "engine/render/RenderPass.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/Haptics.h"
+
+namespace engine {
+
+struct SdlPlatformOptions {
+    std::string title = "Chain Up";
+    int width = 540;  // window points
+    int height = 960;
+};
+
+class SdlPlatform {
+public:
+    // Throws SdlError when no window or renderer can be made, or the font is missing.
+    explicit SdlPlatform(Scene& scene, SdlPlatformOptions options = {});
+    ~SdlPlatform();
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    // Runs frames until a quit request; the scene has heard OnApplicationQuit when this returns.
+    void Run();
+    // Ends Run after the current frame, as closing the window would.
+    void RequestQuit() { quitRequested_ = true; }
+
+    SDL_Window* window() const { return window_; }
+    bool paused() const { return paused_; }
+    // The frame rate the loop is capped at now.
+    static int FrameRateCap();
+
+private:
+    void PumpEvents();
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void SetPaused(bool paused);
+    void UpdateScreen();
+    void InstallSignalHandlers();
+    void RestoreSignalHandlers();
+    void InstallHaptics();
+
+    Scene& scene_;
+    std::unique_ptr<SdlLibrary> library_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlRenderer2D> renderer2D_;
+    std::unique_ptr<RenderPass> pass_;
+    std::shared_ptr<Haptics> previousHaptics_;
+    bool quitRequested_ = false;
+    bool paused_ = false;
+};
+
+}  // namespace engine

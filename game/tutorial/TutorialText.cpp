@@ -1,0 +1,63 @@
+#include "game/tutorial/TutorialText.h"
+
+#include <stdexcept>
+
+#include "engine/render/TextLabel.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/ClipPlayer.h"
+#include "game/core/EventBus.h"
+#include "game/core/Message.h"
+#include "game/ui/RequiredComponent.h"
+#include "game/ui/TextFormat.h"
+
+namespace game {
+
+namespace {
+constexpr float kSecondCaptionDelay = 1.3f;
+constexpr std::size_t kFirstCaption = 0;
+constexpr std::size_t kSecondCaption = 1;
+}  // namespace
+
+void TutorialText::Awake() {
+    anim = &RequiredComponent<engine::ClipPlayer>(*this, "TutorialText", "a clip player");
+    if (gameObject().childCount() <= kSecondCaption)
+        throw std::logic_error("TutorialText on \"" + gameObject().name() + "\" needs two caption children");
+}
+
+void TutorialText::OnEnable() {
+    EventBus::Subscribe(Message::OnFirstTutorialDone, this, &TutorialText::ToggleTexts);
+    EventBus::Subscribe(Message::OnSecondTutorialDone, this, &TutorialText::EndText);
+    EventBus::Subscribe(Message::OnTapUpdate, this, &TutorialText::UpdateText);
+}
+
+void TutorialText::OnDisable() {
+    EventBus::Unsubscribe(Message::OnFirstTutorialDone, this, &TutorialText::ToggleTexts);
+    EventBus::Unsubscribe(Message::OnSecondTutorialDone, this, &TutorialText::EndText);
+    EventBus::Unsubscribe(Message::OnTapUpdate, this, &TutorialText::UpdateText);
+}
+
+void TutorialText::ToggleTexts() {
+    Caption(kFirstCaption).SetActive(false);
+    anim->Play();
+    StartSequence(ShowSecondCaption());
+}
+
+void TutorialText::UpdateText(int x) {
+    engine::GameObject& caption = Caption(kSecondCaption);
+    if (!caption.activeInHierarchy()) return;
+    if (auto* label = caption.GetComponentInChildren<engine::TextLabel>()) label->text = FormatNumber(TapsFormat, x);
+}
+
+void TutorialText::EndText() {
+    Caption(kSecondCaption).SetActive(false);
+    anim->Play();
+}
+
+engine::Sequence TutorialText::ShowSecondCaption() {
+    co_await engine::WaitForSeconds{kSecondCaptionDelay};
+    Caption(kSecondCaption).SetActive(true);
+}
+
+engine::GameObject& TutorialText::Caption(std::size_t index) const { return gameObject().GetChild(index); }
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+// Flying combo labels: every merge shows "x{combo}" at the merge on screen and lets it drift up
+// and to the right for a second. The labels are a fixed set; with every one in flight, the label
+// that has flown longest is taken over for the new combo.
+#include <optional>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+class TextLabel;
+}  // namespace engine
+
+namespace game {
+
+class ShowCombo : public engine::Component {
+public:
+    static constexpr const char* Format = "x{0}";
+
+    // Template settings, parallel lists: comboLabels[i] is the label of comboObjects[i].
+    std::vector<engine::GameObject*> comboObjects;
+    std::vector<engine::TextLabel*> comboLabels;
+
+    void DisplayCombo(int combo, engine::Vector3 position);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::size_t NextLabel() const;
+
+    engine::Ref<engine::Camera> cam;
+    std::vector<std::optional<engine::Tween>> flights;
+    std::vector<unsigned long long> launchOrder;
+    unsigned long long launches = 0;
+};
+
+}  // namespace game
