@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kFeather = 1.0f;        // pixels of the soft rim
-constexpr float kMaxArcError = 0.2f;    // pixels between a segment and the true arc
+constexpr float kMaxArcError = 0.1f;    // pixels between a segment and the true arc
 constexpr float kMinPointGap = 0.01f;   // pixels; closer points count as one
 
 float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }

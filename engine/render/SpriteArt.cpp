@@ -39,7 +39,7 @@ float Smoothstep(float edge0, float edge1, float x) {
 
 RgbaImage SpriteArt::Star() {
     constexpr float kRounding = 4;
-    RgbaImage image(128, 128, kGold);
+    RgbaImage image(128, 128, kGold.WithAlpha(0));
     SdfPainter painter(image);
     const auto body = StarOutline({64, 67}, 60 - kRounding, 27 - kRounding);
     const auto shine = StarOutline({60, 60}, 30, 13);
@@ -55,12 +55,12 @@ RgbaImage SpriteArt::Hand() {
     SdfPainter painter(image);
     const Color white{1, 1, 1};
     auto part = [&](const SdfPainter::Distance& shape) { painter.FillOutlined(shape, white, kHandOutline, 4, 2.5f); };
-    part([](Vector2 p) { return SdfPainter::CapsuleDistance(p, {48, 116}, {26, 92}, 12); });      // thumb
-    part([](Vector2 p) { return SdfPainter::BoxDistance(p, {80, 120}, {36, 32}, 18); });          // palm
-    part([](Vector2 p) { return SdfPainter::CapsuleDistance(p, {122, 98}, {122, 112}, 10); });    // little finger
-    part([](Vector2 p) { return SdfPainter::CapsuleDistance(p, {104, 90}, {104, 108}, 11); });    // ring finger
-    part([](Vector2 p) { return SdfPainter::CapsuleDistance(p, {85, 84}, {85, 104}, 11.5f); });   // middle finger
-    part([](Vector2 p) { return SdfPainter::CapsuleDistance(p, {64, 18}, {64, 104}, 13); });      // index finger
+    part([](Vector2 p) { return SdfPainter::CapsuleDistance(p, {54, 128}, {26, 100}, 14); });    // thumb
+    part([](Vector2 p) { return SdfPainter::BoxDistance(p, {86, 120}, {44, 30}, 22); });          // palm
+    part([](Vector2 p) { return SdfPainter::CapsuleDistance(p, {134, 104}, {134, 116}, 10); });   // little finger
+    part([](Vector2 p) { return SdfPainter::CapsuleDistance(p, {115, 96}, {115, 110}, 12); });    // ring finger
+    part([](Vector2 p) { return SdfPainter::CapsuleDistance(p, {93, 90}, {93, 106}, 13); });      // middle finger
+    part([](Vector2 p) { return SdfPainter::CapsuleDistance(p, {64, 22}, {64, 108}, 15); });      // index finger
     return image;
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/EventBus.h"
 #include "game/core/GameManager.h"
 #include "game/core/Message.h"
+#include "game/core/config/GameplayConfiguration.h"
 #include "game/tiles/Tile.h"
 #include "tests/game/board/BoardFixture.h"
 
@@ -173,7 +174,8 @@ TEST_F(GridManagerTest, ListensToMergeCompleteOnlyWhileEnabled) {
 class GridManagerGravityTest : public BoardFixture {
 protected:
     void MergeComplete() { game::EventBus::Publish(game::Message::OnMergeComplete, 1, Vector3{}); }
-    float innerSlideTime = 0.08f;  // the shipped Gameplay.json
+    const double innerSlideTime = game::GameplayConfiguration::instance()->InnerSlideTime;
+    const double mergeTime = game::GameplayConfiguration::instance()->MergeTime;
 };
 
 TEST_F(GridManagerGravityTest, ATileFallsIntoTheGapBelowIt) {
@@ -237,7 +239,7 @@ TEST_F(GridManagerGravityTest, LandedTilesMergeAndGravityRunsAgain) {
     EXPECT_EQ(Numbers(), (Rows{{0}, {2}, {2}, {2}}));
 
     const double landing = innerSlideTime;
-    const double merged = landing + 0.15 + 0.5;  // one layer of MergeTime, after the lead-in
+    const double merged = landing + mergeTime + 0.5;  // one layer, after the lead-in
     RunFor(merged - frameStep);
     EXPECT_EQ(TileAt(0, -0.5f).Number, 2);
     RunFor(frameStep);

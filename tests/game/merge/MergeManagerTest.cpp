@@ -12,6 +12,7 @@
 #include "game/board/GridNode.h"
 #include "game/core/EventBus.h"
 #include "game/core/Message.h"
+#include "game/core/config/GameplayConfiguration.h"
 #include "game/play/ScoreManager.h"
 #include "game/tiles/Tile.h"
 #include "game/tutorial/Tutorial.h"
@@ -26,13 +27,15 @@ using game::NodeDistanceMap;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr double mergeTime = 0.15;  // the shipped Gameplay.json; NumberToMerge is 2 there
 constexpr Vector3 behind{0, 0, 0.02f};
 
-// Gravity stays out of the way, so boards keep the holes that merges leave.
+// Gravity stays out of the way, so boards keep the holes that merges leave. The boards and scores
+// assume the shipped NumberToMerge of 2; times follow the shipped MergeTime, a whole number of frames.
 class MergeManagerTest : public board_testing::BoardFixture {
 protected:
     MergeManagerTest() { grid->SetEnabled(false); }
+
+    const double mergeTime = game::GameplayConfiguration::instance()->MergeTime;
 
     void Tap(float x, float y, int tapsLeft) {
         game::EventBus::Publish(game::Message::OnGridUpdate, &Node(x, y), tapsLeft);

@@ -1,0 +1,91 @@
+#pragma once
+// The designer's layout of the screens and the HUD: sort orders, fade times, places, sizes, type
+// and colours. Positions are reference pixels of the 1080 x 1920 canvas. On a 9:16 phone the
+// board leaves a band of about 288 units above and below it; the HUD lives in those bands.
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+
+namespace game::scene::layout {
+
+// Sort orders: the HUD under every screen, popups over screens, the recording hand over all.
+inline constexpr int kHudSortOrder = 0;
+inline constexpr int kGameplaySortOrder = 100;
+inline constexpr int kTutorialSortOrder = 105;
+inline constexpr int kGameoverSortOrder = 110;
+inline constexpr int kHandSortOrder = 1000;
+
+// Fades, seconds.
+inline constexpr float kScreenShowTime = 0.3f;
+inline constexpr float kScreenCloseTime = 0.3f;
+inline constexpr float kPopupShowTime = 0.35f;
+
+// Palette: calm dark blues, so the tiles' colours carry the screen.
+inline constexpr engine::Color kTextColor{0.96f, 0.97f, 1.0f};
+inline constexpr engine::Color kMutedTextColor{0.62f, 0.70f, 0.86f};
+inline constexpr engine::Color kAccentColor{1.0f, 0.72f, 0.26f};             // gold: records, combos
+inline constexpr engine::Color kButtonColor{0.96f, 0.52f, 0.22f};             // warm orange against the blues
+inline constexpr engine::Color kPillColor{0.10f, 0.14f, 0.26f, 0.92f};
+inline constexpr engine::Color kCardColor{0.12f, 0.16f, 0.28f};
+inline constexpr engine::Color kDimColor{0.02f, 0.04f, 0.09f, 0.74f};
+inline constexpr engine::Color kBannerColor{0.16f, 0.42f, 0.86f};
+inline constexpr engine::Color kBackgroundTint{0.11f, 0.16f, 0.30f};          // multiplies the gradient sprite
+inline constexpr engine::Color kStarEffectColor{1.0f, 0.82f, 0.25f};
+
+// Gameplay screen: score and best at the top, the taps pill at the bottom.
+inline constexpr engine::Vector2 kScorePosition{0, -110};   // from the top centre
+inline constexpr engine::Vector2 kScoreSize{900, 150};
+inline constexpr float kScoreFontSize = 128;
+inline constexpr engine::Vector2 kBestPosition{0, -214};
+inline constexpr engine::Vector2 kBestSize{900, 60};
+inline constexpr float kBestFontSize = 46;
+inline constexpr engine::Vector2 kTapsPillPosition{0, 150};  // from the bottom centre
+inline constexpr engine::Vector2 kTapsPillSize{460, 104};
+inline constexpr float kTapsFontSize = 52;
+// The stars land beside the counter's star, a little left of the pill's centre.
+inline constexpr engine::Vector2 kStarTargetOffset{40, 0};
+
+// The new-highest / eliminated banner: slides in from the left, rests, slides out to the right.
+inline constexpr engine::Vector2 kBannerPosition{0, 330};  // from the centre, over the board's upper half
+inline constexpr engine::Vector2 kBannerSize{980, 150};
+inline constexpr float kBannerFontSize = 60;
+inline constexpr float kBannerTravel = 1200;
+inline constexpr float kBannerInTime = 0.3f;
+inline constexpr float kBannerRestTime = 1.3f;
+inline constexpr float kBannerOutTime = 0.3f;
+
+// Combo labels, hidden at rest; ShowCombo flies them from the merge.
+inline constexpr int kComboLabelCount = 3;
+inline constexpr engine::Vector2 kComboSize{320, 110};
+inline constexpr float kComboFontSize = 84;
+
+// Tutorial captions, above the 2 x 2 board.
+inline constexpr engine::Vector2 kCaptionPosition{0, 470};
+inline constexpr engine::Vector2 kCaptionSize{920, 200};
+inline constexpr float kCaptionFontSize = 62;
+// The captions' clip: out quickly, back in as the second caption appears 1.3 s later.
+inline constexpr float kCaptionOutTime = 0.3f;
+inline constexpr float kCaptionBackTime = 1.3f;
+inline constexpr float kCaptionInTime = 0.5f;
+inline constexpr float kCaptionRise = 30;
+
+// Game-over card.
+inline constexpr engine::Vector2 kCardSize{860, 940};
+inline constexpr float kCardCornerRadius = 56;
+inline constexpr engine::Vector2 kRecordPosition{0, 360};
+inline constexpr float kRecordFontSize = 76;
+inline constexpr engine::Vector2 kTitlePosition{0, 240};
+inline constexpr float kTitleFontSize = 60;
+inline constexpr engine::Vector2 kFinalScorePosition{0, 70};
+inline constexpr float kFinalScoreFontSize = 72;
+inline constexpr engine::Vector2 kFinalBestPosition{0, -40};
+inline constexpr float kFinalBestFontSize = 50;
+inline constexpr engine::Vector2 kLineSize{780, 100};
+inline constexpr engine::Vector2 kButtonPosition{0, -270};
+inline constexpr engine::Vector2 kButtonSize{640, 160};
+inline constexpr float kButtonFontSize = 66;
+
+// The recording hand.
+inline constexpr engine::Vector2 kHandSize{220, 220};
+inline constexpr engine::Vector2 kHandOffset{40, -90};  // the fingertip on the pointer
+
+}  // namespace game::scene::layout
