@@ -4,9 +4,11 @@
 #include <cmath>
 #include <map>
 
+#include "engine/backends/sdl/SdlOffscreen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextLabel.h"
+#include "engine/ui/Screen.h"
 #include "game/board/GridManager.h"
 #include "game/board/GridNode.h"
 #include "game/core/GameManager.h"
@@ -15,6 +17,8 @@
 #include "game/play/TapManager.h"
 #include "game/scene/GameScene.h"
 #include "game/tiles/Tile.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/GUIScreen.h"
 
 namespace chainup {
 
@@ -47,16 +51,29 @@ int IndexOf(const std::vector<int>& keys, int key) {
 
 }  // namespace
 
-GameSession::GameSession()
-    : scene_(std::make_unique<engine::Scene>()), platform_(std::make_unique<engine::HeadlessPlatform>(*scene_)) {
+GameSession::GameSession(Display display) : scene_(std::make_unique<engine::Scene>()) {
     engine::Input::Reset();
+    if (display == Display::Offscreen) {
+        offscreen_ = std::make_unique<engine::SdlOffscreen>(*scene_, engine::Screen::width(), engine::Screen::height());
+        platform_ = &offscreen_->platform();
+    } else {
+        ownPlatform_ = std::make_unique<engine::HeadlessPlatform>(*scene_);
+        platform_ = ownPlatform_.get();
+    }
     game::scene::BuildGameScene(*scene_);
     platform_->Frame();
 }
 
 GameSession::~GameSession() {
-    platform_.reset();
+    // The scene goes first: its components still reach the platform as they leave.
     scene_.reset();
+    offscreen_.reset();
+    ownPlatform_.reset();
+}
+
+void GameSession::Screenshot(const std::string& path) const {
+    if (!offscreen_) throw SessionError("screenshot needs --offscreen: nothing is drawn headless");
+    offscreen_->SaveScreenshot(path);
 }
 
 void GameSession::Frames(int count) {
@@ -127,7 +144,10 @@ nlohmann::ordered_json GameSession::Dump() const {
     dump["width"] = board.empty() ? 0 : board.front().size();
     dump["height"] = board.size();
     dump["board"] = board;
-    dump["screens"] = nlohmann::ordered_json::array();
+    auto screens = nlohmann::ordered_json::array();
+    for (const game::GUIScreen* screen : game::GUIManager::instance()->AllOpenedUIScreens())
+        screens.push_back(game::ToString(screen->GUIScreenType));
+    dump["screens"] = screens;
     auto texts = nlohmann::ordered_json::array();
     for (const engine::TextLabel* label : scene_->FindObjectsOfType<engine::TextLabel>())
         if (label->isActiveAndEnabled()) texts.push_back(label->text);

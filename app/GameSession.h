@@ -1,15 +1,20 @@
 #pragma once
-// One run of the game scene on the headless backend, with the operations a script or a test
-// performs on it: advance time, tap a cell through the real input path, pause, quit, and read
-// the state back as JSON.
+// One run of the game scene on the headless backend's virtual clock, with the operations a
+// script or a test performs on it: advance time, tap a cell through the real input path, pause,
+// quit, read the state back as JSON and, when it draws offscreen, save the frame as PNG.
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/scene/Scene.h"
+
+namespace engine {
+class SdlOffscreen;
+}
 
 namespace chainup {
 
@@ -24,8 +29,13 @@ class GameSession {
 public:
     static constexpr double kSettleLimit = 120.0;  // seconds of game time
 
+    enum class Display {
+        None,       // nothing is drawn
+        Offscreen,  // every frame is drawn onto a surface of the screen's size
+    };
+
     // Builds the scene and runs its first frame (the game's start-up).
-    GameSession();
+    explicit GameSession(Display display = Display::None);
     ~GameSession();
 
     engine::Scene& scene() { return *scene_; }
@@ -42,6 +52,8 @@ public:
     void Pause();
     void Resume();
     void Quit();
+    // Writes the last drawn frame as PNG; throws SessionError when nothing is drawn.
+    void Screenshot(const std::string& path) const;
 
     Board CurrentBoard() const;
     nlohmann::ordered_json Dump() const;
@@ -50,7 +62,9 @@ private:
     bool Settled() const;
 
     std::unique_ptr<engine::Scene> scene_;
-    std::unique_ptr<engine::HeadlessPlatform> platform_;
+    std::unique_ptr<engine::SdlOffscreen> offscreen_;
+    std::unique_ptr<engine::HeadlessPlatform> ownPlatform_;
+    engine::HeadlessPlatform* platform_ = nullptr;
 };
 
 }  // namespace chainup

@@ -16,7 +16,7 @@ struct Options {
     std::optional<std::string> dataDir;
     std::optional<std::string> resources;
     std::optional<std::uint64_t> seed;
-    int screenWidth = 1080;
+    int screenWidth = 1080;  // headless and offscreen: the screen; window: the window's size
     int screenHeight = 1920;
     bool screenGiven = false;
     std::optional<std::string> script;  // "-" is standard input

@@ -7,6 +7,7 @@
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "app/Script.h"
+#include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/math/Random.h"
 #include "engine/services/FileAnalytics.h"
 #include "engine/storage/PersistentData.h"
@@ -14,6 +15,7 @@
 #include "engine/storage/SettingsError.h"
 #include "engine/ui/Screen.h"
 #include "game/core/config/Configuration.h"
+#include "game/scene/GameScene.h"
 
 namespace chainup {
 
@@ -25,7 +27,7 @@ void ConfigurePlatform(const Options& options) {
     if (options.dataDir) engine::PersistentData::SetPath(*options.dataDir);
     if (options.resources) engine::Resources::SetRoot(*options.resources);
     if (options.seed) engine::Random::Seed(*options.seed);
-    engine::Screen::SetSize(options.screenWidth, options.screenHeight);
+    if (options.mode != Options::Mode::Window) engine::Screen::SetSize(options.screenWidth, options.screenHeight);
     engine::Analytics::SetCurrent(
         std::make_shared<engine::FileAnalytics>(engine::PersistentData::Path() + "/analytics.jsonl"));
 }
@@ -37,11 +39,25 @@ std::vector<Command> ReadScript(const std::string& source) {
     return ParseScript(file);
 }
 
-int RunHeadless(const Options& options) {
+int RunScripted(const Options& options) {
     const auto commands = options.script ? ReadScript(*options.script) : std::vector<Command>{};
-    GameSession session;
+    GameSession session(options.mode == Options::Mode::Offscreen ? GameSession::Display::Offscreen
+                                                                 : GameSession::Display::None);
     // The end of a script is the end of the app: it quits (and saves) unless it already has.
     if (!RunScript(commands, session, std::cout)) session.Quit();
+    return kOk;
+}
+
+int RunWindow(const Options& options) {
+    engine::Scene scene;
+    engine::SdlPlatformOptions window;
+    if (options.screenGiven) {
+        window.width = options.screenWidth;
+        window.height = options.screenHeight;
+    }
+    engine::SdlPlatform platform(scene, window);
+    game::scene::BuildGameScene(scene);
+    platform.Run();
     return kOk;
 }
 
@@ -59,11 +75,9 @@ int RunMain(int argc, char** argv) {
         ConfigurePlatform(options);
         game::Configuration::LoadAll();
         switch (options.mode) {
-            case Options::Mode::Headless: return RunHeadless(options);
-            case Options::Mode::Offscreen:
-            case Options::Mode::Window:
-                std::cerr << "chainup: this build plays headless only (--headless)\n";
-                return kUsage;
+            case Options::Mode::Headless:
+            case Options::Mode::Offscreen: return RunScripted(options);
+            case Options::Mode::Window: return RunWindow(options);
         }
     } catch (const engine::SettingsError& error) {
         std::cerr << "chainup: " << error.what() << '\n';

@@ -34,7 +34,7 @@ Command ParseLine(int number, const std::string& text) {
     std::istringstream words(text);
     std::string verb;
     words >> verb;
-    Command command{Command::Kind::Dump, number, 0, 0, 0, text};
+    Command command{Command::Kind::Dump, number, 0, 0, 0, {}, text};
     if (verb == "frames") {
         int frames = 0;
         if (!Read(words, frames) || frames < 0) throw BadLine(number, text, "frames expects a count of 0 or more");
@@ -60,6 +60,9 @@ Command ParseLine(int number, const std::string& text) {
         command.kind = Command::Kind::Quit;
     } else if (verb == "dump") {
         command.kind = Command::Kind::Dump;
+    } else if (verb == "screenshot") {
+        if (!(words >> command.path)) throw BadLine(number, text, "screenshot expects a file name");
+        command.kind = Command::Kind::Screenshot;
     } else {
         throw BadLine(number, text, "unknown command \"" + verb + "\"");
     }
@@ -91,6 +94,7 @@ bool RunScript(const std::vector<Command>& commands, GameSession& session, std::
                 case Command::Kind::Pause: session.Pause(); break;
                 case Command::Kind::Resume: session.Resume(); break;
                 case Command::Kind::Dump: out << session.Dump().dump() << '\n' << std::flush; break;
+                case Command::Kind::Screenshot: session.Screenshot(command.path); break;
                 case Command::Kind::Quit: session.Quit(); return true;
             }
         } catch (const SessionError& error) {

@@ -7,6 +7,7 @@
 //   pause | resume  the app's pause callbacks
 //   quit            the app's quit callback; ends the script
 //   dump            print the game's state as one line of JSON
+//   screenshot FILE save the current frame as PNG (offscreen runs only)
 #include <istream>
 #include <ostream>
 #include <stdexcept>
@@ -23,11 +24,12 @@ struct ScriptError : std::runtime_error {
 };
 
 struct Command {
-    enum class Kind { Frames, Wait, Settle, Tap, Pause, Resume, Quit, Dump };
+    enum class Kind { Frames, Wait, Settle, Tap, Pause, Resume, Quit, Dump, Screenshot };
     Kind kind;
     int line = 0;
     double number = 0;  // frames N, wait SECONDS
     int column = 0, row = 0;
+    std::string path;   // screenshot FILE
     std::string text;   // the line as written, for messages
 };
 

@@ -9,18 +9,18 @@
 #include "game/play/PlayerInput.h"
 #include "game/play/TapManager.h"
 #include "game/scene/EffectTemplates.h"
+#include "game/scene/Hud.h"
 #include "game/scene/NodeTemplate.h"
 #include "game/scene/SceneValues.h"
+#include "game/scene/Screens.h"
 #include "game/scene/TileTemplate.h"
 #include "game/scene/TutorialTemplates.h"
 #include "game/tiles/ObjectPooler.h"
 #include "game/tiles/SpawnManager.h"
 #include "game/tutorial/Tutorial.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/ui/Screen.h"
 #include "game/ui/CameraResolution.h"
+#include "game/ui/GUIManager.h"
 #include "game/ui/ParticleManager.h"
-#include "game/ui/ShowStars.h"
 
 namespace game::scene {
 
@@ -59,17 +59,9 @@ void BuildManagers(engine::Scene& scene) {
     scene.CreateGameObject("Tutorial").AddComponent<Tutorial>();
     scene.CreateGameObject("Analytics").AddComponent<ZubAnalyticsManager>();
     scene.CreateGameObject("ParticleManager").AddComponent<ParticleManager>();
-}
-
-// The reward stars fly to a point beside the taps counter at the top of the screen.
-void BuildStarTarget(engine::Scene& scene) {
-    engine::GameObject& target = scene.CreateGameObject("StarTarget");
-    target.transform().SetPosition({engine::Screen::width() * kTapsCounterAnchor.x,
-                                    engine::Screen::height() * kTapsCounterAnchor.y, 0});
-    engine::GameObject& effect = target.CreateChild("StarVFX");
-    effect.SetActive(false);
-    effect.AddComponent<engine::ParticleSystem>().startColor = kStarEffectColor;
-    AddConfigured<ShowStars>(target, [&](ShowStars& stars) { stars.starVFX = &effect; });
+    engine::GameObject& screens = scene.CreateGameObject("GUIManager");
+    screens.AddComponent<GUIManager>();
+    screens.MarkPersistent();
 }
 
 }  // namespace
@@ -79,9 +71,10 @@ void BuildGameScene(engine::Scene& scene) {
     RegisterTileTemplate(scene.templates());
     RegisterTutorialTemplates(scene.templates());
     RegisterEffectTemplates(scene.templates());
+    RegisterScreenTemplates(scene.templates());
     BuildCamera(scene);
     BuildManagers(scene);
-    BuildStarTarget(scene);
+    BuildHud(scene);
 }
 
 }  // namespace game::scene

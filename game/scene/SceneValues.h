@@ -1,7 +1,6 @@
 #pragma once
 // The designer's values of the game scene.
 #include "engine/math/Color.h"
-#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace game::scene {
@@ -12,9 +11,5 @@ inline constexpr int kAmountToPool = 80;
 
 inline constexpr engine::Vector3 kCameraPosition{0, 0, -10};
 inline constexpr engine::Color kBackgroundColor{0.09f, 0.11f, 0.17f, 1};
-
-// Where the taps counter sits, as a fraction of the screen (origin bottom-left).
-inline constexpr engine::Vector2 kTapsCounterAnchor{0.5f, 0.86f};
-inline constexpr engine::Color kStarEffectColor{1.0f, 0.82f, 0.25f, 1};
 
 }  // namespace game::scene

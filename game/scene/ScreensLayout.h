@@ -84,6 +84,14 @@ inline constexpr engine::Vector2 kButtonPosition{0, -270};
 inline constexpr engine::Vector2 kButtonSize{640, 160};
 inline constexpr float kButtonFontSize = 66;
 
+// World objects of the HUD: the gameplay background far behind the board, the star effect over
+// the tiles.
+inline constexpr float kBackgroundDepth = 50;
+inline constexpr int kBackgroundSortingOrder = -100;
+inline constexpr float kBackgroundOverscan = 1.05f;  // a little larger than the view, edges never show
+inline constexpr int kStarEffectSortingOrder = 70;
+inline constexpr int kStarEffectBurst = 24;
+
 // The recording hand.
 inline constexpr engine::Vector2 kHandSize{220, 220};
 inline constexpr engine::Vector2 kHandOffset{40, -90};  // the fingertip on the pointer

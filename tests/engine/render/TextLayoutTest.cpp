@@ -46,7 +46,7 @@ TEST(TextLayoutTest, AlignsALineOnTheAnchorAndCentresItVertically) {
 
 TEST(TextLayoutTest, InlineSpriteIsOneLineHighAndSquare) {
     ExpectPieces(Layout("<sprite name=\"Star_0\">5 taps", TextAlignment::Center),
-                 {{"[Star_0]", -45, -10, 20}, {"5 taps", -25, -10, 60}});
+                 {{"[Star_0]", -40, -10, 20}, {"5 taps", -20, -10, 60}});
 }
 
 TEST(TextLayoutTest, BreaksLinesAtNewlinesAndAlignsEachLine) {

@@ -1,0 +1,109 @@
+#include "game/scene/Hud.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/input/InputEvent.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "game/scene/ScreensLayout.h"
+#include "game/scene/ScreensWidgets.h"
+#include "game/ui/BlueBackground.h"
+#include "game/ui/ShowStars.h"
+#include "game/ui/UA_Hand.h"
+#include "game/ui/Zub_GUIEventSystemLock.h"
+
+namespace game::scene {
+
+namespace {
+
+using namespace layout;
+using namespace widgets;
+
+engine::GameObject& Persistent(engine::Scene& scene, const std::string& name) {
+    engine::GameObject& object = scene.CreateGameObject(name);
+    object.MarkPersistent();
+    return object;
+}
+
+void BuildEventSystem(engine::Scene& scene) {
+    engine::GameObject& object = Persistent(scene, "EventSystem");
+    object.AddComponent<engine::EventSystem>();
+    object.AddComponent<Zub_GUIEventSystemLock>();  // takes the dispatcher beside it at creation
+}
+
+// Sized to the camera's view, hidden until the first level starts.
+void BuildBackground(engine::Scene& scene, const engine::Camera& camera) {
+    engine::GameObject& object = Persistent(scene, "BlueBackground");
+    object.transform().SetPosition({0, 0, kBackgroundDepth});
+    auto& sprite = object.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = "Background";
+    sprite.color = kBackgroundTint;
+    const float height = 2 * camera.orthographicSize * kBackgroundOverscan;
+    sprite.size = {height * camera.aspect(), height};
+    sprite.sortingOrder = kBackgroundSortingOrder;
+    sprite.SetEnabled(false);
+    object.AddComponent<BlueBackground>();
+}
+
+// The effect is a world particle burst, drawn over the tiles at the counter's place.
+engine::GameObject& BuildStarEffect(engine::Scene& scene, const engine::Camera& camera, engine::Vector3 counter) {
+    engine::GameObject& effect = Persistent(scene, "StarVFX");
+    effect.SetActive(false);
+    const engine::Vector3 world = camera.ScreenToWorldPoint({counter.x, counter.y, -camera.transform().position().z});
+    effect.transform().SetPosition(world);
+    auto& particles = effect.AddComponent<engine::ParticleSystem>();
+    particles.startColor = kStarEffectColor;
+    particles.burstCount = kStarEffectBurst;
+    particles.sortingOrder = kStarEffectSortingOrder;
+    return effect;
+}
+
+// Beside the gameplay screen's taps counter: both canvases share the reference layout.
+void BuildHudCanvas(engine::Scene& scene, const engine::Camera& camera) {
+    engine::GameObject& hud = Persistent(scene, "HudCanvas");
+    hud.AddComponent<engine::Canvas>().sortOrder = kHudSortOrder;
+    engine::GameObject& target =
+        Element(hud, "StarTarget", {kBottom, kTapsPillPosition + kStarTargetOffset, {kTapsPillSize.y, kTapsPillSize.y}});
+    // ShowStars reads its screen point before the first frame is drawn.
+    hud.GetComponent<engine::Canvas>()->ApplyLayout();
+    engine::GameObject& effect = BuildStarEffect(scene, camera, target.transform().position());
+    target.AddComponent<ShowStars>().starVFX = &effect;
+}
+
+void BuildRecordingHand(engine::Scene& scene) {
+    engine::GameObject& canvas = Persistent(scene, "RecordingHand");
+    canvas.AddComponent<engine::Canvas>().sortOrder = kHandSortOrder;
+    auto& group = canvas.AddComponent<engine::CanvasGroup>();
+    group.interactable = false;
+    group.blocksRaycasts = false;  // the hand never takes a tap meant for the game
+    engine::GameObject& holder = Element(canvas, "HandPosition", {kCentre, {}, kHandSize});
+    engine::GameObject& picture = Stretched(holder, "Hand");
+    Picture(picture, "Hand", {1, 1, 1, 1});
+    auto& hand = canvas.AddComponent<UA_Hand>();
+    hand.handPositionHolder = holder.GetComponent<engine::RectTransform>();
+    hand.posOffset = kHandOffset;
+    hand.handHolderGroup = &group;
+    hand.showHideKey = engine::KeyH;
+    hand.stopStartMouseFollowKey = engine::KeyF;
+    hand.HandsTR.push_back(picture.GetComponent<engine::RectTransform>());
+}
+
+}  // namespace
+
+void BuildHud(engine::Scene& scene) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) throw std::logic_error("BuildHud: the scene has no camera yet");
+    BuildEventSystem(scene);
+    BuildBackground(scene, *camera);
+    BuildHudCanvas(scene, *camera);
+    BuildRecordingHand(scene);
+}
+
+}  // namespace game::scene

@@ -1,0 +1,14 @@
+#pragma once
+// The interface that lives as long as the app: the pointer dispatcher with its double-tap lock,
+// the gameplay background behind the board, the HUD canvas under every screen with the point
+// where the reward stars land and their effect, and the hand picture for recordings.
+namespace engine {
+class Scene;
+}
+
+namespace game::scene {
+
+// Needs the camera and the ParticleManager in the scene already.
+void BuildHud(engine::Scene& scene);
+
+}  // namespace game::scene

@@ -1,0 +1,192 @@
+#include "game/scene/Screens.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ClipPlayer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIText.h"
+#include "game/scene/ScreensLayout.h"
+#include "game/scene/ScreensWidgets.h"
+#include "game/tutorial/TutorialText.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/GUIScreen.h"
+#include "game/ui/NewBiggestNumber.h"
+#include "game/ui/NewRecord.h"
+#include "game/ui/ScoreText.h"
+#include "game/ui/ScoreTextLose.h"
+#include "game/ui/ShowCombo.h"
+#include "game/ui/TapsLeftUpdate.h"
+#include "game/ui/TextFormat.h"
+#include "game/ui/TryAgain.h"
+#include "game/ui/Zub_SafeAreaPanel.h"
+
+namespace game::scene {
+
+namespace {
+
+using namespace layout;
+using namespace widgets;
+
+GUIScreen& MakeScreen(engine::GameObject& root, GUIScreenType kind, int sortOrder, float showTime) {
+    ScreenRoot(root);
+    auto& screen = root.AddComponent<GUIScreen>();
+    screen.GUIScreenType = kind;
+    screen.SortOrder = sortOrder;
+    screen.ShowAnimTime = showTime;
+    screen.CloseAnimTime = kScreenCloseTime;
+    return screen;
+}
+
+// Poses a rectangle and its group: offset from its resting place and opacity.
+void Pose(engine::GameObject& object, engine::Vector2 rest, engine::Vector2 offset, float alpha) {
+    object.GetComponent<engine::RectTransform>()->anchoredPosition = rest + offset;
+    object.GetComponent<engine::CanvasGroup>()->alpha = alpha;
+}
+
+// In from the left, a rest, out to the right; hidden at both ends.
+engine::AnimationClip BannerClip() {
+    constexpr float outStart = kBannerInTime + kBannerRestTime;
+    return {outStart + kBannerOutTime, false, [](engine::GameObject& banner, float time) {
+                if (time < kBannerInTime) {
+                    const float t = time / kBannerInTime;
+                    Pose(banner, kBannerPosition, {-kBannerTravel * (1 - engine::Evaluate(engine::Ease::OutQuad, t)), 0}, t);
+                } else if (time < outStart) {
+                    Pose(banner, kBannerPosition, {}, 1);
+                } else {
+                    const float t = std::min((time - outStart) / kBannerOutTime, 1.0f);
+                    Pose(banner, kBannerPosition, {kBannerTravel * engine::Evaluate(engine::Ease::InQuad, t), 0}, 1 - t);
+                }
+            }};
+}
+
+// Fades the captions out, and back in with a small rise when the next caption is due.
+engine::AnimationClip CaptionsClip() {
+    return {kCaptionBackTime + kCaptionInTime, false, [](engine::GameObject& captions, float time) {
+                if (time < kCaptionOutTime) {
+                    Pose(captions, kCaptionPosition, {}, 1 - time / kCaptionOutTime);
+                } else if (time < kCaptionBackTime) {
+                    Pose(captions, kCaptionPosition, {0, -kCaptionRise}, 0);
+                } else {
+                    const float t = engine::Evaluate(engine::Ease::OutQuad, std::min((time - kCaptionBackTime) / kCaptionInTime, 1.0f));
+                    Pose(captions, kCaptionPosition, {0, -kCaptionRise * (1 - t)}, t);
+                }
+            }};
+}
+
+engine::GameObject& Label(engine::GameObject& parent, const std::string& name, const Place& place,
+                          const std::string& text, float fontSize, engine::Color color) {
+    engine::GameObject& object = Element(parent, name, place);
+    Text(object, text, fontSize, color);
+    return object;
+}
+
+// Score and best score at the top, clear of the notch.
+void BuildScores(engine::GameObject& root) {
+    engine::GameObject& safeArea = Stretched(root, "SafeArea");
+    safeArea.AddComponent<Zub_SafeAreaPanel>();
+    Label(safeArea, "Score", {kTop, kScorePosition, kScoreSize}, "0", kScoreFontSize, kTextColor)
+        .AddComponent<ScoreText>();
+    Label(safeArea, "Best", {kTop, kBestPosition, kBestSize}, FormatNumber(ScoreText::BestFormat, 0), kBestFontSize,
+          kMutedTextColor)
+        .AddComponent<ScoreText>()
+        .isBest = true;
+}
+
+// The taps counter in a pill at the bottom, where the HUD's stars land.
+void BuildTapsCounter(engine::GameObject& root) {
+    engine::GameObject& pill = Element(root, "TapsPill", {kBottom, kTapsPillPosition, kTapsPillSize});
+    Panel(pill, kPillColor, kTapsPillSize.y / 2);
+    engine::GameObject& label = Stretched(pill, "TapsLeft");
+    Text(label, FormatNumber(TapsLeftUpdate::Format, 5), kTapsFontSize, kTextColor).wordWrap = false;
+    label.AddComponent<TapsLeftUpdate>();
+}
+
+void BuildBanner(engine::GameObject& root) {
+    engine::GameObject& banner = Element(root, "Banner", {kCentre, kBannerPosition, kBannerSize});
+    banner.AddComponent<engine::CanvasGroup>().alpha = 0;
+    engine::GameObject& ribbon = Stretched(banner, "Ribbon");
+    Panel(ribbon, kBannerColor, kBannerSize.y / 2).raycastTarget = false;
+    Text(Stretched(ribbon, "Text"), "", kBannerFontSize, kTextColor).wordWrap = false;
+    banner.AddComponent<engine::ClipPlayer>().clip = BannerClip();
+    banner.AddComponent<NewBiggestNumber>().display = &ribbon;
+}
+
+void BuildCombos(engine::GameObject& root) {
+    engine::GameObject& holder = Stretched(root, "Combos");
+    auto& combos = holder.AddComponent<ShowCombo>();
+    for (int i = 0; i < kComboLabelCount; ++i) {
+        engine::GameObject& combo = Element(holder, "Combo" + std::to_string(i), {kCentre, {}, kComboSize});
+        auto& label = Text(combo, FormatNumber(ShowCombo::Format, 2), kComboFontSize, kAccentColor);
+        label.wordWrap = false;
+        combo.SetActive(false);
+        combos.comboObjects.push_back(&combo);
+        combos.comboLabels.push_back(&label);
+    }
+}
+
+void BuildGameplayScreen(engine::GameObject& root) {
+    MakeScreen(root, GUIScreenType::Gameplay, kGameplaySortOrder, kScreenShowTime);
+    BuildScores(root);
+    BuildTapsCounter(root);
+    BuildBanner(root);
+    BuildCombos(root);
+}
+
+void BuildTutorialScreen(engine::GameObject& root) {
+    MakeScreen(root, GUIScreenType::Tutorial, kTutorialSortOrder, kScreenShowTime);
+    engine::GameObject& captions = Element(root, "Captions", {kCentre, kCaptionPosition, kCaptionSize});
+    captions.AddComponent<engine::CanvasGroup>();
+    Text(Stretched(captions, "FirstCaption"), "Tap the 1 to make a group of four", kCaptionFontSize, kTextColor);
+    engine::GameObject& second = Stretched(captions, "SecondCaption");
+    Text(second, "Tap the same tile again", kCaptionFontSize, kTextColor);
+    second.SetActive(false);
+    captions.AddComponent<engine::ClipPlayer>().clip = CaptionsClip();
+    captions.AddComponent<TutorialText>();
+}
+
+void BuildTryAgainButton(engine::GameObject& card) {
+    engine::GameObject& button = Element(card, "TryAgain", {kCentre, kButtonPosition, kButtonSize});
+    Panel(button, kButtonColor, kButtonSize.y / 2);
+    auto& click = button.AddComponent<engine::Button>();
+    // A second tap before the screen closes would start a second level.
+    click.onClick.AddListener([] { GUIManager::instance()->ButtonOnClick(); });
+    button.AddComponent<TryAgain>();
+    Text(Stretched(button, "Label"), "Try again", kButtonFontSize, kTextColor).wordWrap = false;
+}
+
+void BuildGameoverLoseScreen(engine::GameObject& root) {
+    MakeScreen(root, GUIScreenType::GameoverLose, kGameoverSortOrder, kPopupShowTime);
+    Panel(Stretched(root, "Dim"), kDimColor, 0);
+    engine::GameObject& card = Element(root, "Card", {kCentre, {}, kCardSize});
+    Panel(card, kCardColor, kCardCornerRadius);
+    engine::GameObject& record =
+        Label(card, "NewRecord", {kCentre, kRecordPosition, kLineSize}, "NEW RECORD!", kRecordFontSize, kAccentColor);
+    record.SetActive(false);
+    card.AddComponent<NewRecord>().newRecordHeader = &record;
+    Label(card, "Title", {kCentre, kTitlePosition, kLineSize}, "Out of taps", kTitleFontSize, kMutedTextColor);
+    Label(card, "YourScore", {kCentre, kFinalScorePosition, kLineSize}, FormatNumber(ScoreTextLose::ScoreFormat, 0),
+          kFinalScoreFontSize, kTextColor)
+        .AddComponent<ScoreTextLose>();
+    Label(card, "BestScore", {kCentre, kFinalBestPosition, kLineSize}, FormatNumber(ScoreTextLose::BestFormat, 0),
+          kFinalBestFontSize, kMutedTextColor)
+        .AddComponent<ScoreTextLose>()
+        .isBest = true;
+    BuildTryAgainButton(card);
+}
+
+}  // namespace
+
+void RegisterScreenTemplates(engine::Templates& templates) {
+    templates.Register("GameplayScreen", BuildGameplayScreen);
+    templates.Register("TutorialScreen", BuildTutorialScreen);
+    templates.Register("GameoverLoseScreen", BuildGameoverLoseScreen);
+}
+
+}  // namespace game::scene

@@ -1,0 +1,184 @@
+#include "engine/backends/sdl/SdlOffscreen.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/render/Camera.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/engine/backends/sdl/SdlTestEnvironment.h"
+#include "tests/engine/storage/TempFolder.h"
+
+namespace engine {
+namespace {
+
+constexpr int kWidth = 270, kHeight = 480;  // 48 pixels per world unit through a camera of size 5
+constexpr SDL_Color kBackground{25, 25, 38, 255};
+
+struct Rgb {
+    Uint8 r, g, b;
+};
+
+// Three coloured tiles across the middle, a white caption above them and a yellow panel on the
+// interface in the top-left corner.
+class ShowcaseScene {
+public:
+    ShowcaseScene() {
+        GameObject& eye = scene.CreateGameObject("Camera");
+        eye.transform().SetPosition({0, 0, -10});
+        eye.AddComponent<Camera>().backgroundColor = Color{25 / 255.0f, 25 / 255.0f, 38 / 255.0f};
+        AddTile({-1.5f, 0, 0}, Color{1, 0, 0});
+        AddTile({0, 0, 0}, Color{0, 1, 0});
+        AddTile({1.5f, 0, 0}, Color{0, 0, 1});
+        GameObject& caption = scene.CreateGameObject("Caption");
+        caption.transform().SetPosition({0, 2, 0});
+        label = &caption.AddComponent<TextLabel>();
+        label->text = "Chain Up";
+        label->fontSize = 0.8f;
+
+        GameObject& canvas = scene.CreateGameObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        GameObject& panel = scene.CreateGameObject("Panel", &canvas);
+        auto& rect = panel.AddComponent<RectTransform>();
+        rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
+        rect.sizeDelta = {300, 200};
+        panel.AddComponent<Image>().color = Color{1, 1, 0};
+    }
+
+    void AddTile(Vector3 at, Color color) {
+        GameObject& tile = scene.CreateGameObject("Tile");
+        tile.transform().SetPosition(at);
+        auto& shape = tile.AddComponent<ShapeRenderer>();
+        shape.tint = color;
+        shape.size = {1, 1};
+    }
+
+    Scene scene;
+    TextLabel* label = nullptr;
+};
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class SdlOffscreenTest : public ::testing::Test {
+protected:
+    // Renders a fresh showcase for a few frames and saves the last one.
+    std::string RenderShowcase(const std::string& name) {
+        ShowcaseScene showcase;
+        SdlOffscreen offscreen(showcase.scene, kWidth, kHeight);
+        offscreen.platform().RunFrames(3);
+        const std::string path = folder.File(name);
+        offscreen.SaveScreenshot(path);
+        return path;
+    }
+
+    testing_sdl::SdlTestEnvironment environment;
+    testing_support::TempFolder folder;
+};
+
+class Picture {
+public:
+    explicit Picture(const std::string& path) {
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        if (!loaded) return;
+        surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
+    ~Picture() { SDL_FreeSurface(surface_); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    bool loaded() const { return surface_ != nullptr; }
+    int width() const { return surface_->w; }
+    int height() const { return surface_->h; }
+    // Row 0 at the top, as stored.
+    Rgb At(int x, int y) const {
+        const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+    template <class Test>
+    int Count(Test test) const {
+        int count = 0;
+        for (int y = 0; y < height(); ++y)
+            for (int x = 0; x < width(); ++x) count += test(At(x, y)) ? 1 : 0;
+        return count;
+    }
+    int CountExactly(Rgb colour) const {
+        return Count([colour](Rgb p) { return p.r == colour.r && p.g == colour.g && p.b == colour.b; });
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+};
+
+TEST_F(SdlOffscreenTest, RendersTheShapesTextAndInterfaceIntoThePng) {
+    Picture picture(RenderShowcase("showcase.png"));
+    ASSERT_TRUE(picture.loaded()) << IMG_GetError();
+    ASSERT_EQ(picture.width(), kWidth);
+    ASSERT_EQ(picture.height(), kHeight);
+
+    // Each tile is 48 x 48 pixels less its rounded corners and soft rim.
+    for (Rgb colour : {Rgb{255, 0, 0}, Rgb{0, 255, 0}, Rgb{0, 0, 255}}) EXPECT_GT(picture.CountExactly(colour), 1500);
+    EXPECT_EQ(picture.At(135 - 72, 240).r, 255);  // the red tile is left of the middle
+    EXPECT_EQ(picture.At(135 + 72, 240).b, 255);
+
+    // The panel: 300 x 200 reference units at a quarter scale, in the top-left corner.
+    EXPECT_GT(picture.CountExactly({255, 255, 0}), 70 * 45);
+    EXPECT_EQ(picture.At(10, 10).g, 255);
+
+    // The caption's glyphs are near white, against a dark background that fills the rest.
+    EXPECT_GT(picture.Count([](Rgb p) { return p.r > 200 && p.g > 200 && p.b > 200; }), 100);
+    EXPECT_GT(picture.CountExactly({kBackground.r, kBackground.g, kBackground.b}), kWidth * kHeight / 2);
+}
+
+TEST_F(SdlOffscreenTest, TwoRendersAreByteIdentical) {
+    const std::string first = ReadBytes(RenderShowcase("first.png"));
+    const std::string second = ReadBytes(RenderShowcase("second.png"));
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first, second);
+}
+
+TEST_F(SdlOffscreenTest, UnchangedTextIsRasterisedOnce) {
+    ShowcaseScene showcase;
+    SdlOffscreen offscreen(showcase.scene, kWidth, kHeight);
+    offscreen.platform().Frame();
+    const std::size_t afterFirstFrame = offscreen.renderer().textCache().rasterisedCount();
+    EXPECT_GE(afterFirstFrame, 1u);
+    offscreen.platform().RunFrames(5);
+    EXPECT_EQ(offscreen.renderer().textCache().rasterisedCount(), afterFirstFrame);
+    showcase.label->color = Color{1, 0, 0, 0.5f};  // a tint is no new text
+    offscreen.platform().Frame();
+    EXPECT_EQ(offscreen.renderer().textCache().rasterisedCount(), afterFirstFrame);
+    showcase.label->text = "Chain Up!";
+    offscreen.platform().Frame();
+    EXPECT_EQ(offscreen.renderer().textCache().rasterisedCount(), afterFirstFrame + 1);
+}
+
+TEST_F(SdlOffscreenTest, SavingWhereNoFileCanBeWrittenThrows) {
+    ShowcaseScene showcase;
+    SdlOffscreen offscreen(showcase.scene, kWidth, kHeight);
+    offscreen.platform().Frame();
+    EXPECT_THROW(offscreen.SaveScreenshot(folder.File("no/such/folder/shot.png")), SdlError);
+}
+
+TEST_F(SdlOffscreenTest, MissingFontIsAClearError) {
+    Resources::SetRoot(folder.Path());
+    ShowcaseScene showcase;
+    try {
+        SdlOffscreen offscreen(showcase.scene, kWidth, kHeight);
+        FAIL() << "no error";
+    } catch (const SdlError& error) {
+        EXPECT_NE(std::string(error.what()).find("DejaVuSans-Bold.ttf"), std::string::npos) << error.what();
+    }
+}
+
+}  // namespace
+}  // namespace engine
