@@ -20,6 +20,10 @@ bool Animator::isPlaying() const {
     return it != states_.end() && (it->second.loop || time_ < it->second.duration);
 }
 
+void Animator::OnEnable() {
+    if (!defaultState.empty()) Play(defaultState);
+}
+
 void Animator::Update() {
     if (current_.empty()) return;
     time_ += Time::deltaTime();

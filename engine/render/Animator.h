@@ -1,6 +1,7 @@
 #pragma once
 // Plays named states, each a clip, on its object. Playing a state starts it from its
-// beginning and cuts off whatever was playing.
+// beginning and cuts off whatever was playing. Like an animation controller, it starts over in
+// its default state whenever its object is switched on again.
 #include <map>
 #include <string>
 
@@ -11,6 +12,8 @@ namespace engine {
 
 class Animator : public Component {
 public:
+    std::string defaultState;  // played on every enable; none when empty
+
     void AddState(const std::string& name, AnimationClip clip) { states_[name] = std::move(clip); }
     bool HasState(const std::string& name) const { return states_.count(name) != 0; }
     // Unknown names are ignored, as a controller without that state would.
@@ -20,6 +23,7 @@ public:
     bool isPlaying() const;
 
 protected:
+    void OnEnable() override;
     void Update() override;
 
 private:

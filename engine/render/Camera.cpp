@@ -5,7 +5,25 @@
 
 namespace engine {
 
-Camera* Camera::main() { return Scene::Current() ? Scene::Current()->FindFirstObjectOfType<Camera>() : nullptr; }
+namespace {
+
+Camera* FirstInTree(const GameObject& object) {
+    if (!object.IsAlive() || !object.activeSelf()) return nullptr;
+    if (Camera* camera = object.GetComponent<Camera>()) return camera;
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        if (Camera* camera = FirstInTree(object.GetChild(i))) return camera;
+    return nullptr;
+}
+
+}  // namespace
+
+Camera* Camera::main() { return Scene::Current() ? FirstIn(*Scene::Current()) : nullptr; }
+
+Camera* Camera::FirstIn(const Scene& scene) {
+    for (const auto& root : scene.roots())
+        if (Camera* camera = FirstInTree(*root)) return camera;
+    return nullptr;
+}
 
 float Camera::aspect() const {
     return Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()) : 1.0f;

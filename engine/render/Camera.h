@@ -8,14 +8,18 @@
 
 namespace engine {
 
+class Scene;
+
 class Camera : public Component {
 public:
     // Half the visible height, in world units.
     float orthographicSize = 5;
     Color backgroundColor{0.1f, 0.1f, 0.12f, 1};
 
-    // The scene's first active camera.
+    // The current scene's first active camera.
     static Camera* main();
+    // The first camera on an object active in the scene, in scene order; found without allocating.
+    static Camera* FirstIn(const Scene& scene);
 
     float aspect() const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;

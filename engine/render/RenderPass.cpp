@@ -12,7 +12,6 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Log.h"
-#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -55,7 +54,7 @@ void RenderPass::Render() {
 
 void RenderPass::Build() {
     list_.Clear();
-    const Camera* camera = Camera::main();
+    const Camera* camera = Camera::FirstIn(scene_);
     list_.SetClearColor(camera ? camera->backgroundColor : kNoCameraColor);
     if (camera) DrawWorld(*camera);
     DrawCanvases();
@@ -138,7 +137,7 @@ void RenderPass::DrawSpriteQuad(std::string_view name, const Affine2D& map, Rect
 void RenderPass::DrawTrail(const TrailRenderer& trail, const Camera& camera) {
     const auto& points = trail.points();
     if (points.empty() || trail.time <= 0) return;
-    const double now = Time::time();
+    const double now = scene_.clock().time;
     strip_.clear();
     auto add = [&](Vector3 world, double age) {
         const float t = std::clamp(static_cast<float>(age / trail.time), 0.0f, 1.0f);

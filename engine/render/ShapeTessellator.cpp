@@ -31,13 +31,14 @@ float SignedArea(std::span<const Vector2> outline) {
 
 Vector2 OnCircle(float radius, float angle) { return {radius * std::cos(angle), radius * std::sin(angle)}; }
 
-}  // namespace
-
-int ShapeTessellator::QuarterSegments(float radiusPixels) {
+// Segments for a quarter circle of this radius in pixels.
+int QuarterSegments(float radiusPixels) {
     if (radiusPixels <= kMaxArcError) return 1;
     const float step = 2 * std::acos(1 - kMaxArcError / radiusPixels);
     return std::clamp(static_cast<int>(std::ceil(kPi / 2 / step)), 1, 64);
 }
+
+}  // namespace
 
 void ShapeTessellator::ConvexPolygon(DrawList& list, std::span<const Vector2> outline, Color color) {
     outline_.clear();

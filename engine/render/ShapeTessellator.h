@@ -38,9 +38,6 @@ public:
     // A ribbon through the points, each as wide and coloured as it says.
     void Strip(DrawList& list, std::span<const StripPoint> points);
 
-    // Segments for a quarter circle of this radius in pixels.
-    static int QuarterSegments(float radiusPixels);
-
 private:
     void AddOutlinePoint(Vector2 p);
     void FillOutline(DrawList& list, Color color);  // fills outline_

@@ -47,12 +47,6 @@ void TextLayout::Build(const std::vector<RichTextRun>& runs, const Style& style,
     Align();
 }
 
-float TextLayout::width() const {
-    float widest = 0;
-    for (const Line& line : lines_) widest = std::max(widest, line.width);
-    return widest;
-}
-
 void TextLayout::PlaceSegment(std::string_view segment, Color color) {
     if (segment.empty()) return;
     if (style_.wrapWidth > 0) {

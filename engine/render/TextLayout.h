@@ -34,8 +34,6 @@ public:
     void Build(const std::vector<RichTextRun>& runs, const Style& style, TextMetrics& metrics);
 
     const std::vector<TextPiece>& pieces() const { return pieces_; }
-    int lineCount() const { return static_cast<int>(lines_.size()); }
-    float width() const;
 
 private:
     struct Line {

@@ -40,13 +40,13 @@ public:
     // Lays out every root canvas of the scene, for code that needs positions before the frame is drawn.
     static void ForceUpdateCanvases(const Scene& scene);
 
-private:
-    template <class Visit>
-    static void VisitSubtree(GameObject& object, float alpha, Visit& visit);
-
 protected:
     // Positions are right from the first frame, before anything is drawn.
     void OnEnable() override { ApplyLayout(); }
+
+private:
+    template <class Visit>
+    static void VisitSubtree(GameObject& object, float alpha, Visit& visit);
 };
 
 }  // namespace engine

@@ -13,6 +13,8 @@ public:
 
     void Play();
     void Rewind();
+    // Holds the clip at its current pose.
+    void Stop() { playing_ = false; }
     bool isPlaying() const { return playing_; }
     float time() const { return time_; }
 

@@ -22,7 +22,6 @@ public:
     // The button whose target is top-most at the screen point, or nullptr when the top-most
     // target belongs to no button or nothing is there.
     Button* ButtonAt(Vector2 screenPoint);
-    Button* pressedButton() const { return pressed_.get(); }
 
 protected:
     void Update() override;

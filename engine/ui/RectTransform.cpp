@@ -67,11 +67,12 @@ void RectTransform::ApplyLayout() {
     if (HasRootCanvas(gameObject())) return;  // the canvas places itself
     const Vector2 reference = AnchorReference();
     Vector3 local = transform().localPosition();
-    if (Vector2(local) != lastWritten_) anchoredPosition = Vector2(local) - reference;  // moved by other code
+    if (laidOut_ && Vector2(local) != lastWritten_) anchoredPosition = Vector2(local) - reference;  // moved by other code
     local.x = reference.x + anchoredPosition.x;
     local.y = reference.y + anchoredPosition.y;
     transform().SetLocalPosition(local);
     lastWritten_ = Vector2(local);
+    laidOut_ = true;
 }
 
 }  // namespace engine

@@ -4,9 +4,11 @@
 // anchoredPosition (interface units). Laying it out writes the pivot's place into the
 // Transform's local position, so transform().position() of an interface object under a canvas
 // is its pivot's screen point in pixels (the centre for the default pivot). The link runs both
-// ways: when other code moves the Transform (a tween, SetPosition, SetParent), the next layout
-// takes anchoredPosition from where it was put. Layout runs when the object is enabled, before
-// every frame is drawn and on Canvas::ForceUpdateCanvases.
+// ways: once laid out, when other code moves the Transform (a tween, SetPosition, SetParent),
+// the next layout takes anchoredPosition from where it was put; at the first layout the
+// rectangle's own values stand, so a template keeps its layout wherever it is instantiated.
+// Layout runs when the object is enabled, before every frame is drawn and on
+// Canvas::ForceUpdateCanvases.
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
@@ -45,7 +47,8 @@ private:
     // Where the anchors put the pivot, in the parent's local space.
     Vector2 AnchorReference() const;
 
-    Vector2 lastWritten_{};  // local position as last laid out; the Transform's default is the origin
+    bool laidOut_ = false;
+    Vector2 lastWritten_{};  // the local position as last laid out
 };
 
 }  // namespace engine

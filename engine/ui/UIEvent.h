@@ -14,8 +14,6 @@ public:
     // Returns a token for RemoveListener.
     int AddListener(Listener listener);
     void RemoveListener(int token);
-    void RemoveAllListeners() { listeners_.clear(); }
-    std::size_t listenerCount() const { return listeners_.size(); }
 
     void Invoke() const;
 

@@ -113,7 +113,7 @@ void BuildBanner(engine::GameObject& root) {
     banner.AddComponent<engine::CanvasGroup>().alpha = 0;
     engine::GameObject& ribbon = Stretched(banner, "Ribbon");
     Panel(ribbon, kBannerColor, kBannerSize.y / 2).raycastTarget = false;
-    Text(Stretched(ribbon, "Text"), "", kBannerFontSize, kTextColor).wordWrap = false;
+    Text(Stretched(ribbon, "Text"), "", kBannerFontSize, kBannerTextColor).wordWrap = false;
     banner.AddComponent<engine::ClipPlayer>().clip = BannerClip();
     banner.AddComponent<NewBiggestNumber>().display = &ribbon;
 }
@@ -145,7 +145,7 @@ void BuildTutorialScreen(engine::GameObject& root) {
     captions.AddComponent<engine::CanvasGroup>();
     Text(Stretched(captions, "FirstCaption"), "Tap the 1 to make a group of four", kCaptionFontSize, kTextColor);
     engine::GameObject& second = Stretched(captions, "SecondCaption");
-    Text(second, "Tap the same tile again", kCaptionFontSize, kTextColor);
+    Text(second, "Tap the tile to increase the number", kCaptionFontSize, kTextColor);
     second.SetActive(false);
     captions.AddComponent<engine::ClipPlayer>().clip = CaptionsClip();
     captions.AddComponent<TutorialText>();
@@ -162,7 +162,9 @@ void BuildTryAgainButton(engine::GameObject& card) {
 }
 
 void BuildGameoverLoseScreen(engine::GameObject& root) {
-    MakeScreen(root, GUIScreenType::GameoverLose, kGameoverSortOrder, kPopupShowTime);
+    GUIScreen& screen = MakeScreen(root, GUIScreenType::GameoverLose, kGameoverSortOrder, kPopupShowTime);
+    // The screen opens under the finger of the losing tap: that touch must not press its button.
+    screen.PreOpenEvent.push_back([] { GUIManager::instance()->ButtonOnClick(); });
     Panel(Stretched(root, "Dim"), kDimColor, 0);
     engine::GameObject& card = Element(root, "Card", {kCentre, {}, kCardSize});
     Panel(card, kCardColor, kCardCornerRadius);

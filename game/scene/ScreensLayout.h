@@ -27,7 +27,8 @@ inline constexpr engine::Color kButtonColor{0.96f, 0.52f, 0.22f};             //
 inline constexpr engine::Color kPillColor{0.10f, 0.14f, 0.26f, 0.92f};
 inline constexpr engine::Color kCardColor{0.12f, 0.16f, 0.28f};
 inline constexpr engine::Color kDimColor{0.02f, 0.04f, 0.09f, 0.74f};
-inline constexpr engine::Color kBannerColor{0.16f, 0.42f, 0.86f};
+inline constexpr engine::Color kBannerColor{1.0f, 0.78f, 0.30f};              // gold, apart from every tile colour
+inline constexpr engine::Color kBannerTextColor{0.09f, 0.11f, 0.20f};
 inline constexpr engine::Color kBackgroundTint{0.11f, 0.16f, 0.30f};          // multiplies the gradient sprite
 inline constexpr engine::Color kStarEffectColor{1.0f, 0.82f, 0.25f};
 

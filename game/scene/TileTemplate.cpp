@@ -124,6 +124,7 @@ void BuildTile(engine::GameObject& root) {
     animator.AddState(std::string(Tile::Select), SelectClip(pose, vfx, vfxChild));
     animator.AddState(std::string(Tile::Merge), MergeClip(pose));
     animator.AddState(std::string(Tile::Eliminated), EliminatedClip(pose));
+    animator.defaultState = std::string(Tile::Idle);
 }
 
 }  // namespace

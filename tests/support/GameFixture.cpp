@@ -51,7 +51,7 @@ void GameFixture::WriteSave(const GameFixtureOptions& options) {
     game::PlayerProgressHelper::SavePlayerProgress(&progress);
 }
 
-GameFixture::GameFixture(GameFixtureOptions options) : dataDir_(FreshFolder()) {
+GameFixture::GameFixture(GameFixtureOptions options) : display_(options.display), dataDir_(FreshFolder()) {
     engine::PersistentData::SetPath(dataDir_.string());
     engine::Resources::SetRoot(CHAINUP_RESOURCES_DIR);
     engine::Screen::SetSize(1080, 1920);
@@ -61,7 +61,7 @@ GameFixture::GameFixture(GameFixtureOptions options) : dataDir_(FreshFolder()) {
 }
 
 void GameFixture::Launch() {
-    session_ = std::make_unique<chainup::GameSession>();
+    session_ = std::make_unique<chainup::GameSession>(display_);
     // A level load passes through PreGameplay for one frame; tests start in play.
     if (game::GameManager::instance()->GameState() == game::GameState::PreGameplay) session_->Frames(1);
 }

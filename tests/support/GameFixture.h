@@ -24,6 +24,7 @@ struct GameFixtureOptions {
     std::uint64_t seed = 7;
     std::optional<SavedLevel> saved;  // none: a first launch (tutorial)
     bool tutorialDone = false;        // with no saved level: start on a fresh board
+    chainup::GameSession::Display display = chainup::GameSession::Display::None;
 };
 
 class GameFixture {
@@ -44,6 +45,7 @@ public:
 private:
     void Launch();
 
+    chainup::GameSession::Display display_;
     std::filesystem::path dataDir_;
     std::unique_ptr<chainup::GameSession> session_;
 };

@@ -5,7 +5,10 @@
 namespace engine {
 
 HeadlessPlatform::HeadlessPlatform(Scene& scene, HeadlessClock clock) : scene_(scene), clock_(clock) {
-    scene_.AddFrameStartHook([this] { Input::ProcessFrame(scene_.clock().time); });
+    // The scene may outlive the platform: the hook then does nothing.
+    scene_.AddFrameStartHook([&scene, alive = std::weak_ptr<bool>(alive_)] {
+        if (!alive.expired()) Input::ProcessFrame(scene.clock().time);
+    });
 }
 
 void HeadlessPlatform::Frame() { scene_.RunFrame(clock_.NextStep(scene_)); }

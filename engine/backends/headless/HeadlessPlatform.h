@@ -3,6 +3,7 @@
 // queued events, nothing is drawn.
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "engine/backends/headless/HeadlessClock.h"
 #include "engine/scene/Scene.h"
@@ -27,6 +28,7 @@ public:
 private:
     Scene& scene_;
     HeadlessClock clock_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace engine

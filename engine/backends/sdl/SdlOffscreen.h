@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/backends/headless/HeadlessPlatform.h"
+#include "engine/backends/sdl/SdlError.h"
 #include "engine/backends/sdl/SdlLibrary.h"
 #include "engine/backends/sdl/SdlRenderer2D.h"
 #include "engine/render/RenderPass.h"
@@ -26,7 +27,6 @@ public:
     // Steps frames; every frame is drawn.
     HeadlessPlatform& platform() { return *platform_; }
     SdlRenderer2D& renderer() { return *renderer2D_; }
-    const RenderPass& renderPass() const { return *pass_; }
 
     // Writes the last drawn frame as a PNG; throws SdlError when it cannot.
     void SaveScreenshot(const std::string& path) const;

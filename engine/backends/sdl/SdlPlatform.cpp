@@ -31,7 +31,7 @@ extern "C" void OnQuitSignal(int) { quitSignalled = 1; }
 SdlPlatform::SdlPlatform(Scene& scene, SdlPlatformOptions options) : scene_(scene) {
     // Our own handlers turn the signals into an orderly quit; SDL's would only post an event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    library_ = std::make_unique<SdlLibrary>(SDL_INIT_VIDEO | SDL_INIT_HAPTIC);
+    library_ = std::make_unique<SdlLibrary>(SDL_INIT_VIDEO);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) ThrowSdlError("cannot open the window");
@@ -59,6 +59,7 @@ SdlPlatform::SdlPlatform(Scene& scene, SdlPlatformOptions options) : scene_(scen
 SdlPlatform::~SdlPlatform() {
     RestoreSignalHandlers();
     if (previousHaptics_) Haptics::SetCurrent(previousHaptics_);
+    if (hapticsStarted_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
     pass_.reset();
     renderer2D_.reset();
     SDL_DestroyRenderer(renderer_);
@@ -145,7 +146,10 @@ void SdlPlatform::RestoreSignalHandlers() {
     for (std::size_t i = 0; i < std::size(kQuitSignals); ++i) sigaction(kQuitSignals[i], &previousActions[i], nullptr);
 }
 
+// Haptics are a bonus: a machine whose haptic subsystem will not start keeps the default.
 void SdlPlatform::InstallHaptics() {
+    hapticsStarted_ = SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0;
+    if (!hapticsStarted_) return;
     if (auto haptics = SdlHaptics::Open()) {
         previousHaptics_ = Haptics::Current();
         Haptics::SetCurrent(std::move(haptics));

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/backends/sdl/SdlError.h"
 #include "engine/backends/sdl/SdlLibrary.h"
 #include "engine/backends/sdl/SdlRenderer2D.h"
 #include "engine/render/RenderPass.h"
@@ -46,7 +47,6 @@ public:
     void RequestQuit() { quitRequested_ = true; }
 
     SDL_Window* window() const { return window_; }
-    bool paused() const { return paused_; }
     // The frame rate the loop is capped at now.
     static int FrameRateCap();
 
@@ -66,6 +66,7 @@ private:
     std::unique_ptr<SdlRenderer2D> renderer2D_;
     std::unique_ptr<RenderPass> pass_;
     std::shared_ptr<Haptics> previousHaptics_;
+    bool hapticsStarted_ = false;
     bool quitRequested_ = false;
     bool paused_ = false;
 };

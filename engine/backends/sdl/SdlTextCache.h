@@ -39,7 +39,6 @@ public:
     // The run's texture, rasterised now if it is not cached; nullptr for text that draws nothing.
     const Run* Get(std::string_view text, float lineHeight);
 
-    std::size_t size() const { return runs_.size(); }
     // Texts rasterised since the cache was made.
     std::size_t rasterisedCount() const { return rasterised_; }
 

@@ -47,5 +47,14 @@ TEST_F(ClipPlayerTest, RewindThenPlayRestartsFromTheBeginning) {
     EXPECT_FLOAT_EQ(posed.back(), 0);
 }
 
+TEST_F(ClipPlayerTest, StopHoldsThePose) {
+    player.Play();
+    Frames(1);
+    player.Stop();
+    Frames(2);
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(posed, (std::vector<float>{0, 0.25f}));
+}
+
 }  // namespace
 }  // namespace engine

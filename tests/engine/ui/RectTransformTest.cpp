@@ -94,6 +94,17 @@ TEST(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
     EXPECT_NEAR(rect.anchoredPosition.y, 0, 1e-3f);
 }
 
+TEST(RectTransformTest, ItsOwnValuesStandAtTheFirstLayout) {
+    UiScene ui;
+    GameObject& object = ui.scene.CreateGameObject("Instantiated", &ui.canvas->gameObject());
+    object.transform().SetLocalPosition({5, 5, 0});  // wherever an instantiation put it
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.anchoredPosition = {100, 0};
+    ui.Layout();
+    EXPECT_EQ(rect.anchoredPosition, (Vector2{100, 0}));
+    EXPECT_NEAR(rect.transform().position().x, 640, 1e-3f);
+}
+
 TEST(RectTransformTest, ScreenPointToLocalPointIsRelativeToThePivot) {
     UiScene ui(540, 960);
     RectTransform& rect = ui.Add({{0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 200}});

@@ -1,0 +1,82 @@
+// CPU time of one frame on a 5 x 7 game board while a merge chain and its aftermath play: each
+// run taps into the same two-step chain and times every frame until the board has settled; the
+// median frame is reported (the benchmark's own time includes setting the scene up and is not
+// the figure). Three variants: the update alone; the update plus building the frame's draw list
+// (the CPU's share of drawing when a GPU rasterises); and the update plus drawing with SDL's
+// software renderer at 1080 x 1920, the slowest path the game can take.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "engine/render/RenderPass.h"
+#include "engine/render/Renderer2D.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/GameFixture.h"
+
+namespace {
+
+using testing_support::Board;
+
+// 5s and 6s in a checkerboard; tapping the 1 at the bottom merges twice.
+Board ChainBoard() {
+    Board board(7, std::vector<int>(5));
+    for (int row = 0; row < 7; ++row)
+        for (int column = 0; column < 5; ++column) board[6 - row][column] = 5 + (column + row) % 2;
+    board[6][0] = 2;
+    board[6][1] = 1;
+    board[6][2] = 2;
+    board[5][1] = 3;
+    board[4][1] = 3;
+    return board;
+}
+
+// Builds every frame's draw list and hands it nowhere; text is measured at a fixed advance.
+class DrawListOnly final : public engine::Renderer2D {
+public:
+    void Submit(const engine::DrawList&) override {}
+    void Present() override {}
+    float MeasureText(std::string_view text, float lineHeight) override {
+        return static_cast<float>(text.size()) * lineHeight * 0.55f;
+    }
+};
+
+enum class Drawing { None, DrawListOnly, Software };
+
+void BM_FrameDuringMergeChain(benchmark::State& state, Drawing drawing) {
+    std::vector<double> frameMicroseconds;
+    for (auto _ : state) {
+        testing_support::GameFixture game({.saved = testing_support::SavedLevel{ChainBoard()},
+                                           .display = drawing == Drawing::Software
+                                                          ? chainup::GameSession::Display::Offscreen
+                                                          : chainup::GameSession::Display::None});
+        DrawListOnly sink;
+        engine::RenderPass pass(game.session().scene(), sink);
+        if (drawing == Drawing::DrawListOnly) pass.Install();
+        game.Tap(1, 0);
+        auto& scene = game.session().scene();
+        auto& platform = game.session().platform();
+        for (int frame = 0; frame < 600 && !scene.Idle(); ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            platform.Frame();
+            frameMicroseconds.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    std::sort(frameMicroseconds.begin(), frameMicroseconds.end());
+    if (!frameMicroseconds.empty()) {
+        state.counters["median_frame_us"] = frameMicroseconds[frameMicroseconds.size() / 2];
+        state.counters["p95_frame_us"] = frameMicroseconds[frameMicroseconds.size() * 95 / 100];
+        state.counters["frames"] = static_cast<double>(frameMicroseconds.size());
+    }
+}
+BENCHMARK_CAPTURE(BM_FrameDuringMergeChain, update_only, Drawing::None)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_FrameDuringMergeChain, update_and_draw_list, Drawing::DrawListOnly)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(BM_FrameDuringMergeChain, update_and_software_draw, Drawing::Software)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+}  // namespace
