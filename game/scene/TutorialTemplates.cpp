@@ -14,13 +14,15 @@ void BuildHand(engine::GameObject& root) {
     sprite.sortingOrder = 50;
 }
 
-// Dims the whole screen behind the hand, whatever its shape.
+// The panel shown with the hand while a tutorial stage waits for its tap.
 void BuildBackground(engine::GameObject& root) {
     auto& sprite = root.AddComponent<engine::SpriteRenderer>();
     sprite.sprite = "TutorialBackground";
-    sprite.color = engine::Color{0, 0, 0, 0.55f};
-    sprite.size = {20, 40};
-    sprite.sortingOrder = 40;
+    // A soft glow behind the tutorial board: with no mask to cut out the tile to tap, dimming
+    // the board from the front would dim that tile too.
+    sprite.color = engine::Color{0.25f, 0.45f, 0.85f, 0.35f};
+    sprite.size = {3.4f, 3.4f};
+    sprite.sortingOrder = -20;
 }
 
 }  // namespace
