@@ -112,13 +112,29 @@ void ShapeTessellator::RegularPolygon(DrawList& list, const Affine2D& map, Vecto
 }
 
 void ShapeTessellator::TexturedQuad(DrawList& list, const Affine2D& map, Rect local, Rect uv, Color color) {
-    // Atlas rows run top to bottom while local y runs up.
-    const auto a = list.AddVertex(map.Apply({local.xMin(), local.yMin()}), color, {uv.xMin(), uv.yMax()});
-    const auto b = list.AddVertex(map.Apply({local.xMax(), local.yMin()}), color, {uv.xMax(), uv.yMax()});
-    const auto c = list.AddVertex(map.Apply({local.xMax(), local.yMax()}), color, {uv.xMax(), uv.yMin()});
-    const auto d = list.AddVertex(map.Apply({local.xMin(), local.yMax()}), color, {uv.xMin(), uv.yMin()});
-    list.AddTriangle(a, b, c);
-    list.AddTriangle(a, c, d);
+    // SDL's software renderer samples very large textured triangles wrongly: cut a big quad into
+    // cells no wider than kMaxCellPixels on screen.
+    constexpr float kMaxCellPixels = 256;
+    const Vector2 origin = map.Apply({local.xMin(), local.yMin()});
+    const float widthPixels = (map.Apply({local.xMax(), local.yMin()}) - origin).Magnitude();
+    const float heightPixels = (map.Apply({local.xMin(), local.yMax()}) - origin).Magnitude();
+    const int columns = std::max(1, static_cast<int>(std::ceil(widthPixels / kMaxCellPixels)));
+    const int rows = std::max(1, static_cast<int>(std::ceil(heightPixels / kMaxCellPixels)));
+    const auto first = static_cast<std::uint32_t>(list.vertices().size());
+    for (int row = 0; row <= rows; ++row)
+        for (int column = 0; column <= columns; ++column) {
+            const float u = static_cast<float>(column) / static_cast<float>(columns);
+            const float v = static_cast<float>(row) / static_cast<float>(rows);
+            // Atlas rows run top to bottom while local y runs up.
+            list.AddVertex(map.Apply({local.xMin() + local.width * u, local.yMin() + local.height * v}), color,
+                           {uv.xMin() + uv.width * u, uv.yMax() - uv.height * v});
+        }
+    const auto at = [&](int row, int column) { return first + static_cast<std::uint32_t>(row * (columns + 1) + column); };
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            list.AddTriangle(at(row, column), at(row, column + 1), at(row + 1, column + 1));
+            list.AddTriangle(at(row, column), at(row + 1, column + 1), at(row + 1, column));
+        }
 }
 
 void ShapeTessellator::Strip(DrawList& list, std::span<const StripPoint> points) {
