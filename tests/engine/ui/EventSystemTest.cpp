@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-using testing_ui::RectSpec;
+using testing_ui::RectLayout;
 using testing_ui::UiScene;
 
 // A 200 x 100 button in the middle of a 1080 x 1920 screen: x 440..640, y 910..1010.
@@ -29,7 +29,7 @@ protected:
     ~EventSystemTest() override { Input::Reset(); }
 
     Button& AddButton(Canvas& canvas, int& counter) {
-        RectTransform& rect = ui.Add(RectSpec{.sizeDelta = {200, 100}}, &canvas.gameObject());
+        RectTransform& rect = ui.Add(RectLayout{.sizeDelta = {200, 100}}, &canvas.gameObject());
         rect.gameObject().AddComponent<Image>();
         Button& added = rect.gameObject().AddComponent<Button>();
         added.onClick.AddListener([&counter] { ++counter; });
@@ -120,7 +120,7 @@ TEST_F(EventSystemTest, TopMostCanvasTakesThePointerFirst) {
 
 TEST_F(EventSystemTest, ImageOnTopCoversTheButton) {
     Canvas& top = ui.AddCanvas(10);
-    ui.Add(RectSpec{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {}}, &top.gameObject())
+    ui.Add(RectLayout{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {}}, &top.gameObject())
         .gameObject()
         .AddComponent<Image>();
     platform.Frame();

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-using testing_ui::RectSpec;
+using testing_ui::RectLayout;
 using testing_ui::UiScene;
 
 void ExpectRect(Rect actual, Rect expected) {
@@ -20,7 +20,7 @@ void ExpectRect(Rect actual, Rect expected) {
 
 struct Case {
     const char* name;
-    RectSpec spec;
+    RectLayout layout;
     Rect screen;    // on a 1080 x 1920 screen
     Vector2 pivot;  // the Transform's position
 };
@@ -29,7 +29,7 @@ class RectTransformLayout : public ::testing::TestWithParam<Case> {};
 
 TEST_P(RectTransformLayout, PlacesTheRectangleAndWritesThePivotIntoTheTransform) {
     UiScene ui;
-    RectTransform& rect = ui.Add(GetParam().spec);
+    RectTransform& rect = ui.Add(GetParam().layout);
     ui.Layout();
     ExpectRect(rect.screenRect(), GetParam().screen);
     EXPECT_NEAR(rect.transform().position().x, GetParam().pivot.x, 1e-3f);

@@ -8,7 +8,7 @@
 
 namespace engine::testing_ui {
 
-struct RectSpec {
+struct RectLayout {
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
@@ -31,14 +31,14 @@ public:
         return added;
     }
 
-    RectTransform& Add(const RectSpec& spec, GameObject* parent = nullptr) {
+    RectTransform& Add(const RectLayout& layout, GameObject* parent = nullptr) {
         GameObject& object = scene.CreateGameObject("Rect", parent ? parent : &canvas->gameObject());
         RectTransform& rect = object.AddComponent<RectTransform>();
-        rect.anchorMin = spec.anchorMin;
-        rect.anchorMax = spec.anchorMax;
-        rect.pivot = spec.pivot;
-        rect.anchoredPosition = spec.anchoredPosition;
-        rect.sizeDelta = spec.sizeDelta;
+        rect.anchorMin = layout.anchorMin;
+        rect.anchorMax = layout.anchorMax;
+        rect.pivot = layout.pivot;
+        rect.anchoredPosition = layout.anchoredPosition;
+        rect.sizeDelta = layout.sizeDelta;
         return rect;
     }
 
