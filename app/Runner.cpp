@@ -1,5 +1,8 @@
 #include "app/Runner.h"
 
+#include <SDL.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -48,6 +51,13 @@ int RunScripted(const Options& options) {
     return kOk;
 }
 
+// Without a display SDL falls back to drivers that show nothing, unless asked for one on purpose.
+bool OnARealDisplay() {
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const bool invisible = driver == "dummy" || driver == "offscreen";
+    return !invisible || std::getenv("SDL_VIDEODRIVER") != nullptr;
+}
+
 int RunWindow(const Options& options) {
     engine::Scene scene;
     engine::SdlPlatformOptions window;
@@ -56,6 +66,11 @@ int RunWindow(const Options& options) {
         window.height = options.screenHeight;
     }
     engine::SdlPlatform platform(scene, window);
+    if (!OnARealDisplay()) {
+        std::cerr << "chainup: no display to open the window on (is DISPLAY set?); "
+                     "--headless and --offscreen run without one\n";
+        return kFailure;
+    }
     game::scene::BuildGameScene(scene);
     platform.Run();
     return kOk;
