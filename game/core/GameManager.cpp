@@ -13,6 +13,7 @@
 #include "game/core/PlayerProgressHelper.h"
 #include "game/core/config/GameplayConfiguration.h"
 #include "game/core/config/LevelsConfiguration.h"
+#include "game/play/PlayerInput.h"
 #include "game/play/ScoreManager.h"
 #include "game/play/TapManager.h"
 #include "game/tiles/ObjectPooler.h"
@@ -62,7 +63,10 @@ engine::SequenceHandle GameManager::StartLevel() { return StartSequence(StartLev
 
 engine::Sequence GameManager::StartLevelSequence() {
     DestroyCurrentLevel();
+    const bool lostBefore = GameState() == game::GameState::GameOverLose;
     LoadLevel();
+    // A restored budget of zero lost the game during the load: its lose screen stays.
+    if (!lostBefore && GameState() == game::GameState::GameOverLose) co_return;
     if (GameState() != game::GameState::Tutorial || Progress.tutorialDone) {
         SetGameState(game::GameState::PreGameplay);
         co_await engine::WaitForNextFrame{};
@@ -76,13 +80,14 @@ void GameManager::DestroyCurrentLevel() {
 }
 
 void GameManager::LoadLevel() {
-    if (Progress.tutorialDone && Progress.isLevelSaved && GameState() != game::GameState::GameOverLose) {
-        GridManager::instance()->GenerateGrid(GetStartingTilePosition(width, height), width, height);
+    if (Progress.tutorialDone) GridManager::instance()->GenerateGrid(GetStartingTilePosition(width, height), width, height);
+    if (Progress.tutorialDone && Progress.isLevelSaved && GameState() != game::GameState::GameOverLose &&
+        CanRestoreSavedLevel()) {
         LoadDataFromSave();
-        EventBus::Publish(Message::OnTapUpdate, CurrentGameData->TapsLeft);
+        // A budget below zero is a lost game like zero; the counter never shows it.
+        EventBus::Publish(Message::OnTapUpdate, std::max(0, CurrentGameData->TapsLeft));
         SpawnManager::instance()->SpawnTilesFromSave(*CurrentGameData);
     } else if (Progress.tutorialDone) {
-        GridManager::instance()->GenerateGrid(GetStartingTilePosition(width, height), width, height);
         EventBus::Publish(Message::OnTapUpdate, kFreshLevelTaps);
         SpawnManager::instance()->SpawnTiles();
     } else {
@@ -91,6 +96,12 @@ void GameManager::LoadLevel() {
         GridManager::instance()->GenerateGrid(GetStartingTilePosition(2, 2), 2, 2);
         SpawnManager::instance()->SpawnFirstTutorial();
     }
+    settledScore = ScoreManager::Score();
+}
+
+// A saved level none of whose tiles can be placed is no saved level at all.
+bool GameManager::CanRestoreSavedLevel() const {
+    return Progress.gameData && SpawnManager::instance()->CountRestorable(*Progress.gameData) > 0;
 }
 
 engine::Vector3 GameManager::GetStartingTilePosition(int width, int height) {
@@ -116,7 +127,11 @@ void GameManager::OnLevelWin() {
 
 void GameManager::GoToMenu() { SetGameState(game::GameState::Menu); }
 
-void GameManager::UpdateProgress() { PlayerProgressHelper::SavePlayerProgress(&Progress); }
+void GameManager::UpdateProgress() { WriteRecord(Progress); }
+
+void GameManager::WriteRecord(const PlayerProgress& record) {
+    EventBus::Publish(Message::OnProgressSaved, PlayerProgressHelper::SavePlayerProgress(&record));
+}
 
 void GameManager::UpdateScore(int score, int bestScore) {
     Progress.score = score;
@@ -124,19 +139,27 @@ void GameManager::UpdateScore(int score, int bestScore) {
 }
 
 void GameManager::SaveLevelData() {
-    const auto& nodes = GridManager::instance()->Nodes;
-    const bool boardFull = std::all_of(nodes.begin(), nodes.end(), [](const GridNode* node) { return node->Tile; });
-    if (GameState() == game::GameState::Gameplay && Progress.score > 0 && boardFull) {
-        CurrentGameData->Tiles.clear();
-        for (const GridNode* node : nodes)
-            CurrentGameData->Tiles.emplace_back(node->transform().position(), node->Tile->Number);
-        CurrentGameData->TapsLeft = TapManager::instance()->TapsLeft();
-        Progress.isLevelSaved = true;
-        Progress.gameData = CurrentGameData;
-    } else {
+    if (GameState() != game::GameState::Gameplay || Progress.score <= 0) {
         Progress.gameData = nullptr;
         Progress.isLevelSaved = false;
+        settledScore = Progress.score;
+        return;
     }
+    const auto& nodes = GridManager::instance()->Nodes;
+    // A board with holes is between two settled ones: the last settled one stays saved.
+    if (!std::all_of(nodes.begin(), nodes.end(), [](const GridNode* node) { return node->Tile; })) return;
+    CurrentGameData->Tiles.clear();
+    for (const GridNode* node : nodes)
+        CurrentGameData->Tiles.emplace_back(node->transform().position(), node->Tile->Number);
+    CurrentGameData->TapsLeft = TapManager::instance()->EarnedTaps();
+    Progress.isLevelSaved = true;
+    Progress.gameData = CurrentGameData;
+    settledScore = Progress.score;
+}
+
+void GameManager::SaveSettledTurn() {
+    SaveLevelData();
+    UpdateProgress();
 }
 
 void GameManager::LoadDataFromSave() { CurrentGameData = Progress.gameData; }
@@ -144,9 +167,17 @@ void GameManager::LoadDataFromSave() { CurrentGameData = Progress.gameData; }
 void GameManager::OnQuitTimeSave() { Progress.appQuitTime = engine::LocalClock::NowMinutesSinceYearOne(); }
 
 void GameManager::SaveEverything() {
-    SaveLevelData();
+    // Mid-turn, the last settled board is saved, with the score that went with it.
+    const bool midTurn = GameState() == game::GameState::Gameplay && PlayerInput::instance()->TurnInProgress();
+    if (!midTurn) SaveLevelData();
     OnQuitTimeSave();
-    UpdateProgress();
+    if (!midTurn) {
+        UpdateProgress();
+        return;
+    }
+    PlayerProgress settled = Progress;
+    settled.score = settledScore;
+    WriteRecord(settled);
 }
 
 void GameManager::OnApplicationPause(bool paused) {

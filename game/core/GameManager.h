@@ -2,7 +2,9 @@
 // The spine of the game: holds the player's progress record for the life of the app, keeps the
 // game state and announces every change of it (before and after it is stored), builds and tears
 // down levels through the board, the spawner and the pool, restores a level that was in progress,
-// ends the game when the taps run out, and saves when the app is paused or quits.
+// ends the game when the taps run out, and writes the save file each time a turn settles and when
+// the app is paused or quits. A pause in the middle of a turn writes the last settled board, with
+// the score it had, so a kill at any moment brings back a board the player really had.
 #include <memory>
 
 #include "engine/math/Vector3.h"
@@ -29,9 +31,12 @@ public:
     void GoToMenu();
     void OnLevelWin();
     void OnLevelLose();
+    // Writes the record; publishes "OnProgressSaved" with whether the file was written.
     void UpdateProgress();
     void UpdateScore(int score, int bestScore);
     void SaveLevelData();
+    // A turn has settled (a refill's end, or a tap that merged nothing): the board and the file.
+    void SaveSettledTurn();
 
     static engine::Vector3 GetStartingTilePosition(int width, int height);
 
@@ -51,11 +56,15 @@ private:
     void LoadDataFromSave();
     void OnQuitTimeSave();
     void SaveEverything();
+    void WriteRecord(const PlayerProgress& record);
+    bool CanRestoreSavedLevel() const;
 
     int width = 0;
     int height = 0;
     game::GameState _previousGameState = game::GameState::Tutorial;
     game::GameState _gameState = game::GameState::Tutorial;
+    // The score that goes with the last settled board, for a save made in the middle of a turn.
+    int settledScore = 0;
 };
 
 }  // namespace game

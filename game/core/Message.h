@@ -24,6 +24,8 @@ public:
     static constexpr std::string_view OnFirstTutorialDone = "OnFirstTutorialDone";
     static constexpr std::string_view OnSecondTutorialDone = "OnSecondTutorialDone";
     static constexpr std::string_view LockInput = "LockInput";
+    // (bool written): the save file was written, or could not be.
+    static constexpr std::string_view OnProgressSaved = "OnProgressSaved";
 
     // Names kept for screens and tools; nothing in the game publishes or hears them.
     static constexpr std::string_view GUIPanelChange = "GUIPanelChange";

@@ -229,13 +229,15 @@ PlayerProgress PlayerProgressHelper::ReadPlayerProgress() {
     return progress;
 }
 
-void PlayerProgressHelper::SavePlayerProgress(const PlayerProgress* progress) {
-    if (progress == nullptr) return;
+bool PlayerProgressHelper::SavePlayerProgress(const PlayerProgress* progress) {
+    if (progress == nullptr) return true;
     const std::string path = SaveFilePath();
     try {
         engine::FileStore::WriteAtomic(path, Encryptor::EncryptBase64(ToJson(*progress).dump()));
+        return true;
     } catch (const std::filesystem::filesystem_error& error) {
         Log::Error("Cannot write the save file " + path + ": " + error.code().message());
+        return false;
     }
 }
 

@@ -15,8 +15,8 @@ public:
     PlayerProgressHelper() = delete;
 
     static PlayerProgress ReadPlayerProgress();
-    // Writes nothing for nullptr.
-    static void SavePlayerProgress(const PlayerProgress* progress);
+    // Writes nothing for nullptr. False when the file could not be written (logged).
+    static bool SavePlayerProgress(const PlayerProgress* progress);
     // Follows engine::PersistentData::Path(), so pointing the data folder elsewhere (the runner's
     // --data-dir, tests) moves the save file with it.
     static std::string SaveFilePath();

@@ -36,13 +36,29 @@ void PlayerInput::OnClick(engine::InputAction&) {
     EventBus::Publish(Message::OnClick, hit);
 }
 
-void PlayerInput::EnableInput() { input->Player.Enable(); }
+void PlayerInput::EnableInput() {
+    turnInProgress = false;
+    ApplySwitch();
+}
 
-void PlayerInput::DisableInput() { input->Player.Disable(); }
+void PlayerInput::DisableInput() {
+    turnInProgress = true;
+    ApplySwitch();
+}
 
 void PlayerInput::ToggleInput(GameState currState, GameState) {
-    if (currState == GameState::GameOverLose) input->Player.Disable();
-    if (currState == GameState::Gameplay) input->Player.Enable();
+    if (currState == GameState::GameOverLose) lost = true;
+    // A new level replaces the board: a turn of the old one has nothing left to finish.
+    if (currState == GameState::PreGameplay) turnInProgress = false;
+    if (currState == GameState::Gameplay) lost = false;
+    ApplySwitch();
+}
+
+void PlayerInput::ApplySwitch() {
+    if (turnInProgress || lost)
+        input->Player.Disable();
+    else
+        input->Player.Enable();
 }
 
 }  // namespace game

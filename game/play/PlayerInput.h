@@ -1,7 +1,9 @@
 #pragma once
 // Turns a touch press, or a short click of the left mouse button, into a raycast from the main
 // camera and publishes the hit as "OnClick". The map "Player" is the input switch: off while a
-// merge and its aftermath run and on the lose screen, on again for play.
+// tap's turn runs (from its first merge, "DisableInput", to the end of its refill, "EnableInput")
+// and on the lose screen. Nothing else switches it on in between: entering Gameplay in the middle
+// of a turn leaves it off, so at most one turn's aftermath runs at a time.
 #include <memory>
 
 #include "engine/input/InputAction.h"
@@ -23,6 +25,8 @@ public:
     void DisableInput();
     void ToggleInput(GameState currState, GameState preState);
     bool inputEnabled() const { return input && input->Player.enabled(); }
+    // Between a tap's first merge and the end of its refill: the board is not settled.
+    bool TurnInProgress() const { return turnInProgress; }
 
 protected:
     void Awake() override;
@@ -30,9 +34,13 @@ protected:
     void OnDisable() override;
 
 private:
+    void ApplySwitch();
+
     std::unique_ptr<ControlScheme> input;
     engine::Ref<engine::Camera> cam;
     int clickToken_ = 0;
+    bool turnInProgress = false;
+    bool lost = false;
 };
 
 }  // namespace game

@@ -6,20 +6,13 @@
 
 #include "game/core/EventBus.h"
 #include "game/core/Message.h"
+#include "game/util/SaturatingMath.h"
 
 namespace game {
 
 namespace {
 
 using Limits = std::numeric_limits<int>;
-
-// A score loaded from a save file may sit near the top of the range: saturate, never overflow.
-int SaturatingSum(int a, int b) {
-    const std::int64_t sum = std::int64_t{a} + b;
-    if (sum > Limits::max()) return Limits::max();
-    if (sum < Limits::min()) return Limits::min();
-    return static_cast<int>(sum);
-}
 
 int TruncateToInt(float raw) {
     if (std::isnan(raw)) return 0;
@@ -47,7 +40,8 @@ void ScoreManager::SetComboMultiplier(float value) { comboMultiplier = value; }
 int ScoreManager::AddPoints(int count) {
     const std::int64_t basePoints = std::int64_t{count} * 10;
     const int points = TruncateToInt(comboMultiplier * static_cast<float>(basePoints));
-    SetScore(SaturatingSum(score, points));
+    // A score loaded from a save file may sit near the top of the range.
+    SetScore(SaturatingAdd(score, points));
     return points;
 }
 

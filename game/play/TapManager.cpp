@@ -9,8 +9,10 @@
 #include "game/core/EventBus.h"
 #include "game/core/GameManager.h"
 #include "game/core/Message.h"
+#include "game/play/PlayerInput.h"
 #include "game/tiles/ObjectPooler.h"
 #include "game/tiles/Tile.h"
+#include "game/util/SaturatingMath.h"
 
 namespace game {
 
@@ -51,12 +53,21 @@ void TapManager::CheckTap(const engine::RaycastHit& hitInfo) {
     // The listeners (this one among them) set the budget to the published value.
     EventBus::Publish(Message::OnTapUpdate, tapsLeft_);
     EventBus::Publish(Message::OnGridUpdate, node, tapsLeft_);
+    // A tap that merged nothing is a turn that settled at once; a merge saves at its refill's end.
+    if (!PlayerInput::instance()->TurnInProgress()) GameManager::instance()->SaveSettledTurn();
 }
 
 void TapManager::UpdateTaps(int val) {
-    if (val == 0 && !messageFromHere) GameManager::instance()->OnLevelLose();
+    // The landing of the stars in flight publishes again, and decides then.
+    if (val == 0 && !messageFromHere && rewardInFlight == 0) GameManager::instance()->OnLevelLose();
     messageFromHere = false;
     tapsLeft_ = val;
 }
+
+void TapManager::RewardLaunched(int count) { rewardInFlight = SaturatingAdd(rewardInFlight, count); }
+
+void TapManager::RewardLanded(int count) { rewardInFlight = std::max(0, rewardInFlight - count); }
+
+int TapManager::EarnedTaps() const { return SaturatingAdd(tapsLeft_, rewardInFlight); }
 
 }  // namespace game

@@ -2,7 +2,8 @@
 // Decides whether a raycast hit is a legal tap on a tile, spends one tap of the budget and hands
 // the tapped cell to the merge engine; keeps the taps budget and ends the game when the budget
 // is found at zero (except right after the player's own tap spent the last one: that tap still
-// gets its merge).
+// gets its merge). Reward stars still flying are taps already earned: while any fly, a budget of
+// zero waits for their landing instead of ending the game, and the saved budget counts them.
 #include <vector>
 
 #include "engine/physics/RaycastHit.h"
@@ -17,6 +18,11 @@ public:
     int TapsLeft() const { return tapsLeft_; }
     void CheckTap(const engine::RaycastHit& hitInfo);
     void UpdateTaps(int val);
+    // The stars' side: a reward leaves the board, then lands (just before its "OnTapUpdate").
+    void RewardLaunched(int count);
+    void RewardLanded(int count);
+    // The budget with every reward in flight already landed.
+    int EarnedTaps() const;
     bool messageFromHereForTests() const { return messageFromHere; }
 
 protected:
@@ -31,6 +37,7 @@ private:
     std::vector<GridNode*>* nodes = nullptr;
     bool messageFromHere = false;
     int tapsLeft_ = 0;
+    int rewardInFlight = 0;
 };
 
 }  // namespace game

@@ -12,9 +12,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIText.h"
 #include "game/scene/ScreensLayout.h"
 #include "game/scene/ScreensWidgets.h"
 #include "game/ui/BlueBackground.h"
+#include "game/ui/SaveFailedNotice.h"
 #include "game/ui/ShowStars.h"
 #include "game/ui/UA_Hand.h"
 #include "game/ui/Zub_GUIEventSystemLock.h"
@@ -77,6 +79,19 @@ void BuildHudCanvas(engine::Scene& scene, const engine::Camera& camera) {
     target.AddComponent<ShowStars>().starVFX = &effect;
 }
 
+void BuildSaveFailedNotice(engine::Scene& scene) {
+    engine::GameObject& canvas = Persistent(scene, "SaveFailedNotice");
+    canvas.AddComponent<engine::Canvas>().sortOrder = kNoticeSortOrder;
+    auto& group = canvas.AddComponent<engine::CanvasGroup>();
+    group.interactable = false;
+    group.blocksRaycasts = false;
+    engine::GameObject& line = Element(canvas, "Line", {kBottom, kNoticePosition, kNoticeSize});
+    Panel(line, kDimColor, kNoticeCornerRadius);
+    Text(Stretched(line, "Text"), SaveFailedNotice::Text, kNoticeFontSize, kAccentColor).wordWrap = false;
+    line.SetActive(false);
+    canvas.AddComponent<SaveFailedNotice>().notice = &line;
+}
+
 void BuildRecordingHand(engine::Scene& scene) {
     engine::GameObject& canvas = Persistent(scene, "RecordingHand");
     canvas.AddComponent<engine::Canvas>().sortOrder = kHandSortOrder;
@@ -103,6 +118,7 @@ void BuildHud(engine::Scene& scene) {
     BuildEventSystem(scene);
     BuildBackground(scene, *camera);
     BuildHudCanvas(scene, *camera);
+    BuildSaveFailedNotice(scene);
     BuildRecordingHand(scene);
 }
 

@@ -12,6 +12,7 @@ inline constexpr int kHudSortOrder = 0;
 inline constexpr int kGameplaySortOrder = 100;
 inline constexpr int kTutorialSortOrder = 105;
 inline constexpr int kGameoverSortOrder = 110;
+inline constexpr int kNoticeSortOrder = 900;  // over every screen, under the hand
 inline constexpr int kHandSortOrder = 1000;
 
 // Fades, seconds.
@@ -44,6 +45,12 @@ inline constexpr engine::Vector2 kTapsPillSize{460, 104};
 inline constexpr float kTapsFontSize = 52;
 // The stars land beside the counter's star, a little left of the pill's centre.
 inline constexpr engine::Vector2 kStarTargetOffset{40, 0};
+
+// The line that tells a failed save, under the taps counter.
+inline constexpr engine::Vector2 kNoticePosition{0, 50};  // from the bottom centre
+inline constexpr engine::Vector2 kNoticeSize{980, 64};
+inline constexpr float kNoticeFontSize = 40;
+inline constexpr float kNoticeCornerRadius = 20;
 
 // The new-highest / eliminated banner: slides in from the left, rests, slides out to the right.
 inline constexpr engine::Vector2 kBannerPosition{0, 330};  // from the centre, over the board's upper half

@@ -79,13 +79,37 @@ void SpawnManager::SpawnTiles() {
     for (GridNode* node : *nodes) TakeTile(node->Position(), *node).InitMaterial();
 }
 
+GridNode* SpawnManager::RestoreTarget(const GameData::TileData& entry) const {
+    GridNode* node = GridManager::NodeInPosition(*nodes, entry.Position);
+    // A number below 1 cannot be shown, and a second entry for a filled cell would leave a
+    // tile in play without a cell: such entries are as unusable as one off the board.
+    return node && !node->Tile && entry.Number >= 1 ? node : nullptr;
+}
+
 void SpawnManager::SpawnTilesFromSave(const GameData& gameData) {
+    for (const GameData::TileData& entry : gameData.Tiles)
+        if (GridNode* node = RestoreTarget(entry)) TakeTile(entry.Position, *node).InitMaterial(entry.Number - 1);
+    FillHoles();
+}
+
+int SpawnManager::CountRestorable(const GameData& gameData) const {
+    std::vector<const GridNode*> taken;
+    int count = 0;
     for (const GameData::TileData& entry : gameData.Tiles) {
-        GridNode* node = GridManager::NodeInPosition(*nodes, entry.Position);
-        // A number below 1 cannot be shown, and a second entry for a filled cell would leave a
-        // tile in play without a cell: such entries are as unusable as one off the board.
-        if (!node || node->Tile || entry.Number < 1) continue;
-        TakeTile(entry.Position, *node).InitMaterial(entry.Number - 1);
+        const GridNode* node = RestoreTarget(entry);
+        if (!node || std::find(taken.begin(), taken.end(), node) != taken.end()) continue;
+        taken.push_back(node);
+        ++count;
+    }
+    return count;
+}
+
+// Each hole takes a number as a refill would give it, counting the tiles placed before it.
+void SpawnManager::FillHoles() {
+    for (GridNode* node : *nodes) {
+        if (node->Tile) continue;
+        Tile& tile = TakeTile(node->Position(), *node);
+        tile.InitMaterial(CalculateRandomNumber(tile));
     }
 }
 
@@ -145,7 +169,7 @@ int SpawnManager::CalculateRandomNumber(const Tile& spawning) {
 
 engine::Sequence SpawnManager::FinishSequence(std::vector<GridNode*> emptyNodes) {
     co_await engine::WaitForSeconds{outerSlideTime};
-    GameManager::instance()->SaveLevelData();
+    GameManager::instance()->SaveSettledTurn();
     co_await engine::WaitForSeconds{saveToTrailSwap};
     for (GridNode* node : emptyNodes) {
         node->Tile->HideLongTrail();

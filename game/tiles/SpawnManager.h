@@ -12,6 +12,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Sequence.h"
+#include "game/core/GameData.h"
 #include "game/core/GameState.h"
 #include "game/core/SingletonBehaviour.h"
 
@@ -20,7 +21,6 @@ namespace game {
 class GridNode;
 class ObjectPooler;
 class Tile;
-struct GameData;
 
 class SpawnManager : public SingletonBehaviour<SpawnManager> {
 public:
@@ -30,8 +30,11 @@ public:
     int BiggestNumber = 3;
 
     void SpawnTiles();
-    // Saved tiles whose position matches no cell, or whose number is below 1, are skipped.
+    // Saved tiles whose position matches no cell, or whose number is below 1, are skipped; the
+    // cells they leave empty get new tiles by the refill rule, so the board is playable.
     void SpawnTilesFromSave(const GameData& gameData);
+    // How many saved tiles SpawnTilesFromSave would place on the board as it stands.
+    int CountRestorable(const GameData& gameData) const;
     void SpawnFirstTutorial();
     bool CheckBiggestNumber(int number) const { return BiggestNumber < number; }
     // Handler of "PostGameStateChange".
@@ -49,6 +52,9 @@ protected:
 
 private:
     Tile& TakeTile(engine::Vector3 position, GridNode& node);
+    // The cell a saved entry restores into, or none when it cannot be used.
+    GridNode* RestoreTarget(const GameData::TileData& entry) const;
+    void FillHoles();
     void Refill(const std::function<int(const Tile&)>& numberFor);
     int CalculateRandomNumber(const Tile& spawning);
     bool EliminateMinimum();

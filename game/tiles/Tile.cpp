@@ -15,6 +15,7 @@
 #include "game/core/config/AssetsConfiguration.h"
 #include "game/play/ScoreManager.h"
 #include "game/tiles/SpawnManager.h"
+#include "game/util/SaturatingMath.h"
 
 namespace game {
 
@@ -40,13 +41,14 @@ void Tile::InitMaterial(int rnd) {
 void Tile::InitMaterial() { InitMaterial(engine::Random::Range(std::max(0, maxNumber - 10), maxNumber)); }
 
 void Tile::Increment(bool isTap) {
-    const int n = Number;
-    // Announced while the tile still shows n, so a listener that reads the board sees n here.
-    if (SpawnManager::instance()->BiggestNumber < n + 1) {
-        EventBus::Publish(Message::OnNewBiggestNumber, n + 1, true);
+    // A number restored from a save may sit at the top of the range: it stays there.
+    const int next = SaturatingAdd(Number, 1);
+    // Announced while the tile still shows its old number, so a listener that reads the board sees it.
+    if (SpawnManager::instance()->BiggestNumber < next) {
+        EventBus::Publish(Message::OnNewBiggestNumber, next, true);
         ScoreManager::AddPoints(bonusCount);
     }
-    InitMaterial(n);
+    InitMaterial(next - 1);
     if (isTap) PlaySelect();
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/Message.h"
 #include "game/play/TapManager.h"
 #include "game/ui/ParticleManager.h"
+#include "game/util/SaturatingMath.h"
 
 namespace game {
 
@@ -49,6 +50,7 @@ void ShowStars::SpawnStars(int count, engine::Vector3 startPos) {
         StartSequence(Flight(star, startPos, left));
         left = !left;
     }
+    TapManager::instance()->RewardLaunched(count);
     StartSequence(Landing(star, count));
 }
 
@@ -76,7 +78,9 @@ engine::Sequence ShowStars::Landing(engine::Ref<engine::GameObject> lastStar, in
     auto landed = [lastStar] { return !lastStar; };
     co_await engine::WaitUntil{landed};
     if (starVFX) starVFX->SetActive(true);
-    EventBus::Publish(Message::OnTapUpdate, count + TapManager::instance()->TapsLeft());
+    TapManager& taps = *TapManager::instance();
+    taps.RewardLanded(count);
+    EventBus::Publish(Message::OnTapUpdate, SaturatingAdd(count, taps.TapsLeft()));
     co_await engine::WaitForSeconds{kEffectTime};
     if (starVFX) starVFX->SetActive(false);
 }

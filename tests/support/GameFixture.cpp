@@ -51,7 +51,8 @@ void GameFixture::WriteSave(const GameFixtureOptions& options) {
     game::PlayerProgressHelper::SavePlayerProgress(&progress);
 }
 
-GameFixture::GameFixture(GameFixtureOptions options) : display_(options.display), dataDir_(FreshFolder()) {
+GameFixture::GameFixture(GameFixtureOptions options)
+    : display_(options.display), enterGameplay_(options.enterGameplay), dataDir_(FreshFolder()) {
     engine::PersistentData::SetPath(dataDir_.string());
     engine::Resources::SetRoot(CHAINUP_RESOURCES_DIR);
     engine::Screen::SetSize(1080, 1920);
@@ -63,11 +64,16 @@ GameFixture::GameFixture(GameFixtureOptions options) : display_(options.display)
 void GameFixture::Launch() {
     session_ = std::make_unique<chainup::GameSession>(display_);
     // A level load passes through PreGameplay for one frame; tests start in play.
-    if (game::GameManager::instance()->GameState() == game::GameState::PreGameplay) session_->Frames(1);
+    if (enterGameplay_ && game::GameManager::instance()->GameState() == game::GameState::PreGameplay) session_->Frames(1);
 }
 
 void GameFixture::Restart() {
     session_->Quit();
+    session_.reset();
+    Launch();
+}
+
+void GameFixture::Kill() {
     session_.reset();
     Launch();
 }

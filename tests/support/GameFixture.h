@@ -25,6 +25,7 @@ struct GameFixtureOptions {
     std::optional<SavedLevel> saved;  // none: a first launch (tutorial)
     bool tutorialDone = false;        // with no saved level: start on a fresh board
     chainup::GameSession::Display display = chainup::GameSession::Display::None;
+    bool enterGameplay = true;  // false: stop in the PreGameplay frame a level load passes through
 };
 
 class GameFixture {
@@ -38,6 +39,8 @@ public:
     Board CurrentBoard() const { return session_->CurrentBoard(); }
     // Ends this run (quit callbacks, as the app's end) and starts the app again on the same folder.
     void Restart();
+    // Ends this run as a kill would (no pause, no quit callbacks) and starts the app again.
+    void Kill();
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
     static void WriteSave(const GameFixtureOptions& options);
@@ -46,6 +49,7 @@ private:
     void Launch();
 
     chainup::GameSession::Display display_;
+    bool enterGameplay_;
     std::filesystem::path dataDir_;
     std::unique_ptr<chainup::GameSession> session_;
 };

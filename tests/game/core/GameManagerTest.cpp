@@ -5,7 +5,10 @@
 #include "game/core/GameManager.h"
 #include "game/core/PlayerProgressHelper.h"
 #include "game/play/ScoreManager.h"
+#include "game/play/PlayerInput.h"
 #include "game/play/TapManager.h"
+#include "game/ui/SaveFailedNotice.h"
+#include "tests/support/Boards.h"
 #include "tests/support/EventLog.h"
 #include "tests/support/GameFixture.h"
 
@@ -17,14 +20,6 @@ using Lines = std::vector<std::string>;
 namespace {
 
 Board Filled(int number) { return Board(7, std::vector<int>(5, number)); }
-
-Board Staircase() {
-    // Every neighbour differs: rows alternate 1 2 1 2 1 / 3 4 3 4 3 ...
-    Board board(7, std::vector<int>(5));
-    for (int row = 0; row < 7; ++row)
-        for (int column = 0; column < 5; ++column) board[row][column] = 1 + (column % 2) + 2 * (row % 2);
-    return board;
-}
 
 game::PlayerProgress ReadBack() { return game::PlayerProgressHelper::ReadPlayerProgress(); }
 
@@ -69,7 +64,7 @@ TEST(GameManagerTest, ASavedLevelComesBackWithItsTapsAndTiles) {
     EXPECT_EQ(game::ScoreManager::BestScore(), 400);
 }
 
-TEST(GameManagerTest, SavingDropsTheLevelWithNoScoreOrAnEmptyCell) {
+TEST(GameManagerTest, SavingDropsTheLevelWithNoScoreAndKeepsTheLastBoardOverAnEmptyCell) {
     GameFixture game({.saved = SavedLevel{Staircase(), 3, 0, 400}});
     game.session().Pause();
     game::PlayerProgress saved = ReadBack();
@@ -82,7 +77,9 @@ TEST(GameManagerTest, SavingDropsTheLevelWithNoScoreOrAnEmptyCell) {
 
     game::GridManager::instance()->Nodes.front()->Tile = nullptr;
     game.session().Pause();
-    EXPECT_FALSE(ReadBack().isLevelSaved) << "an empty cell";
+    const game::PlayerProgress kept = ReadBack();
+    ASSERT_TRUE(kept.isLevelSaved) << "a board with a hole keeps the last whole one";
+    EXPECT_EQ(kept.gameData->Tiles.size(), 35u);
 }
 
 TEST(GameManagerTest, PauseStoresTheQuitTimeAndTheBoard) {
@@ -100,7 +97,10 @@ TEST(GameManagerTest, TryAgainIgnoresTheSavedMarkAfterALoss) {
     game.Tap(0, 0);  // a 1 that rises beside a single 2: no merge, and the last tap is gone
     game.Settle();
     ASSERT_EQ(GameManager::instance()->GameState(), GameState::GameOverLose);
-    ASSERT_TRUE(GameManager::instance()->Progress.isLevelSaved) << "the mark stays until the next save";
+    EXPECT_FALSE(ReadBack().isLevelSaved) << "the losing tap's save writes the loss";
+    // Even a mark still set is ignored after a loss.
+    GameManager::instance()->Progress.isLevelSaved = true;
+    GameManager::instance()->Progress.gameData = GameManager::instance()->CurrentGameData;
     GameManager::instance()->StartLevel();
     game.Settle();
     EXPECT_EQ(game::TapManager::instance()->TapsLeft(), 5);
@@ -132,4 +132,84 @@ TEST(GameManagerTest, ScoreChangesAreMirroredIntoTheRecord) {
     game::ScoreManager::AddPoints(3);
     EXPECT_EQ(GameManager::instance()->Progress.score, 40);
     EXPECT_EQ(GameManager::instance()->Progress.bestScore, 40);
+}
+
+TEST(GameManagerTest, EachSettledTurnIsWrittenSoAKillKeepsIt) {
+    GameFixture game({.saved = SavedLevel{CornerMerge(), 4, 100, 500}});
+    game.Tap(0, 0);
+    game.Settle();
+    game.Tap(4, 6);  // merges nothing: settled at once
+    const Board played = game.CurrentBoard();
+    const int score = game::ScoreManager::Score();
+    ASSERT_EQ(game::TapManager::instance()->TapsLeft(), 3);
+    game.Kill();
+    EXPECT_EQ(game.CurrentBoard(), played);
+    EXPECT_EQ(game::TapManager::instance()->TapsLeft(), 3);
+    EXPECT_EQ(game::ScoreManager::Score(), score);
+}
+
+TEST(GameManagerTest, APauseMidTurnKeepsTheLastSettledBoardAndItsScore) {
+    GameFixture game({.saved = SavedLevel{CornerMerge(), 4, 100, 500}});
+    game.Tap(0, 0);
+    // Until the merge has scored: the board still has the hole the group left.
+    ASSERT_TRUE(game.session().platform().RunUntil([] { return game::ScoreManager::Score() > 100; }, 5));
+    game.session().Pause();
+    const game::PlayerProgress saved = ReadBack();
+    ASSERT_TRUE(saved.isLevelSaved);
+    EXPECT_EQ(saved.score, 100);
+    EXPECT_EQ(saved.gameData->TapsLeft, 4);
+    game.Kill();
+    EXPECT_EQ(game.CurrentBoard(), CornerMerge());
+}
+
+TEST(GameManagerTest, AFailedSaveIsShownUntilTheNextGoodOne) {
+    GameFixture game({.saved = SavedLevel{CornerMerge(), 4, 100, 500}});
+    const auto save = game.dataDir() / "zubpp";
+    const auto noticeShown = [&game] {
+        const nlohmann::ordered_json dump = game.session().Dump();
+        for (const std::string& text : dump["texts"])
+            if (text == game::SaveFailedNotice::Text) return true;
+        return false;
+    };
+    std::filesystem::remove(save);
+    std::filesystem::create_directory(save);  // nothing can replace a folder, not even as root
+    game.session().Pause();
+    EXPECT_TRUE(noticeShown());
+    game.session().Resume();
+    game.Tap(4, 6);
+    EXPECT_TRUE(noticeShown()) << "tried again at the next save point, still failing";
+    std::filesystem::remove(save);
+    game.Tap(4, 5);
+    EXPECT_FALSE(noticeShown());
+    EXPECT_TRUE(ReadBack().isLevelSaved);
+}
+
+TEST(GameManagerTest, ASavedBudgetOfZeroOrLessStaysLostUntilTryAgain) {
+    for (const int taps : {0, -3}) {
+        SCOPED_TRACE(taps);
+        GameFixture game({.saved = SavedLevel{Staircase(), taps, 120, 400}});
+        game.session().Frames(3);
+        EXPECT_EQ(GameManager::instance()->GameState(), GameState::GameOverLose);
+        EXPECT_EQ(game.session().Dump()["screens"].back(), "GameoverLose");
+        GameManager::instance()->StartLevel();
+        game.Settle();
+        EXPECT_EQ(GameManager::instance()->GameState(), GameState::Gameplay);
+        EXPECT_EQ(game::TapManager::instance()->TapsLeft(), 5);
+    }
+}
+
+TEST(GameManagerTest, ASavedLevelWithNoUsableTileIsNoSavedLevelAndHolesAreFilled) {
+    {
+        GameFixture empty({.saved = SavedLevel{Board(7, std::vector<int>(5, 0)), 3, 120, 400}});
+        EXPECT_EQ(game::TapManager::instance()->TapsLeft(), 5) << "a fresh level";
+    }
+    Board holed = Staircase();
+    holed[0][0] = holed[3][2] = 0;
+    GameFixture partial({.saved = SavedLevel{holed, 3, 120, 400}});
+    EXPECT_EQ(game::TapManager::instance()->TapsLeft(), 3);
+    const Board restored = partial.CurrentBoard();
+    EXPECT_GE(restored[0][0], 1);
+    EXPECT_GE(restored[3][2], 1);
+    EXPECT_EQ(restored[6], Staircase()[6]);
+    EXPECT_TRUE(game::PlayerInput::instance()->inputEnabled());
 }

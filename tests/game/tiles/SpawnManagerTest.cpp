@@ -64,20 +64,27 @@ TEST_F(SpawnManagerTest, ANewBoardHoldsOnlyOneToThreeAndResetsTheHighest) {
     EXPECT_TRUE(events.lines.empty());
 }
 
-TEST_F(SpawnManagerTest, ARestoredBoardKeepsTheSavedNumbersAndDropsUnusableEntries) {
+TEST_F(SpawnManagerTest, ARestoredBoardKeepsTheSavedNumbersAndRefillsWhatIsUnusable) {
     LayBoard({{0, 0}, {0, 0}});  // listed (-0.5, -0.5), (0.5, -0.5), (-0.5, 0.5), (0.5, 0.5)
     game::GameData saved(3);
     saved.Tiles = {{{-0.5f, 0.5f, 0}, 5}, {{0.5f, 0.5f, 0}, 0}, {{7, 7, 0}, 4},
                    {{-0.5f, -0.5f, 0}, 12}, {{0.5f, -0.5f, 0}, -3}, {{-0.45f, 0.5f, 0}, 8}};
     spawner->BiggestNumber = 4;
 
+    EXPECT_EQ(spawner->CountRestorable(saved), 2) << "a second entry for a cell counts once";
     spawner->SpawnTilesFromSave(saved);
 
-    EXPECT_EQ(Numbers(), (std::vector<int>{12, 0, 5, 0}));
+    const std::vector<int> numbers = Numbers();
+    EXPECT_EQ(numbers[0], 12);
+    EXPECT_EQ(numbers[2], 5);
+    // The skipped cells get numbers as a refill beside a 12 would give them (4 to 10).
+    for (const int filled : {numbers[1], numbers[3]}) {
+        EXPECT_GE(filled, 4);
+        EXPECT_LE(filled, 10);
+    }
     EXPECT_EQ(grid->Nodes[0]->Tile->transform().position(), (engine::Vector3{-0.5f, -0.5f, 0}));
     EXPECT_EQ(grid->Nodes[2]->Tile->transform().position(), (engine::Vector3{-0.5f, 0.5f, 0}));
-    EXPECT_EQ(pooler->GetActiveTiles().size(), 2u);  // skipped entries (a second one for a cell too) take no tile
-    EXPECT_EQ(spawner->BiggestNumber, 4);
+    EXPECT_EQ(pooler->GetActiveTiles().size(), 4u) << "one tile per cell, none for the skipped entries";
 }
 
 TEST_F(SpawnManagerTest, EnteringGameplayStartsFromTheHighestNumberInPlayButNeverBelowThree) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -174,6 +176,15 @@ TEST_F(TileTest, IncrementPastTheSpawnersHighestEarnsTheBonusWhileTheOldNumberSh
         EXPECT_EQ(tile.Number, c.shown + 1);
         EXPECT_EQ(spawner->BiggestNumber, 3);  // the tile never writes it
     }
+}
+
+TEST_F(TileTest, ANumberAtTheTopOfTheRangeStaysThere) {
+    spawner->BiggestNumber = std::numeric_limits<int>::max();
+    Tile& tile = NewTile();
+    tile.InitMaterial(std::numeric_limits<int>::max() - 1);
+    tile.Increment(false);
+    EXPECT_EQ(tile.Number, std::numeric_limits<int>::max());
+    EXPECT_TRUE(events.Only("OnNewBiggestNumber").empty());
 }
 
 TEST_F(TileTest, EveryTileThatPassesTheLaggingHighestEarnsItsOwnBonus) {

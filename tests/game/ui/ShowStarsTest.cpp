@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,15 @@ TEST_F(ShowStarsTest, NoMergesSendNoStarsButRepublishTheCount) {
     EXPECT_TRUE(effect->activeSelf());
     RunFor(2.05);
     EXPECT_FALSE(effect->activeSelf());
+}
+
+TEST_F(ShowStarsTest, ALandingOnAHugeBudgetSaturates) {
+    EventBus::Publish(Message::OnTapUpdate, std::numeric_limits<int>::max() - 1);
+    published.clear();
+    stars->SpawnStars(3, kTappedTile);
+    EXPECT_EQ(game::TapManager::instance()->EarnedTaps(), std::numeric_limits<int>::max());
+    RunFor(1.0);
+    EXPECT_EQ(published, std::vector<int>{std::numeric_limits<int>::max()});
 }
 
 TEST_F(ShowStarsTest, SidesAlternateAcrossCallsAndAnEarlierLandingHidesTheEffect) {
