@@ -139,6 +139,8 @@ void GameManager::UpdateScore(int score, int bestScore) {
 }
 
 void GameManager::SaveLevelData() {
+    // The one frame before play starts shows the level just loaded: its saved board stays.
+    if (GameState() == game::GameState::PreGameplay) return;
     if (GameState() != game::GameState::Gameplay || Progress.score <= 0) {
         Progress.gameData = nullptr;
         Progress.isLevelSaved = false;

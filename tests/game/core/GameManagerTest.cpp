@@ -213,3 +213,12 @@ TEST(GameManagerTest, ASavedLevelWithNoUsableTileIsNoSavedLevelAndHolesAreFilled
     EXPECT_EQ(restored[6], Staircase()[6]);
     EXPECT_TRUE(game::PlayerInput::instance()->inputEnabled());
 }
+
+TEST(GameManagerTest, APauseBeforePlayStartsKeepsTheRestoredBoard) {
+    GameFixture game({.saved = SavedLevel{Staircase(), 3, 120, 400}, .enterGameplay = false});
+    ASSERT_EQ(GameManager::instance()->GameState(), GameState::PreGameplay);
+    game.session().Pause();
+    const game::PlayerProgress saved = ReadBack();
+    ASSERT_TRUE(saved.isLevelSaved);
+    EXPECT_EQ(saved.gameData->Tiles.size(), 35u);
+}
