@@ -167,7 +167,7 @@ TEST(GameManagerTest, AFailedSaveIsShownUntilTheNextGoodOne) {
     const auto save = game.dataDir() / "zubpp";
     const auto noticeShown = [&game] {
         const nlohmann::ordered_json dump = game.session().Dump();
-        for (const std::string& text : dump["texts"])
+        for (const auto& text : dump["texts"])
             if (text == game::SaveFailedNotice::Text) return true;
         return false;
     };
