@@ -96,7 +96,7 @@ void GameSession::Settle() {
     platform_->clock().SetJumpMode(true);
     const bool settled = platform_->RunUntil([this] { return Settled(); }, kSettleLimit);
     platform_->clock().SetJumpMode(false);
-    if (!settled) throw SessionError("the game did not settle within 120 s of game time");
+    if (!settled && !QuitRequested()) throw SessionError("the game did not settle within 120 s of game time");
 }
 
 void GameSession::Tap(int column, int row) {

@@ -41,6 +41,8 @@ public:
     engine::Scene& scene() { return *scene_; }
     engine::HeadlessPlatform& platform() { return *platform_; }
 
+    // Frames, Wait and Settle end early, between two frames, once a quit signal has arrived.
+    bool QuitRequested() const { return engine::HeadlessPlatform::QuitRequested(); }
     void Frames(int count);
     void Wait(double seconds);
     // Runs until nothing is pending and input is on, or the game is lost. Throws SessionError

@@ -39,14 +39,20 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
             if (i + 1 >= arguments.size()) throw UsageError(argument + " needs a value");
             return arguments[++i];
         };
+        // An empty path would name the root or the working folder by accident.
+        auto path = [&]() -> const std::string& {
+            const std::string& text = value();
+            if (text.empty()) throw UsageError(argument + " needs a path, got an empty one");
+            return text;
+        };
         if (argument == "--headless") {
             options.mode = Options::Mode::Headless;
         } else if (argument == "--offscreen") {
             options.mode = Options::Mode::Offscreen;
         } else if (argument == "--data-dir") {
-            options.dataDir = value();
+            options.dataDir = path();
         } else if (argument == "--resources") {
-            options.resources = value();
+            options.resources = path();
         } else if (argument == "--seed") {
             std::uint64_t seed = 0;
             const std::string& text = value();
@@ -55,7 +61,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
         } else if (argument == "--screen") {
             ParseScreen(value(), options);
         } else if (argument == "--script") {
-            options.script = value();
+            options.script = path();
         } else {
             throw UsageError("unknown argument \"" + argument + "\"");
         }

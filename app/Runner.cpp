@@ -3,13 +3,16 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
+#include "app/DataFolder.h"
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "app/Script.h"
+#include "app/ScriptSource.h"
+#include "engine/backends/QuitSignals.h"
 #include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/math/Random.h"
 #include "engine/services/FileAnalytics.h"
@@ -27,7 +30,9 @@ namespace {
 enum ExitCode { kOk = 0, kFailure = 1, kUsage = 2, kSettings = 3 };
 
 void ConfigurePlatform(const Options& options) {
-    if (options.dataDir) engine::PersistentData::SetPath(*options.dataDir);
+    const std::string dataFolder = options.dataDir ? *options.dataDir : engine::PersistentData::DefaultPath();
+    PrepareDataFolder(dataFolder);
+    engine::PersistentData::SetPath(dataFolder);
     if (options.resources) engine::Resources::SetRoot(*options.resources);
     if (options.seed) engine::Random::Seed(*options.seed);
     if (options.mode != Options::Mode::Window) engine::Screen::SetSize(options.screenWidth, options.screenHeight);
@@ -35,15 +40,14 @@ void ConfigurePlatform(const Options& options) {
         std::make_shared<engine::FileAnalytics>(engine::PersistentData::Path() + "/analytics.jsonl"));
 }
 
-std::vector<Command> ReadScript(const std::string& source) {
-    if (source == "-") return ParseScript(std::cin);
-    std::ifstream file(source);
-    if (!file) throw ScriptError("cannot read script \"" + source + "\"");
-    return ParseScript(file);
-}
-
 int RunScripted(const Options& options) {
-    const auto commands = options.script ? ReadScript(*options.script) : std::vector<Command>{};
+    std::vector<Command> commands;
+    if (options.script) {
+        const auto text = ReadScriptText(*options.script);
+        if (!text) return kOk;  // a quit signal before the game started: there is nothing to save
+        std::istringstream input(*text);
+        commands = ParseScript(input);
+    }
     GameSession session(options.mode == Options::Mode::Offscreen ? GameSession::Display::Offscreen
                                                                  : GameSession::Display::None);
     // The end of a script is the end of the app: it quits (and saves) unless it already has.
@@ -86,6 +90,7 @@ int RunMain(int argc, char** argv) {
         std::cerr << "chainup: " << error.what() << '\n' << UsageText();
         return kUsage;
     }
+    const engine::QuitSignals quitSignals;
     try {
         ConfigurePlatform(options);
         game::Configuration::LoadAll();
@@ -98,6 +103,9 @@ int RunMain(int argc, char** argv) {
         std::cerr << "chainup: " << error.what() << '\n';
         return kSettings;
     } catch (const ScriptError& error) {
+        std::cerr << "chainup: " << error.what() << '\n';
+        return kUsage;
+    } catch (const DataFolderError& error) {
         std::cerr << "chainup: " << error.what() << '\n';
         return kUsage;
     } catch (const std::exception& error) {

@@ -85,6 +85,7 @@ std::vector<Command> ParseScript(std::istream& input) {
 
 bool RunScript(const std::vector<Command>& commands, GameSession& session, std::ostream& out) {
     for (const Command& command : commands) {
+        if (session.QuitRequested()) return false;
         try {
             switch (command.kind) {
                 case Command::Kind::Frames: session.Frames(static_cast<int>(command.number)); break;

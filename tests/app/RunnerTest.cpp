@@ -1,14 +1,23 @@
 // The chainup executable as a user runs it: options, scripts, exit codes and what it prints.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,10 +27,105 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using namespace std::chrono_literals;
+
+constexpr int kKilledBySignal = -1;
+constexpr int kHung = -2;
+
 struct Outcome {
     int exitCode = -1;
     std::string out;
     std::string err;
+};
+
+// The save file's record; not an object when the file is missing or unreadable.
+nlohmann::ordered_json ReadSave(const fs::path& path) {
+    std::ifstream saveFile(path);
+    const std::string encoded{std::istreambuf_iterator<char>(saveFile), {}};
+    const auto decoded = engine::Base64::Decode(encoded);
+    if (!decoded) return nullptr;
+    return nlohmann::ordered_json::parse(*decoded, nullptr, false);
+}
+
+// A chainup process the test talks to while it runs: its standard input stays open until
+// CloseInput, its output is read line by line, and it can be sent signals. A run that outlives
+// the test is killed.
+class LiveRun {
+public:
+    LiveRun(const std::vector<std::string>& arguments, const fs::path& errPath) {
+        int in[2], out[2];
+        if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        std::vector<std::string> words{CHAINUP_BINARY};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+        const int spawned = ::posix_spawn(&pid_, CHAINUP_BINARY, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(in[0]);
+        ::close(out[1]);
+        input_ = in[1];
+        output_ = out[0];
+        if (spawned != 0) throw std::runtime_error("cannot start chainup");
+    }
+    ~LiveRun() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        CloseInput();
+        ::close(output_);
+    }
+    LiveRun(const LiveRun&) = delete;
+    LiveRun& operator=(const LiveRun&) = delete;
+
+    void Send(const std::string& text) { ASSERT_EQ(::write(input_, text.data(), text.size()), ssize_t(text.size())); }
+    void CloseInput() {
+        if (input_ >= 0) ::close(input_);
+        input_ = -1;
+    }
+    void Signal(int signal) { ::kill(pid_, signal); }
+
+    // The next line of output without its newline; empty at the end of output or after 30 s.
+    std::string ReadLine() {
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        std::size_t newline;
+        while ((newline = pending_.find('\n')) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+            pollfd watched{output_, POLLIN, 0};
+            if (::poll(&watched, 1, 100) <= 0) continue;
+            std::array<char, 4096> buffer{};
+            const ssize_t count = ::read(output_, buffer.data(), buffer.size());
+            if (count <= 0) break;
+            pending_.append(buffer.data(), static_cast<std::size_t>(count));
+        }
+        if (newline == std::string::npos) return {};
+        std::string line = pending_.substr(0, newline);
+        pending_.erase(0, newline + 1);
+        return line;
+    }
+
+    // The exit code; kKilledBySignal, or kHung when the run has not ended within 30 s.
+    int Wait() {
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        int status = 0;
+        while (::waitpid(pid_, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) return kHung;
+            std::this_thread::sleep_for(10ms);
+        }
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : kKilledBySignal;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int input_ = -1;
+    int output_ = -1;
+    std::string pending_;
 };
 
 class RunnerTest : public ::testing::Test {
@@ -58,6 +162,34 @@ protected:
 
     std::string Headless() const { return "--headless --data-dir " + (folder / "data").string() + " --script -"; }
 
+    std::string Err() const {
+        std::ifstream errFile(folder / "stderr.txt");
+        return {std::istreambuf_iterator<char>(errFile), {}};
+    }
+
+    // Plays the tutorial, dumps, then runs hours of frames: the signal comes in their midst.
+    void QuitsInOrderOn(const char* mode, int signal) {
+        const fs::path data = folder / "data";
+        fs::remove_all(data);
+        LiveRun run({mode, "--screen", "108x192", "--seed", "3", "--data-dir", data.string(), "--script", "-"},
+                    folder / "stderr.txt");
+        run.Send("tap 1 0\nsettle\ntap 1 0\nsettle\ntap 1 0\nsettle\ntap 1 0\nsettle\ndump\nframes 2000000000\n");
+        run.CloseInput();
+        const std::string line = run.ReadLine();
+        ASSERT_FALSE(line.empty()) << Err();
+        const auto dump = nlohmann::json::parse(line);
+        ASSERT_EQ(dump["state"], "Gameplay");
+        // Whatever was written so far goes: only the quit save can bring the file back.
+        fs::remove(data / "zubpp");
+        run.Signal(signal);
+        EXPECT_EQ(run.Wait(), 0) << Err();
+        const auto record = ReadSave(data / "zubpp");
+        ASSERT_TRUE(record.is_object()) << "no save after the signal";
+        EXPECT_EQ(record["tutorialDone"], true);
+        EXPECT_EQ(record["score"], dump["score"]);
+        EXPECT_GT(record["appQuitTime"].get<double>(), 0);
+    }
+
     fs::path folder;
 };
 
@@ -72,11 +204,8 @@ TEST_F(RunnerTest, FirstRunDumpsTheTutorialAndWritesTheSave) {
     EXPECT_EQ(dump["board"], nlohmann::json::parse("[[2,2],[2,1]]"));
     for (const char* key : {"score", "best", "input", "screens", "texts"}) EXPECT_TRUE(dump.contains(key)) << key;
 
-    std::ifstream saveFile(folder / "data" / "zubpp");
-    const std::string encoded{std::istreambuf_iterator<char>(saveFile), {}};
-    const auto decoded = engine::Base64::Decode(encoded);
-    ASSERT_TRUE(decoded);
-    const auto record = nlohmann::ordered_json::parse(*decoded);
+    const auto record = ReadSave(folder / "data" / "zubpp");
+    ASSERT_TRUE(record.is_object());
     EXPECT_EQ(record.size(), 14u);
     EXPECT_EQ(record.begin().key(), "Level");
     EXPECT_EQ(record["tutorialDone"], false);
@@ -103,6 +232,9 @@ TEST_F(RunnerTest, BadCommandLinesAndScriptLinesExitWithCodeTwo) {
         {Headless(), "dump\njump 3\n", "line 2"},
         {Headless(), "frames -1\n", "line 1"},
         {Headless(), "tap 9 9\n", "outside"},
+        {"--headless --data-dir '' --script -", "quit\n", "--data-dir needs a path"},
+        {"--headless --resources '' --script -", "quit\n", "--resources needs a path"},
+        {"--headless --script ''", "", "--script needs a path"},
     };
     for (const Case& c : cases) {
         const Outcome run = Chainup(c.arguments, c.script);
@@ -127,6 +259,63 @@ TEST_F(RunnerTest, ABrokenSettingsAssetStopsStartUpNamingFileAndField) {
     EXPECT_NE(run.err.find("Width"), std::string::npos) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_TRUE(run.out.empty());
+}
+
+TEST_F(RunnerTest, AScriptThatCannotBeReadExitsWithCodeTwoAndRunsNothing) {
+    fs::create_directories(folder / "scripts");
+    struct Case {
+        std::string script, reason;
+    };
+    const Case cases[] = {
+        {(folder / "scripts").string(), "is a directory"},
+        {(folder / "missing.txt").string(), "no such file or directory"},
+        {"/proc/self/mem", "input/output error"},  // opens, but the first read fails
+    };
+    for (const Case& c : cases) {
+        const Outcome run = Chainup("--headless --data-dir " + (folder / "data").string() + " --script " + c.script);
+        EXPECT_EQ(run.exitCode, 2) << c.script;
+        EXPECT_EQ(run.err, "chainup: cannot read script \"" + c.script + "\": " + c.reason + "\n");
+        EXPECT_TRUE(run.out.empty()) << run.out;
+        EXPECT_FALSE(fs::exists(folder / "data" / "zubpp")) << "the game never started";
+    }
+}
+
+TEST_F(RunnerTest, ADataFolderThatIsAFileOrCannotBeMadeStopsStartUp) {
+    const std::string file = Write("occupied", "a file, not a folder");
+    for (const std::string& dataDir : {file, file + "/data"}) {
+        const Outcome run = Chainup("--headless --data-dir " + dataDir + " --script -", "dump\n");
+        EXPECT_EQ(run.exitCode, 2) << dataDir;
+        EXPECT_NE(run.err.find("data folder \"" + dataDir + "\""), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("\"" + file + "\" is not a folder"), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+    }
+}
+
+TEST_F(RunnerTest, QuitSignalsSaveThenExitZeroInEveryMode) {
+    struct Case {
+        const char* mode;
+        int signal;
+    };
+    const Case cases[] = {{"--headless", SIGTERM},  {"--headless", SIGINT},  {"--headless", SIGHUP},
+                          {"--offscreen", SIGTERM}, {"--offscreen", SIGINT}, {"--offscreen", SIGHUP}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + strsignal(c.signal));
+        QuitsInOrderOn(c.mode, c.signal);
+    }
+}
+
+TEST_F(RunnerTest, AQuitSignalWhileTheScriptIsStillComingEndsTheRunUnstarted) {
+    const fs::path data = folder / "data";
+    LiveRun run({"--headless", "--data-dir", data.string(), "--script", "-"}, folder / "stderr.txt");
+    run.Send("dump\n");  // and standard input stays open
+    // The handlers are in place before the data folder is made.
+    for (int i = 0; i < 3000 && !fs::exists(data); ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(fs::exists(data)) << Err();
+    run.Signal(SIGTERM);
+    EXPECT_EQ(run.Wait(), 0) << Err();
+    EXPECT_TRUE(run.ReadLine().empty()) << "no command runs from a script cut short";
+    EXPECT_FALSE(fs::exists(data / "zubpp")) << "the game never started, so nothing was saved";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/backends/headless/HeadlessPlatform.h"
 
+#include "engine/backends/QuitSignals.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -14,12 +15,12 @@ HeadlessPlatform::HeadlessPlatform(Scene& scene, HeadlessClock clock) : scene_(s
 void HeadlessPlatform::Frame() { scene_.RunFrame(clock_.NextStep(scene_)); }
 
 void HeadlessPlatform::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) Frame();
+    for (int i = 0; i < count && !QuitRequested(); ++i) Frame();
 }
 
 void HeadlessPlatform::RunFor(double seconds) {
     const double end = scene_.clock().time + seconds - 1e-9;
-    while (scene_.clock().time < end) {
+    while (scene_.clock().time < end && !QuitRequested()) {
         const double step = clock_.NextStep(scene_);
         scene_.RunFrame(std::min(step, end + 1e-9 - scene_.clock().time));
     }
@@ -28,10 +29,12 @@ void HeadlessPlatform::RunFor(double seconds) {
 bool HeadlessPlatform::RunUntil(const std::function<bool()>& condition, double maxSeconds) {
     const double end = scene_.clock().time + maxSeconds;
     while (!condition()) {
-        if (scene_.clock().time >= end) return false;
+        if (scene_.clock().time >= end || QuitRequested()) return false;
         Frame();
     }
     return true;
 }
+
+bool HeadlessPlatform::QuitRequested() { return QuitSignals::Received(); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Holds SDL subsystems and SDL_ttf initialised for as long as it lives. Both count their users,
-// so platforms may come and go (one test after another) without tearing each other down.
+// so platforms may come and go (one test after another) without tearing each other down. SDL
+// never installs signal handlers of its own.
 #include <SDL.h>
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include "engine/backends/sdl/SdlPlatform.h"
 
 #include <algorithm>
-#include <csignal>
 #include <thread>
 
+#include "engine/backends/QuitSignals.h"
 #include "engine/backends/sdl/SdlError.h"
 #include "engine/backends/sdl/SdlEventTranslator.h"
 #include "engine/backends/sdl/SdlHaptics.h"
@@ -19,18 +19,10 @@ using RealClock = std::chrono::steady_clock;
 
 constexpr int kFallbackRefreshRate = 60;
 constexpr double kMaxFrameSeconds = 0.25;  // after a stall, time resumes rather than leaps
-constexpr int kQuitSignals[] = {SIGTERM, SIGINT, SIGHUP};
-
-volatile std::sig_atomic_t quitSignalled = 0;
-struct sigaction previousActions[std::size(kQuitSignals)];
-
-extern "C" void OnQuitSignal(int) { quitSignalled = 1; }
 
 }  // namespace
 
 SdlPlatform::SdlPlatform(Scene& scene, SdlPlatformOptions options) : scene_(scene) {
-    // Our own handlers turn the signals into an orderly quit; SDL's would only post an event.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     library_ = std::make_unique<SdlLibrary>(SDL_INIT_VIDEO);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -53,11 +45,9 @@ SdlPlatform::SdlPlatform(Scene& scene, SdlPlatformOptions options) : scene_(scen
     pass_ = std::make_unique<RenderPass>(scene_, *renderer2D_);
     pass_->Install();
     InstallHaptics();
-    InstallSignalHandlers();
 }
 
 SdlPlatform::~SdlPlatform() {
-    RestoreSignalHandlers();
     if (previousHaptics_) Haptics::SetCurrent(previousHaptics_);
     if (hapticsStarted_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
     pass_.reset();
@@ -77,7 +67,7 @@ void SdlPlatform::Run() {
     double dt = 1.0 / FrameRateCap();
     while (true) {
         PumpEvents();
-        if (quitRequested_ || quitSignalled) break;
+        if (quitRequested_ || QuitSignals::Received()) break;
         scene_.RunFrame(dt);
 
         const auto period = std::chrono::duration_cast<RealClock::duration>(std::chrono::duration<double>(1.0 / FrameRateCap()));
@@ -132,18 +122,6 @@ void SdlPlatform::UpdateScreen() {
     const int display = SDL_GetWindowDisplayIndex(window_);
     const bool known = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
     Screen::SetRefreshRate(known ? mode.refresh_rate : kFallbackRefreshRate);
-}
-
-void SdlPlatform::InstallSignalHandlers() {
-    quitSignalled = 0;
-    struct sigaction action {};
-    action.sa_handler = OnQuitSignal;
-    sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < std::size(kQuitSignals); ++i) sigaction(kQuitSignals[i], &action, &previousActions[i]);
-}
-
-void SdlPlatform::RestoreSignalHandlers() {
-    for (std::size_t i = 0; i < std::size(kQuitSignals); ++i) sigaction(kQuitSignals[i], &previousActions[i], nullptr);
 }
 
 // Haptics are a bonus: a machine whose haptic subsystem will not start keeps the default.

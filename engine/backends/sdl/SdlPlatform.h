@@ -3,8 +3,8 @@
 // and high-DPI aware: the scene draws at the drawable's pixel size, which Screen reports. Each
 // turn of the loop:
 //   1. SDL events: pointer and keys go to Input's queue; focus lost or minimised pauses the
-//      scene (OnApplicationPause(true)), focus regained resumes it; window close, SIGTERM,
-//      SIGINT and SIGHUP ask to quit;
+//      scene (OnApplicationPause(true)), focus regained resumes it; window close and the quit
+//      signals (SIGTERM, SIGINT, SIGHUP: see QuitSignals) ask to quit;
 //   2. on a quit request: OnApplicationQuit (so the game saves), and the loop ends;
 //   3. one scene frame on the real clock (input actions, Start, Update, sequences, tweens and
 //      delayed calls, then the render pass draws and presents);
@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/backends/QuitSignals.h"
 #include "engine/backends/sdl/SdlError.h"
 #include "engine/backends/sdl/SdlLibrary.h"
 #include "engine/backends/sdl/SdlRenderer2D.h"
@@ -55,11 +56,10 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void SetPaused(bool paused);
     void UpdateScreen();
-    void InstallSignalHandlers();
-    void RestoreSignalHandlers();
     void InstallHaptics();
 
     Scene& scene_;
+    QuitSignals quitSignals_;
     std::unique_ptr<SdlLibrary> library_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -76,14 +77,19 @@ TEST_F(SdlPlatformTest, FocusPausesAndResumesAndClosingQuitsAfterTellingTheScene
     EXPECT_EQ(probe.frames, 4);
 }
 
-TEST_F(SdlPlatformTest, TerminationSignalEndsTheLoopWithAQuit) {
+class SdlPlatformQuitSignalTest : public SdlPlatformTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SdlPlatformQuitSignalTest, EndsTheLoopWithAQuit) {
     Application::SetTargetFrameRate(1000);
     SdlPlatform platform(scene);
-    probe.script[2] = [] { std::raise(SIGTERM); };
+    probe.script[2] = [] { std::raise(GetParam()); };
     platform.Run();
     EXPECT_EQ(probe.heard, (std::vector<std::string>{"quit"}));
     EXPECT_EQ(probe.frames, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(TermIntHup, SdlPlatformQuitSignalTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
 }  // namespace
 }  // namespace engine

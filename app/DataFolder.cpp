@@ -1,0 +1,42 @@
+#include "app/DataFolder.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/SystemReason.h"
+
+namespace chainup {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsSomethingElse(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    return fs::exists(status) && !fs::is_directory(status);
+}
+
+// The nearest ancestor that exists, when it is no folder: what stops the folder being made.
+fs::path BlockingAncestor(const fs::path& folder) {
+    for (fs::path ancestor = folder.parent_path(); !ancestor.empty() && ancestor != ancestor.parent_path();
+         ancestor = ancestor.parent_path()) {
+        std::error_code error;
+        if (fs::exists(ancestor, error)) return IsSomethingElse(ancestor) ? ancestor : fs::path{};
+    }
+    return {};
+}
+
+}  // namespace
+
+void PrepareDataFolder(const std::string& folder) {
+    if (IsSomethingElse(folder)) throw DataFolderError("the data folder \"" + folder + "\" is not a folder");
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error) return;
+    const fs::path blocker = BlockingAncestor(folder);
+    const std::string reason = blocker.empty() ? SystemReason(error.value()) : "\"" + blocker.string() + "\" is not a folder";
+    throw DataFolderError("cannot make the data folder \"" + folder + "\": " + reason);
+}
+
+}  // namespace chainup
