@@ -6,9 +6,9 @@
 // machine. A report that cannot be written (or a path that holds no regular file) is dropped with
 // a warning: the game expects nothing back.
 //
-// The file never grows past kMaxFileBytes, so that analytics never takes the space the save needs:
-// a report that would take it past is written to a new file, after the old one is renamed to
-// "<file>.1", replacing the one kept before.
+// The file never grows past kMaxFileBytes (but for one report larger than that alone), so that
+// analytics never takes the space the save needs: a report that would take it past is written to
+// a new file, after the old one is renamed to "<file>.1", replacing the one kept before.
 #include <cstdint>
 #include <filesystem>
 

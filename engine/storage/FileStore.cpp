@@ -173,7 +173,7 @@ bool FileStore::Exists(const std::string& path) {
 
 std::uintmax_t FileStore::SizeOf(const std::string& path) {
     struct stat info{};
-    if (::stat(path.c_str(), &info) == 0) return static_cast<std::uintmax_t>(info.st_size);
+    if (::stat(path.c_str(), &info) == 0) return S_ISREG(info.st_mode) ? static_cast<std::uintmax_t>(info.st_size) : 0;
     if (errno == ENOENT) return 0;
     ThrowSystemError("cannot look at", path, errno);
 }

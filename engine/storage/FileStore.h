@@ -29,7 +29,7 @@ public:
     static std::string ReadAtMost(const std::string& path, std::size_t maxBytes);
     static std::optional<std::string> ReadText(const std::string& path);
     static bool Exists(const std::string& path);
-    // 0 when there is no file.
+    // The size of the regular file at `path`; 0 when there is none there.
     static std::uintmax_t SizeOf(const std::string& path);
     static void WriteAtomic(const std::string& path, std::string_view text);
     // Creates the file if it is missing.
@@ -46,7 +46,8 @@ public:
     static std::string KeepAside(const std::string& path, const std::string& keptName, int maxKept);
 
     // Removes the temporary files that a write to `path` killed midway left in its folder, and
-    // returns their paths, sorted. A folder that cannot be listed has none.
+    // returns their paths, sorted. A folder that cannot be listed has none; a file that cannot be
+    // removed throws.
     static std::vector<std::string> RemoveTemporaries(const std::string& path);
 };
 

@@ -89,6 +89,7 @@ TEST_F(FileStoreTest, AppendsToARegularFileOnly) {
     EXPECT_EQ(FileStore::ReadText(file), "one\ntwo\n");
     EXPECT_EQ(FileStore::SizeOf(file), 8u);
     EXPECT_EQ(FileStore::SizeOf(folder.File("missing")), 0u);
+    EXPECT_EQ(FileStore::SizeOf(folder.Path()), 0u);
 
     const std::string pipe = folder.File("pipe");
     testing_support::FifoWatch fifo(pipe);
