@@ -1,10 +1,10 @@
 #include "engine/services/FileAnalytics.h"
 
-#include <fstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/FileStore.h"
 #include "engine/storage/Log.h"
 
 namespace engine {
@@ -15,12 +15,20 @@ using Json = nlohmann::ordered_json;
 
 Json LevelValue(const std::optional<std::string>& level) { return level ? Json(*level) : Json(nullptr); }
 
+void RotateIfItWouldPassTheLimit(const std::string& file, std::size_t bytesToAdd) {
+    const std::uintmax_t size = FileStore::SizeOf(file);
+    if (size > 0 && size + bytesToAdd > FileAnalytics::kMaxFileBytes) FileStore::Rename(file, file + ".1");
+}
+
 void AppendLine(const std::filesystem::path& file, const Json& report) {
-    std::ofstream out(file, std::ios::app);
     // Text that isn't UTF-8 is replaced rather than thrown at the game.
-    out << report.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
-    out.close();
-    if (!out) Log::Warning("Analytics report dropped: cannot write " + file.string());
+    const std::string line = report.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+    try {
+        RotateIfItWouldPassTheLimit(file.string(), line.size());
+        FileStore::Append(file.string(), line);
+    } catch (const std::filesystem::filesystem_error& error) {
+        Log::Warning("Analytics report dropped: cannot write " + file.string() + ": " + error.code().message());
+    }
 }
 
 }  // namespace

@@ -3,7 +3,13 @@
 //     {"event":"game_started","level":null}
 //     {"event":"game_finished","levelComplete":false,"score":120.0,"level":"0"}
 // with an "extra" object after "level" when extra properties are given. Nothing leaves the
-// machine. A report that cannot be written is dropped with a warning: the game expects nothing back.
+// machine. A report that cannot be written (or a path that holds no regular file) is dropped with
+// a warning: the game expects nothing back.
+//
+// The file never grows past kMaxFileBytes (but for one report larger than that alone), so that
+// analytics never takes the space the save needs: a report that would take it past is written to
+// a new file, after the old one is renamed to "<file>.1", replacing the one kept before.
+#include <cstdint>
 #include <filesystem>
 
 #include "engine/services/Analytics.h"
@@ -12,6 +18,8 @@ namespace engine {
 
 class FileAnalytics final : public Analytics {
 public:
+    static constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+
     explicit FileAnalytics(std::filesystem::path path);
 
     void GameStarted(std::optional<std::string> level) override;

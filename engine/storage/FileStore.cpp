@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <limits>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 
@@ -24,6 +27,7 @@ public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     ~FileDescriptor() {
         if (fd_ >= 0) ::close(fd_);
     }
@@ -52,18 +56,65 @@ int WriteAll(int fd, std::string_view text) {
     return 0;
 }
 
-std::optional<std::string> ReadAll(int fd) {
+[[noreturn]] void ThrowTooLarge(const std::string& path) {
+    throw fs::filesystem_error("cannot read", fs::path(path), std::make_error_code(std::errc::file_too_large));
+}
+
+// Reads at most one byte past `maxBytes`, enough to tell that a file grew past it.
+std::string ReadAll(int fd, const std::string& path, std::size_t maxBytes) {
     std::string text;
     char buffer[4096];
     while (true) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        const std::size_t remaining = maxBytes - std::min(maxBytes, text.size());
+        const std::size_t wanted = remaining < sizeof buffer ? remaining + 1 : sizeof buffer;
+        const ssize_t count = ::read(fd, buffer, wanted);
         if (count == 0) return text;
         if (count < 0) {
             if (errno == EINTR) continue;
-            return std::nullopt;
+            ThrowSystemError("cannot read", path, errno);
         }
         text.append(buffer, static_cast<std::size_t>(count));
+        if (text.size() > maxBytes) ThrowTooLarge(path);
     }
+}
+
+class FileStoreErrors final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file store"; }
+    std::string message(int) const override { return "not a regular file"; }
+};
+
+[[noreturn]] void ThrowNotARegularFile(const std::string& path) {
+    throw fs::filesystem_error("cannot open", fs::path(path), FileStore::NotARegularFile());
+}
+
+// Refuses anything but a regular file, looked at before opening (so a FIFO without a reader is
+// named for what it is) and again on the open descriptor. Opening never waits on a FIFO, nor
+// takes a terminal.
+FileDescriptor OpenRegularFile(const std::string& path, int flags, struct stat& info) {
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) ThrowNotARegularFile(path);
+    FileDescriptor fd(::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));
+    if (fd.get() < 0) ThrowSystemError("cannot open", path, errno);
+    if (::fstat(fd.get(), &info) != 0) ThrowSystemError("cannot open", path, errno);
+    if (!S_ISREG(info.st_mode)) ThrowNotARegularFile(path);
+    return fd;
+}
+
+std::string TemporaryPrefix(const std::string& path) { return path + ".tmp-"; }
+
+bool Taken(const std::string& path) {
+    struct stat info{};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+std::string KeptName(const std::string& keptName, int index) {
+    return index == 0 ? keptName : keptName + "." + std::to_string(index);
+}
+
+void RemoveAll(const std::string& path) {
+    std::error_code error;
+    fs::remove_all(path, error);
+    if (error) throw fs::filesystem_error("cannot remove", fs::path(path), error);
 }
 
 std::string FolderOf(const std::string& path) {
@@ -80,7 +131,7 @@ void SyncFolder(const std::string& folder) {
 
 // Writes `text` into a new temporary file beside `path` and returns its name.
 std::string WriteTemporary(const std::string& path, std::string_view text) {
-    std::string temporary = path + ".tmp-XXXXXX";
+    std::string temporary = TemporaryPrefix(path) + "XXXXXX";
     FileDescriptor fd(::mkstemp(temporary.data()));
     if (fd.get() < 0) ThrowSystemError("cannot create a temporary file beside", path, errno);
     int error = WriteAll(fd.get(), text);
@@ -95,16 +146,36 @@ std::string WriteTemporary(const std::string& path, std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> FileStore::ReadText(const std::string& path) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+std::error_code FileStore::NotARegularFile() {
+    static const FileStoreErrors category;
+    return {1, category};
+}
+
+std::string FileStore::ReadAtMost(const std::string& path, std::size_t maxBytes) {
     struct stat info{};
-    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    return ReadAll(fd.get());
+    FileDescriptor fd = OpenRegularFile(path, O_RDONLY, info);
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) ThrowTooLarge(path);
+    return ReadAll(fd.get(), path, maxBytes);
+}
+
+std::optional<std::string> FileStore::ReadText(const std::string& path) {
+    try {
+        return ReadAtMost(path, std::numeric_limits<std::size_t>::max());
+    } catch (const fs::filesystem_error&) {
+        return std::nullopt;
+    }
 }
 
 bool FileStore::Exists(const std::string& path) {
     std::error_code ignored;
     return fs::exists(path, ignored);
+}
+
+std::uintmax_t FileStore::SizeOf(const std::string& path) {
+    struct stat info{};
+    if (::stat(path.c_str(), &info) == 0) return S_ISREG(info.st_mode) ? static_cast<std::uintmax_t>(info.st_size) : 0;
+    if (errno == ENOENT) return 0;
+    ThrowSystemError("cannot look at", path, errno);
 }
 
 void FileStore::WriteAtomic(const std::string& path, std::string_view text) {
@@ -117,6 +188,14 @@ void FileStore::WriteAtomic(const std::string& path, std::string_view text) {
     SyncFolder(FolderOf(path));
 }
 
+void FileStore::Append(const std::string& path, std::string_view text) {
+    struct stat info{};
+    FileDescriptor fd = OpenRegularFile(path, O_WRONLY | O_APPEND | O_CREAT, info);
+    int error = WriteAll(fd.get(), text);
+    if (error == 0) error = fd.Close();
+    if (error != 0) ThrowSystemError("cannot append to", path, error);
+}
+
 bool FileStore::Delete(const std::string& path) {
     if (::unlink(path.c_str()) == 0) return true;
     if (errno == ENOENT) return false;
@@ -125,6 +204,41 @@ bool FileStore::Delete(const std::string& path) {
 
 void FileStore::Rename(const std::string& from, const std::string& to) {
     if (::rename(from.c_str(), to.c_str()) != 0) ThrowSystemError("cannot rename " + from + " to", to, errno);
+}
+
+std::string FileStore::KeepAside(const std::string& path, const std::string& keptName, int maxKept) {
+    if (!Taken(path)) ThrowSystemError("nothing to keep at", path, ENOENT);
+    int next = 0;
+    for (int index = maxKept - 1; index >= 0 && next == 0; --index) {
+        if (Taken(KeptName(keptName, index))) next = index + 1;
+    }
+    if (next >= maxKept) {
+        RemoveAll(KeptName(keptName, 0));
+        for (int index = 1; index < maxKept; ++index) {
+            const std::string from = KeptName(keptName, index);
+            if (Taken(from)) Rename(from, KeptName(keptName, index - 1));
+        }
+        next = maxKept - 1;
+    }
+    const std::string keptAs = KeptName(keptName, next);
+    Rename(path, keptAs);
+    return keptAs;
+}
+
+std::vector<std::string> FileStore::RemoveTemporaries(const std::string& path) {
+    const std::string prefix = fs::path(TemporaryPrefix(path)).filename().string();
+    std::vector<std::string> removed;
+    std::error_code error;
+    for (fs::directory_iterator entry(FolderOf(path), error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        std::error_code ignored;
+        if (name.starts_with(prefix) && entry->symlink_status(ignored).type() == fs::file_type::regular) {
+            Delete(entry->path().string());
+            removed.push_back(entry->path().string());
+        }
+    }
+    std::sort(removed.begin(), removed.end());
+    return removed;
 }
 
 }  // namespace engine

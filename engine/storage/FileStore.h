@@ -3,11 +3,17 @@
 // in the target's folder, is flushed to the disk and then renamed over the target, so a crash
 // mid-write leaves either the old file or the new one, never a broken one.
 //
-// Failures to change the disk throw std::filesystem::filesystem_error, which names the path and
-// the system's reason; reads report a missing or unreadable file as an empty optional.
+// Only regular files are read or appended to: a folder, a FIFO or a device at the path is an
+// error (NotARegularFile()), and opening a FIFO never waits for the other end.
+//
+// Failures throw std::filesystem::filesystem_error, which names the path and the reason;
+// ReadText reports a missing or unreadable file as an empty optional instead.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 namespace engine {
 
@@ -15,13 +21,34 @@ class FileStore {
 public:
     FileStore() = delete;
 
+    // The code of the error for anything but a regular file at a path.
+    static std::error_code NotARegularFile();
+
+    // Throws std::errc::file_too_large for a file above `maxBytes`, checked before reading, and
+    // never reads more than that.
+    static std::string ReadAtMost(const std::string& path, std::size_t maxBytes);
     static std::optional<std::string> ReadText(const std::string& path);
     static bool Exists(const std::string& path);
+    // The size of the regular file at `path`; 0 when there is none there.
+    static std::uintmax_t SizeOf(const std::string& path);
     static void WriteAtomic(const std::string& path, std::string_view text);
+    // Creates the file if it is missing.
+    static void Append(const std::string& path, std::string_view text);
     // False when there was nothing to delete.
     static bool Delete(const std::string& path);
     // Replaces `to` if it exists.
     static void Rename(const std::string& from, const std::string& to);
+
+    // Moves whatever is at `path` (a folder moves whole) to the first of `keptName`,
+    // `keptName`.1 ... `keptName`.(maxKept - 1) past the newest one taken, so the names stand in
+    // the order the files were kept. When the last name is taken, the oldest (`keptName`) is
+    // dropped and the others move down one name. Returns the name it was kept under.
+    static std::string KeepAside(const std::string& path, const std::string& keptName, int maxKept);
+
+    // Removes the temporary files that a write to `path` killed midway left in its folder, and
+    // returns their paths, sorted. A folder that cannot be listed has none; a file that cannot be
+    // removed throws.
+    static std::vector<std::string> RemoveTemporaries(const std::string& path);
 };
 
 }  // namespace engine

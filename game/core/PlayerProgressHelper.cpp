@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <variant>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include "engine/storage/Log.h"
 #include "engine/storage/PersistentData.h"
 #include "game/core/Encryptor.h"
+#include "game/core/SaveBounds.h"
 
 namespace game {
 
@@ -20,6 +22,11 @@ namespace {
 using OrderedJson = nlohmann::ordered_json;
 using Json = nlohmann::json;
 using engine::Log;
+
+// A save file is a few kilobytes; anything past this is not read into memory.
+constexpr std::size_t kMaxSaveFileBytes = 1 << 20;
+// Unreadable save files kept beside the save, the newest always among them.
+constexpr int kMaxKeptCorruptFiles = 10;
 
 // Members in the order of the record's fields; the file keeps this order.
 OrderedJson ToJson(const GameData& data) {
@@ -78,11 +85,14 @@ public:
     }
 
     void Read(const char* name, int& field) const {
+        Read(name, field, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    }
+
+    void Read(const char* name, int& field, int min, int max) const {
         if (const Json* value = Find(name)) {
             const double number = FiniteNumber(name, *value, "an integer");
-            const bool whole = std::trunc(number) == number && number >= std::numeric_limits<int>::min() &&
-                               number <= std::numeric_limits<int>::max();
-            if (!whole) FailMember(name, "an integer");
+            const bool whole = std::trunc(number) == number && number >= min && number <= max;
+            if (!whole) FailMember(name, "an integer from " + std::to_string(min) + " to " + std::to_string(max));
             field = value->is_number_integer() ? value->get<int>() : static_cast<int>(number);
         }
     }
@@ -99,7 +109,7 @@ public:
         }
     }
 
-    [[noreturn]] void FailMember(const char* name, const char* expected) const {
+    [[noreturn]] void FailMember(const char* name, const std::string& expected) const {
         Fail(where_ + " member \"" + name + "\" is not " + expected);
     }
 
@@ -125,14 +135,14 @@ GameData::TileData TileFromJson(const Json& json, const std::string& where) {
         vector.Read("y", data.Position.y);
         vector.Read("z", data.Position.z);
     }
-    tile.Read("Number", data.Number);
+    tile.Read("Number", data.Number, std::numeric_limits<int>::min(), kMaxTileNumber);
     return data;
 }
 
 std::shared_ptr<GameData> GameDataFromJson(const Json& json) {
     const MemberReader reader(json, "gameData");
     auto data = std::make_shared<GameData>();
-    reader.Read("TapsLeft", data->TapsLeft);
+    reader.Read("TapsLeft", data->TapsLeft, -kMaxSavedTaps, kMaxSavedTaps);
     if (const Json* tiles = reader.Find("Tiles")) {
         if (!tiles->is_array()) reader.FailMember("Tiles", "a list");
         for (std::size_t i = 0; i < tiles->size(); ++i) {
@@ -149,8 +159,8 @@ PlayerProgress ProgressFromJson(const Json& json) {
     reader.Read("globalLevelDoneCount", progress.globalLevelDoneCount);
     reader.Read("tutorialDone", progress.tutorialDone);
     reader.Read("currency", progress.currency);
-    reader.Read("score", progress.score);
-    reader.Read("bestScore", progress.bestScore);
+    reader.Read("score", progress.score, 0, kMaxSavedScore);
+    reader.Read("bestScore", progress.bestScore, 0, kMaxSavedScore);
     const Json* gameData = reader.Find("gameData");
     if (gameData && !gameData->is_null()) progress.gameData = GameDataFromJson(*gameData);
     reader.Read("musicOn", progress.musicOn);
@@ -172,8 +182,19 @@ void KeepBoardOnlyWhenSaved(PlayerProgress& progress) {
     if (!progress.isLevelSaved) progress.gameData = nullptr;
 }
 
-// The record in a non-empty file's content, or the reason why there is none.
-std::variant<PlayerProgress, std::string> ParseContent(const std::string& content) {
+// The content without surrounding whitespace and a leading byte-order mark, which editors and
+// file transfers add; the file the game writes has neither.
+std::string_view TrimmedContent(std::string_view content) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    constexpr std::string_view kWhitespace = " \t\r\n";
+    if (content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
+    const std::size_t first = content.find_first_not_of(kWhitespace);
+    if (first == std::string_view::npos) return {};
+    return content.substr(first, content.find_last_not_of(kWhitespace) - first + 1);
+}
+
+// The record in a non-empty trimmed content, or the reason why there is none.
+std::variant<PlayerProgress, std::string> ParseContent(std::string_view content) {
     const std::string text = Encryptor::DecryptBase64(content);
     if (text.empty()) return std::string("not Base64 of UTF-8 text");
     const Json json = Json::parse(text, nullptr, false);
@@ -187,32 +208,45 @@ std::variant<PlayerProgress, std::string> ParseContent(const std::string& conten
     }
 }
 
-// Moves a save file that holds no record out of the way of the new one.
+// Moves a save file that holds no record out of the way of the new one, under a name of its own.
 void KeepCorruptFile(const std::string& reason) {
     const std::string path = PlayerProgressHelper::SaveFilePath();
-    const std::string keptAs = PlayerProgressHelper::CorruptFilePath();
     try {
-        engine::FileStore::Rename(path, keptAs);
+        const std::string keptAs = engine::FileStore::KeepAside(path, path + ".corrupt", kMaxKeptCorruptFiles);
         Log::Warning("The save file " + path + " holds no progress record (" + reason + "): kept it as " + keptAs +
                      " and started a new record");
     } catch (const std::filesystem::filesystem_error& error) {
-        Log::Error("The save file " + path + " holds no progress record (" + reason + ") and cannot be kept as " +
-                   keptAs + ": " + error.code().message());
+        Log::Error("The save file " + path + " holds no progress record (" + reason + ") and cannot be kept aside: " +
+                   error.path1().string() + ": " + error.code().message());
+    }
+}
+
+std::string ReadFailure(const std::error_code& code) {
+    if (code == std::errc::file_too_large) return "larger than 1 MiB";
+    return "cannot be read: " + code.message();
+}
+
+// The save file's content; none when there is no file, or when it cannot be read, in which case
+// it is moved aside first.
+std::optional<std::string> ReadContent() {
+    try {
+        return engine::FileStore::ReadAtMost(PlayerProgressHelper::SaveFilePath(), kMaxSaveFileBytes);
+    } catch (const std::filesystem::filesystem_error& error) {
+        const std::error_code code = error.code();
+        const bool missing = code == std::errc::no_such_file_or_directory || code == std::errc::not_a_directory;
+        if (!missing) KeepCorruptFile(ReadFailure(code));
+        return std::nullopt;
     }
 }
 
 // The record in the save file; none when there is no file, an empty one or one that holds no
 // record, the last of which is moved aside first.
 std::optional<PlayerProgress> ReadSavedProgress() {
-    const std::string path = PlayerProgressHelper::SaveFilePath();
-    if (!engine::FileStore::Exists(path)) return std::nullopt;
-    const std::optional<std::string> content = engine::FileStore::ReadText(path);
-    if (!content) {
-        KeepCorruptFile("cannot be read");
-        return std::nullopt;
-    }
-    if (content->empty()) return std::nullopt;
-    auto parsed = ParseContent(*content);
+    const std::optional<std::string> read = ReadContent();
+    if (!read) return std::nullopt;
+    const std::string_view content = TrimmedContent(*read);
+    if (content.empty()) return std::nullopt;
+    auto parsed = ParseContent(content);
     if (auto* reason = std::get_if<std::string>(&parsed)) {
         KeepCorruptFile(*reason);
         return std::nullopt;
@@ -220,9 +254,22 @@ std::optional<PlayerProgress> ReadSavedProgress() {
     return std::get<PlayerProgress>(std::move(parsed));
 }
 
+// A write killed midway leaves its temporary file beside the save.
+void RemoveTemporariesOfKilledWrites() {
+    try {
+        for (const std::string& removed : engine::FileStore::RemoveTemporaries(PlayerProgressHelper::SaveFilePath())) {
+            Log::Info("Removed " + removed + ", left by a save that was cut short");
+        }
+    } catch (const std::filesystem::filesystem_error& error) {
+        Log::Warning("Cannot remove " + error.path1().string() + ", left by a save that was cut short: " +
+                     error.code().message());
+    }
+}
+
 }  // namespace
 
 PlayerProgress PlayerProgressHelper::ReadPlayerProgress() {
+    RemoveTemporariesOfKilledWrites();
     if (std::optional<PlayerProgress> saved = ReadSavedProgress()) return std::move(*saved);
     PlayerProgress progress;
     SavePlayerProgress(&progress);
@@ -242,7 +289,5 @@ bool PlayerProgressHelper::SavePlayerProgress(const PlayerProgress* progress) {
 }
 
 std::string PlayerProgressHelper::SaveFilePath() { return engine::PersistentData::Path() + "/zubpp"; }
-
-std::string PlayerProgressHelper::CorruptFilePath() { return SaveFilePath() + ".corrupt"; }
 
 }  // namespace game

@@ -1,9 +1,15 @@
 #pragma once
 // Reads and writes the save file: Base64 of the compact JSON of the progress record, in
 // "<persistent data folder>/zubpp". A missing or empty file gives a new record, written at once.
-// A file that holds no record is kept as "zubpp.corrupt" beside it before the new record takes
-// its place, so nothing the player had is silently destroyed. Writes are atomic; a write that
-// fails is logged as an error and the game goes on.
+// Surrounding whitespace and a leading byte-order mark are read through; the file written has
+// neither.
+//
+// A file that holds no record (one that is not a regular file, one above 1 MiB, or a member past
+// the bounds of SaveBounds.h included) is kept beside it before the new record takes its place,
+// so nothing the player had is silently destroyed: as "zubpp.corrupt", the next as
+// "zubpp.corrupt.1", and so on to "zubpp.corrupt.9"; past that the oldest is dropped and the
+// others move down one name. Writes are atomic; a write that fails is logged as an error and the
+// game goes on.
 #include <string>
 
 #include "game/core/PlayerProgress.h"
@@ -14,13 +20,14 @@ class PlayerProgressHelper {
 public:
     PlayerProgressHelper() = delete;
 
+    // Called once, at start-up: first removes the temporary files of saves that were cut short.
     static PlayerProgress ReadPlayerProgress();
-    // Writes nothing for nullptr. False when the file could not be written (logged).
+    // False when the write failed (logged with the path and the reason). Writes nothing for
+    // nullptr, which is no failure.
     static bool SavePlayerProgress(const PlayerProgress* progress);
     // Follows engine::PersistentData::Path(), so pointing the data folder elsewhere (the runner's
     // --data-dir, tests) moves the save file with it.
     static std::string SaveFilePath();
-    static std::string CorruptFilePath();
 };
 
 }  // namespace game

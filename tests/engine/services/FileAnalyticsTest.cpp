@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/storage/Log.h"
+#include "tests/engine/storage/FifoWatch.h"
+#include "tests/engine/storage/LogCapture.h"
 
 using namespace engine;
 
@@ -21,8 +23,9 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    std::vector<std::string> Lines() const {
-        std::ifstream in(file);
+    std::vector<std::string> Lines() const { return LinesOf(file); }
+    static std::vector<std::string> LinesOf(const std::filesystem::path& path) {
+        std::ifstream in(path);
         std::vector<std::string> lines;
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
@@ -73,6 +76,41 @@ TEST_F(FileAnalyticsTest, TextThatIsNotUtf8IsReplacedRatherThanThrown) {
     EXPECT_NO_THROW(analytics.GameStarted(std::string("\xff")));
 
     EXPECT_EQ(Lines(), (std::vector<std::string>{"{\"event\":\"game_started\",\"level\":\"\xEF\xBF\xBD\"}"}));
+}
+
+TEST_F(FileAnalyticsTest, AFileAboutToPassTheLimitIsRotatedKeepingOneOldFile) {
+    const std::filesystem::path old = folder / "analytics.jsonl.1";
+    std::ofstream(old) << "oldest\n";
+    const std::string fits = R"({"event":"game_started","level":null})";
+    const std::string filler = std::string(FileAnalytics::kMaxFileBytes - fits.size() - 2, 'x') + "\n";
+    std::ofstream(file) << filler;
+    FileAnalytics analytics(file);
+
+    analytics.GameStarted(std::nullopt);
+    EXPECT_EQ(std::filesystem::file_size(file), FileAnalytics::kMaxFileBytes);
+    analytics.GameStarted("1");
+
+    EXPECT_EQ(Lines(), std::vector<std::string>{R"({"event":"game_started","level":"1"})"});
+    const std::vector<std::string> rotated = LinesOf(old);
+    ASSERT_EQ(rotated.size(), 2u);
+    EXPECT_EQ(rotated[0], filler.substr(0, filler.size() - 1));
+    EXPECT_EQ(rotated[1], fits);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 2);
+}
+
+TEST_F(FileAnalyticsTest, AFifoOrAFolderAtThePathDropsTheReportWithoutBlocking) {
+    testing_support::LogCapture log;
+    testing_support::FifoWatch fifo(file.string());
+    FileAnalytics analytics(file);
+    EXPECT_TRUE(fifo.ReturnsUnaided([&] { analytics.GameStarted("1"); }));
+
+    FileAnalytics intoAFolder(folder);
+    intoAFolder.GameStarted("1");
+
+    ASSERT_EQ(log.Count(LogLevel::Warning), 2);
+    EXPECT_NE(log.Lines()[0].message.find(file.string()), std::string::npos) << log.Lines()[0].message;
+    EXPECT_NE(log.Lines()[0].message.find("not a regular file"), std::string::npos) << log.Lines()[0].message;
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
 }
 
 }  // namespace
