@@ -113,7 +113,9 @@ AnimationCurve SettingsAsset::ReadCurve(std::string_view field) const {
     if (keyObjects.empty()) Fail(field, "expected a non-empty list of keyframes");
     std::vector<Keyframe> keys;
     for (const SettingsAsset& key : keyObjects) {
-        const auto read = [&key](std::string_view field) { return key.ReadFloat(field, -kCurveKeyLimit, kCurveKeyLimit); };
+        const auto read = [&key](std::string_view field) {
+            return key.ReadFloat(field, -kCurveKeyLimit, kCurveKeyLimit);
+        };
         const float time = read("time");
         if (!keys.empty() && !(keys.back().time < time)) key.Fail("time", "expected a time after the previous key's");
         keys.push_back({time, read("value"), read("inTangent"), read("outTangent")});
@@ -129,6 +131,10 @@ SettingsAsset SettingsAsset::ReadObject(std::string_view field) const {
 
 std::vector<SettingsAsset> SettingsAsset::ReadObjectList(std::string_view field) const {
     return Elements(field, "expected a list of objects");
+}
+
+std::string SettingsAsset::Quote(std::string_view text) {
+    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 void SettingsAsset::Fail(std::string_view field, std::string_view expectation) const {

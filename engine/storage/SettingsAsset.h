@@ -42,6 +42,10 @@ public:
     SettingsAsset ReadObject(std::string_view field) const;
     std::vector<SettingsAsset> ReadObjectList(std::string_view field) const;
 
+    // `text` as JSON writes a string, quotes and escapes included, so that a message naming a
+    // value stays one line.
+    static std::string Quote(std::string_view text);
+
     // For checks the readers cannot make: throws SettingsError naming this asset's field.
     [[noreturn]] void Fail(std::string_view field, std::string_view expectation) const;
 

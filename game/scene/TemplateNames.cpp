@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Scene.h"
+#include "engine/storage/SettingsAsset.h"
 #include "engine/storage/SettingsError.h"
 #include "game/board/GridNode.h"
 #include "game/core/config/AssetsConfiguration.h"
@@ -44,9 +45,10 @@ template <class IsOfKind>
 void CheckTemplate(TemplateShelf& shelf, const std::string& filePath, const std::string& field,
                    const std::string& name, const std::string& kind, IsOfKind isOfKind) {
     const engine::GameObject* root = shelf.Build(name);
-    if (!root) throw engine::SettingsError::InField(filePath, field, "no template named \"" + name + "\"");
+    const std::string quoted = engine::SettingsAsset::Quote(name);
+    if (!root) throw engine::SettingsError::InField(filePath, field, "no template named " + quoted);
     if (!isOfKind(*root)) {
-        throw engine::SettingsError::InField(filePath, field, "the template \"" + name + "\" is not " + kind);
+        throw engine::SettingsError::InField(filePath, field, "the template " + quoted + " is not " + kind);
     }
 }
 

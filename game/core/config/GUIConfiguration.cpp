@@ -11,7 +11,7 @@ using engine::SettingsAsset;
 GUIConfiguration::ScreenEntry ReadScreenEntry(const SettingsAsset& entry) {
     const std::string kindName = entry.ReadString("GUIScreenType");
     const std::optional<GUIScreenType> kind = ParseGUIScreenType(kindName);
-    if (!kind) entry.Fail("GUIScreenType", "expected the name of a screen type, not \"" + kindName + "\"");
+    if (!kind) entry.Fail("GUIScreenType", "expected the name of a screen type, not " + SettingsAsset::Quote(kindName));
     return {entry.ReadString("Template"), *kind};
 }
 

@@ -129,7 +129,8 @@ TEST_F(SettingsAssetTest, FileErrorsNameTheFile) {
     EXPECT_EQ(messageOf([&] { LoadWith("[1, 2]"); }), file + ": expected a JSON object at the top");
 
     // Numbers too large for a double: the path of the field is found again from the text.
-    EXPECT_EQ(messageOf([&] { LoadWith("{\"N\": 1e400}"); }), file + ": field \"N\": number out of range 1e400 at line 1, column 7");
+    EXPECT_EQ(messageOf([&] { LoadWith("{\"N\": 1e400}"); }),
+              file + ": field \"N\": number out of range 1e400 at line 1, column 7");
     EXPECT_EQ(messageOf([&] { LoadWith("{\n  \"A\": {\"B\": [1, -1e400]}\n}"); }),
               file + ": field \"A.B[1]\": number out of range -1e400 at line 2, column 18");
     EXPECT_EQ(messageOf([&] { LoadWith(R"({"L": [{"x": 1}, [2], "s", 1e999], "M": 0})"); }),

@@ -52,6 +52,8 @@ TEST_F(TemplateNamesTest, AnUnknownNameStopsStartUpNamingFileAndField) {
     const Case cases[] = {
         {"GUI", "/AllGUIScreens/1/Template", "Nope", R"(field "AllGUIScreens[1].Template": no template named "Nope")"},
         {"GUI", "/AllGUIScreens/0/Template", "", R"(field "AllGUIScreens[0].Template": no template named "")"},
+        {"GUI", "/AllGUIScreens/0/Template", "Two\nlines",
+         R"(field "AllGUIScreens[0].Template": no template named "Two\nlines")"},
         {"ColorTheme", "/NodeTemplate", "node", R"(field "NodeTemplate": no template named "node")"},
         {"ColorTheme", "/TileTemplate", "Tiles", R"(field "TileTemplate": no template named "Tiles")"},
         // Names that exist but build something else fail at the first use just the same.
