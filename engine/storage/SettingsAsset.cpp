@@ -1,5 +1,6 @@
 #include "engine/storage/SettingsAsset.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
@@ -78,9 +79,12 @@ int SettingsAsset::ReadInt(std::string_view field, int min, int max) const {
 
 float SettingsAsset::ReadFloat(std::string_view field, float min, float max) const {
     const Json& value = Member(field);
-    const bool inRange = value.is_number() && value.get<double>() >= min && value.get<double>() <= max;
+    const double number = value.is_number() ? value.get<double>() : 0;
+    // Compared as the float it becomes, so that 0.1 passes a minimum of 0.1f, which is a little more.
+    const bool inRange = value.is_number() && std::abs(number) <= std::numeric_limits<float>::max() &&
+                         static_cast<float>(number) >= min && static_cast<float>(number) <= max;
     if (!inRange) Fail(field, "expected a number" + RangeText<float>(min, max, NumberText));
-    return static_cast<float>(value.get<double>());
+    return static_cast<float>(number);
 }
 
 std::string SettingsAsset::ReadString(std::string_view field) const {

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(SettingsAssetTest, ReadsEveryKindOfField) {
     const SettingsAsset asset = LoadWith(R"({
-        "On": true, "Count": 7, "Big": 4294967295, "Time": 0.25, "Whole": 2, "Name": "Tile",
+        "On": true, "Count": 7, "Big": 4294967295, "Time": 0.25, "Tenth": 0.1, "Whole": 2, "Name": "Tile",
         "Names": ["a", "b"], "Tint": "#FF000080",
         "Curve": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 0},
                   {"time": 1, "value": 10, "inTangent": 0, "outTangent": 0}],
@@ -34,6 +34,7 @@ TEST_F(SettingsAssetTest, ReadsEveryKindOfField) {
     EXPECT_TRUE(asset.ReadBool("On"));
     EXPECT_EQ(asset.ReadInt("Count", 1, 64), 7);
     EXPECT_FLOAT_EQ(asset.ReadFloat("Time", 0), 0.25f);
+    EXPECT_FLOAT_EQ(asset.ReadFloat("Tenth", 0.1f, 1), 0.1f);  // 0.1f lies just above 0.1
     EXPECT_FLOAT_EQ(asset.ReadFloat("Whole"), 2.0f);
     EXPECT_FLOAT_EQ(asset.ReadFloat("Big"), 4294967295.0f);
     EXPECT_EQ(asset.ReadString("Name"), "Tile");
