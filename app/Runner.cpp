@@ -22,6 +22,7 @@
 #include "engine/ui/Screen.h"
 #include "game/core/config/Configuration.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/TemplateNames.h"
 
 namespace chainup {
 
@@ -94,6 +95,7 @@ int RunMain(int argc, char** argv) {
     try {
         ConfigurePlatform(options);
         game::Configuration::LoadAll();
+        game::scene::CheckTemplateNames();
         switch (options.mode) {
             case Options::Mode::Headless:
             case Options::Mode::Offscreen: return RunScripted(options);

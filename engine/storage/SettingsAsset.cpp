@@ -1,18 +1,22 @@
 #include "engine/storage/SettingsAsset.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/storage/FileStore.h"
 #include "engine/storage/Resources.h"
+#include "engine/storage/SettingsDocument.h"
 
 namespace engine {
 
 namespace {
 
 using Json = nlohmann::json;
+
+// Keys this small keep every sum and product of a curve's evaluation far from overflow.
+constexpr float kCurveKeyLimit = 1000;
 
 std::string NumberText(double value) {
     char buffer[32];
@@ -40,34 +44,15 @@ std::optional<std::int64_t> IntegerOf(const Json& value) {
     return std::nullopt;
 }
 
-// nlohmann's message without its "[json.exception.parse_error.101] " prefix.
-std::string ParserMessage(const Json::parse_error& error) {
-    const std::string_view message = error.what();
-    const auto prefixEnd = message.find("] ");
-    return std::string(prefixEnd == std::string_view::npos ? message : message.substr(prefixEnd + 2));
-}
-
-Json ParseObject(const std::string& filePath) {
-    const std::optional<std::string> text = FileStore::ReadText(filePath);
-    if (!text) {
-        const char* reason = FileStore::Exists(filePath) ? "cannot read the settings asset" : "missing settings asset";
-        throw SettingsError(filePath + ": " + reason);
-    }
-    Json document;
-    try {
-        document = Json::parse(*text);
-    } catch (const Json::parse_error& error) {
-        throw SettingsError(filePath + ": invalid JSON: " + ParserMessage(error));
-    }
-    if (!document.is_object()) throw SettingsError(filePath + ": expected a JSON object at the top");
-    return document;
-}
-
 }  // namespace
 
+std::string SettingsAsset::PathOf(std::string_view name) {
+    return Resources::Root() + "/_Configuration/" + std::string(name) + ".json";
+}
+
 SettingsAsset SettingsAsset::Load(std::string_view name) {
-    std::string filePath = Resources::Root() + "/_Configuration/" + std::string(name) + ".json";
-    auto document = std::make_shared<const Json>(ParseObject(filePath));
+    std::string filePath = PathOf(name);
+    auto document = std::make_shared<const Json>(ReadSettingsDocument(filePath));
     const Json* root = document.get();
     return SettingsAsset(std::move(document), root, std::move(filePath), "");
 }
@@ -94,9 +79,12 @@ int SettingsAsset::ReadInt(std::string_view field, int min, int max) const {
 
 float SettingsAsset::ReadFloat(std::string_view field, float min, float max) const {
     const Json& value = Member(field);
-    const bool inRange = value.is_number() && value.get<double>() >= min && value.get<double>() <= max;
+    const double number = value.is_number() ? value.get<double>() : 0;
+    // Compared as the float it becomes, so that 0.1 passes a minimum of 0.1f, which is a little more.
+    const bool inRange = value.is_number() && std::abs(number) <= std::numeric_limits<float>::max() &&
+                         static_cast<float>(number) >= min && static_cast<float>(number) <= max;
     if (!inRange) Fail(field, "expected a number" + RangeText<float>(min, max, NumberText));
-    return static_cast<float>(value.get<double>());
+    return static_cast<float>(number);
 }
 
 std::string SettingsAsset::ReadString(std::string_view field) const {
@@ -129,9 +117,12 @@ AnimationCurve SettingsAsset::ReadCurve(std::string_view field) const {
     if (keyObjects.empty()) Fail(field, "expected a non-empty list of keyframes");
     std::vector<Keyframe> keys;
     for (const SettingsAsset& key : keyObjects) {
-        const float time = key.ReadFloat("time");
+        const auto read = [&key](std::string_view field) {
+            return key.ReadFloat(field, -kCurveKeyLimit, kCurveKeyLimit);
+        };
+        const float time = read("time");
         if (!keys.empty() && !(keys.back().time < time)) key.Fail("time", "expected a time after the previous key's");
-        keys.push_back({time, key.ReadFloat("value"), key.ReadFloat("inTangent"), key.ReadFloat("outTangent")});
+        keys.push_back({time, read("value"), read("inTangent"), read("outTangent")});
     }
     return AnimationCurve(std::move(keys));
 }
@@ -146,8 +137,12 @@ std::vector<SettingsAsset> SettingsAsset::ReadObjectList(std::string_view field)
     return Elements(field, "expected a list of objects");
 }
 
+std::string SettingsAsset::Quote(std::string_view text) {
+    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 void SettingsAsset::Fail(std::string_view field, std::string_view expectation) const {
-    throw SettingsError(filePath_ + ": field \"" + FieldPath(field) + "\": " + std::string(expectation));
+    throw SettingsError::InField(filePath_, FieldPath(field), expectation);
 }
 
 const SettingsAsset::Json& SettingsAsset::Member(std::string_view field) const {

@@ -1,7 +1,7 @@
 #pragma once
 // A JSON settings asset, "<resources root>/_Configuration/<name>.json", or an object nested in
 // one. The readers check each field's type and range and throw SettingsError with one line:
-//   resources/_Configuration/Gameplay.json: field "MergeTime": expected a number >= 0
+//   resources/_Configuration/Gameplay.json: field "MergeTime": expected a number from 0 to 10
 // Nested objects share the parsed document, so they stay valid after their parent is gone.
 #include <limits>
 #include <memory>
@@ -19,6 +19,8 @@ namespace engine {
 
 class SettingsAsset {
 public:
+    // "<resources root>/_Configuration/<name>.json"
+    static std::string PathOf(std::string_view name);
     // The asset must be a readable file holding a JSON object.
     static SettingsAsset Load(std::string_view name);
 
@@ -34,10 +36,15 @@ public:
     std::vector<std::string> ReadStringList(std::string_view field) const;
     // "#RRGGBB" or "#RRGGBBAA".
     Color ReadColor(std::string_view field) const;
-    // A non-empty list of {"time", "value", "inTangent", "outTangent"} with rising times.
+    // A non-empty list of {"time", "value", "inTangent", "outTangent"} with rising times, each
+    // number from -1000 to 1000.
     AnimationCurve ReadCurve(std::string_view field) const;
     SettingsAsset ReadObject(std::string_view field) const;
     std::vector<SettingsAsset> ReadObjectList(std::string_view field) const;
+
+    // `text` as JSON writes a string, quotes and escapes included, so that a message naming a
+    // value stays one line.
+    static std::string Quote(std::string_view text);
 
     // For checks the readers cannot make: throws SettingsError naming this asset's field.
     [[noreturn]] void Fail(std::string_view field, std::string_view expectation) const;

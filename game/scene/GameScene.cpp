@@ -8,13 +8,9 @@
 #include "game/merge/MergeManager.h"
 #include "game/play/PlayerInput.h"
 #include "game/play/TapManager.h"
-#include "game/scene/EffectTemplates.h"
+#include "game/scene/GameTemplates.h"
 #include "game/scene/Hud.h"
-#include "game/scene/NodeTemplate.h"
 #include "game/scene/SceneValues.h"
-#include "game/scene/Screens.h"
-#include "game/scene/TileTemplate.h"
-#include "game/scene/TutorialTemplates.h"
 #include "game/tiles/ObjectPooler.h"
 #include "game/tiles/SpawnManager.h"
 #include "game/tutorial/Tutorial.h"
@@ -67,11 +63,7 @@ void BuildManagers(engine::Scene& scene) {
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene) {
-    RegisterNodeTemplate(scene.templates());
-    RegisterTileTemplate(scene.templates());
-    RegisterTutorialTemplates(scene.templates());
-    RegisterEffectTemplates(scene.templates());
-    RegisterScreenTemplates(scene.templates());
+    RegisterGameTemplates(scene.templates());
     BuildCamera(scene);
     BuildManagers(scene);
     BuildHud(scene);

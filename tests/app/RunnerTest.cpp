@@ -318,4 +318,39 @@ TEST_F(RunnerTest, AQuitSignalWhileTheScriptIsStillComingEndsTheRunUnstarted) {
     EXPECT_FALSE(fs::exists(data / "zubpp")) << "the game never started, so nothing was saved";
 }
 
+TEST_F(RunnerTest, UnknownTemplatesAndNumbersJsonCannotHoldStopStartUpInEveryMode) {
+    struct Case {
+        const char* asset;
+        std::string from, to;  // the shipped text and what replaces it
+        std::string expected;  // the line after "chainup: <resources>/_Configuration/"
+    };
+    const Case cases[] = {
+        {"GUI.json", R"("GameoverLoseScreen")", R"("Nope")",
+         R"(GUI.json: field "AllGUIScreens[1].Template": no template named "Nope")"},
+        {"Gameplay.json", R"("MergeTime": 0.15)", R"("MergeTime": 1e400)",
+         R"(Gameplay.json: field "MergeTime": number out of range 1e400 at line 4, column 16)"},
+    };
+    const fs::path resources = folder / "resources";
+    for (const Case& c : cases) {
+        fs::remove_all(resources);
+        fs::copy(CHAINUP_RESOURCES_DIR, resources, fs::copy_options::recursive);
+        const fs::path asset = resources / "_Configuration" / c.asset;
+        std::ifstream shippedFile(asset);
+        std::string text{std::istreambuf_iterator<char>(shippedFile), {}};
+        shippedFile.close();
+        ASSERT_NE(text.find(c.from), std::string::npos) << c.asset;
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        Write("resources/_Configuration/" + std::string(c.asset), text);
+
+        const std::string data = " --data-dir " + (folder / "data").string() + " --resources " + resources.string();
+        for (const std::string mode : {"--headless --script -", "--offscreen --script -", ""}) {
+            SCOPED_TRACE(std::string(c.asset) + " " + mode);
+            const Outcome run = Chainup(mode + data, "dump\n");
+            EXPECT_EQ(run.exitCode, 3);
+            EXPECT_EQ(run.err, "chainup: " + (resources / "_Configuration").string() + "/" + c.expected + "\n");
+            EXPECT_TRUE(run.out.empty()) << run.out;
+        }
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@ namespace game {
 
 ColorTheme ColorTheme::FromAsset(const engine::SettingsAsset& asset) {
     ColorTheme theme;
+    theme.FilePath = asset.FilePath();
     theme.NodeTemplate = asset.ReadString("NodeTemplate");
     theme.TileTemplate = asset.ReadString("TileTemplate");
     for (const engine::SettingsAsset& entry : asset.ReadObjectList("TileMaterials")) {

@@ -12,6 +12,7 @@ namespace game {
 
 class ColorTheme {
 public:
+    std::string FilePath;  // the asset it was read from, for messages about its fields
     std::string NodeTemplate;
     std::string TileTemplate;
     std::vector<std::shared_ptr<engine::Material>> TileMaterials;  // never empty once loaded

@@ -31,12 +31,26 @@ void RemoveEvery(std::string& text, std::string_view part) {
     }
 }
 
+// A group that must be larger than NumberToMerge has to fit on the board, or nothing ever merges.
+void CheckMergesFitTheBoard() {
+    const LevelsConfiguration& levels = *LevelsConfiguration::instance();
+    const int cells = levels.Width * levels.Height;
+    if (GameplayConfiguration::instance()->NumberToMerge < cells) return;
+    throw engine::SettingsError::InField(GameplayConfiguration::FilePath(), "NumberToMerge",
+                                         "expected an integer below the board's " + std::to_string(cells) +
+                                             " cells (Width x Height in " + LevelsConfiguration::FilePath() + ")");
+}
+
 }  // namespace
 
 std::string Configuration::AssetName(const std::type_info& type) {
     std::string name = UnqualifiedName(type);
     RemoveEvery(name, "Configuration");
     return name;
+}
+
+float Configuration::ReadTime(const engine::SettingsAsset& asset, std::string_view field) {
+    return asset.ReadFloat(field, 0, kMaxTime);
 }
 
 void Configuration::LoadAll() {
@@ -46,6 +60,7 @@ void Configuration::LoadAll() {
     GUIConfiguration::instance();
     AudioConfiguration::instance();
     EditorConfiguration::instance();
+    CheckMergesFitTheBoard();
 }
 
 void Configuration::ResetAll() {

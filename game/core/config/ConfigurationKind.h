@@ -17,6 +17,8 @@ public:
         if (!instance_) instance_ = std::make_shared<const T>(T::FromAsset(engine::SettingsAsset::Load(AssetName(typeid(T)))));
         return instance_;
     }
+    // "<resources root>/_Configuration/<asset name>.json", for messages about its fields.
+    static std::string FilePath() { return engine::SettingsAsset::PathOf(AssetName(typeid(T))); }
     // Replaces the loaded asset; nullptr makes the next instance() load it again.
     static void SetInstance(std::shared_ptr<const T> value) { instance_ = std::move(value); }
 

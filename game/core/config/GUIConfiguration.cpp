@@ -11,13 +11,15 @@ using engine::SettingsAsset;
 GUIConfiguration::ScreenEntry ReadScreenEntry(const SettingsAsset& entry) {
     const std::string kindName = entry.ReadString("GUIScreenType");
     const std::optional<GUIScreenType> kind = ParseGUIScreenType(kindName);
-    if (!kind) entry.Fail("GUIScreenType", "expected the name of a screen type, not \"" + kindName + "\"");
+    if (!kind) entry.Fail("GUIScreenType", "expected the name of a screen type, not " + SettingsAsset::Quote(kindName));
     return {entry.ReadString("Template"), *kind};
 }
 
 GUIConfiguration::RectOffset ReadRectOffset(const SettingsAsset& padding) {
-    return {padding.ReadInt("left", 0), padding.ReadInt("right", 0), padding.ReadInt("top", 0),
-            padding.ReadInt("bottom", 0)};
+    const auto read = [&padding](std::string_view side) {
+        return padding.ReadInt(side, 0, GUIConfiguration::kMaxSafeAreaPadding);
+    };
+    return {read("left"), read("right"), read("top"), read("bottom")};
 }
 
 void ReadOptional(const SettingsAsset& asset, std::string_view field, bool& value) {
@@ -25,7 +27,7 @@ void ReadOptional(const SettingsAsset& asset, std::string_view field, bool& valu
 }
 
 void ReadOptionalTime(const SettingsAsset& asset, std::string_view field, float& seconds) {
-    if (asset.Has(field)) seconds = asset.ReadFloat(field, 0);
+    if (asset.Has(field)) seconds = Configuration::ReadTime(asset, field);
 }
 
 }  // namespace

@@ -16,7 +16,10 @@ public:
         std::string Template;
         game::GUIScreenType GUIScreenType = game::GUIScreenType::Gameplay;
     };
-    // Padding in pixels from each edge of the screen.
+    // Wider than the screens of the phones we know, in pixels.
+    static constexpr int kMaxSafeAreaPadding = 4096;
+
+    // Padding in pixels from each edge of the screen, 0 to kMaxSafeAreaPadding.
     struct RectOffset {
         int left = 0, right = 0, top = 0, bottom = 0;
     };
@@ -36,7 +39,7 @@ public:
     float winPanelWithExplosivesDelay = 1.5f;
     std::string privacyPolicyURL = "https://chainup.example/privacy";
 
-    // GUI animations, in seconds
+    // GUI animations, in seconds (these and the delays above: 0 to kMaxTime)
     float showScreenTime = 0.7f;
     float hideScreenTime = 0.7f;
     float showPopupTime = 0.7f;

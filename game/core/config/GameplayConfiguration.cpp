@@ -11,12 +11,12 @@ namespace game {
 GameplayConfiguration GameplayConfiguration::FromAsset(const engine::SettingsAsset& asset) {
     GameplayConfiguration config;
     config.PreloadLevelOnStartup = asset.ReadBool("PreloadLevelOnStartup");
-    config.NumberToMerge = asset.ReadInt("NumberToMerge", 1);
-    config.MergeTime = asset.ReadFloat("MergeTime", 0);
+    config.NumberToMerge = asset.ReadInt("NumberToMerge", 1, kMaxNumberToMerge);
+    config.MergeTime = asset.ReadFloat("MergeTime", kMinMergeTime, kMaxTime);
     config.MergeSpeedCurve = asset.ReadCurve("MergeSpeedCurve");
-    config.InnerSlideTime = asset.ReadFloat("InnerSlideTime", 0);
-    config.OuterSlideTime = asset.ReadFloat("OuterSlideTime", 0);
-    config.MaxNumberSpawnSubtractor = asset.ReadInt("MaxNumberSpawnSubtractor");
+    config.InnerSlideTime = ReadTime(asset, "InnerSlideTime");
+    config.OuterSlideTime = ReadTime(asset, "OuterSlideTime");
+    config.MaxNumberSpawnSubtractor = asset.ReadInt("MaxNumberSpawnSubtractor", 0, kMaxSpawnSubtractor);
     return config;
 }
 

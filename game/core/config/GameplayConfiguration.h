@@ -7,11 +7,20 @@ namespace game {
 
 class GameplayConfiguration : public ConfigurationKind<GameplayConfiguration> {
 public:
+    // The receiving tile rises a fixed time after its group starts to fly; with no time for the
+    // flight it can rise before the last tiles have found it.
+    static constexpr float kMinMergeTime = 0.05f;
+    // The tutorial's first board merges a group of four on a 2 x 2 board.
+    static constexpr int kMaxNumberToMerge = 3;
+    // Below 0 a refill could drop numbers above the highest in play, and each merge of them would
+    // raise the range again; above the highest numbers a game reaches it changes nothing.
+    static constexpr int kMaxSpawnSubtractor = 64;
+
     // Base
     bool PreloadLevelOnStartup = false;
 
     // Merge Settings
-    int NumberToMerge = 0;  // a group merges when it is larger than this
+    int NumberToMerge = 0;  // a group merges when it is larger than this; below the board's cells
     float MergeTime = 0;    // seconds
     engine::AnimationCurve MergeSpeedCurve;  // normalised time to progress
 

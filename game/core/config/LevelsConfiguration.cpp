@@ -1,19 +1,32 @@
 #include "game/core/config/LevelsConfiguration.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace game {
 
 namespace {
+
 constexpr int kMaxBoardSide = 64;
+// A board of one cell has no legal tap: its only tile always shows the highest number.
+constexpr int kMinBoardCells = 2;
+
+int LastIndex(const std::vector<std::string>& list) {
+    return list.empty() ? std::numeric_limits<int>::max() : static_cast<int>(list.size()) - 1;
 }
+
+}  // namespace
 
 LevelsConfiguration LevelsConfiguration::FromAsset(const engine::SettingsAsset& asset) {
     LevelsConfiguration config;
     config.AllLevels = asset.ReadStringList("AllLevels");
-    config.LevelRepeatStartIndex = asset.ReadInt("LevelRepeatStartIndex", 0);
+    config.LevelRepeatStartIndex = asset.ReadInt("LevelRepeatStartIndex", 0, LastIndex(config.AllLevels));
     config.Width = asset.ReadInt("Width", 1, kMaxBoardSide);
     config.Height = asset.ReadInt("Height", 1, kMaxBoardSide);
+    if (config.Width * config.Height < kMinBoardCells) {
+        asset.Fail("Width", "expected a board of at least " + std::to_string(kMinBoardCells) + " cells, not " +
+                                std::to_string(config.Width) + " x " + std::to_string(config.Height));
+    }
     return config;
 }
 

@@ -10,9 +10,9 @@ namespace game {
 class LevelsConfiguration : public ConfigurationKind<LevelsConfiguration> {
 public:
     std::vector<std::string> AllLevels;  // level template names
-    int LevelRepeatStartIndex = 0;
-    int Width = 0;   // cells
-    int Height = 0;  // cells
+    int LevelRepeatStartIndex = 0;       // an index into AllLevels, or 0 or more when it is empty
+    int Width = 0;                       // cells, 1 to 64
+    int Height = 0;                      // cells, 1 to 64; at least 2 cells in all
 
     static LevelsConfiguration FromAsset(const engine::SettingsAsset& asset);
 

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(SettingsAssetTest, ReadsEveryKindOfField) {
     const SettingsAsset asset = LoadWith(R"({
-        "On": true, "Count": 7, "Big": 4294967295, "Time": 0.25, "Whole": 2, "Name": "Tile",
+        "On": true, "Count": 7, "Big": 4294967295, "Time": 0.25, "Tenth": 0.1, "Whole": 2, "Name": "Tile",
         "Names": ["a", "b"], "Tint": "#FF000080",
         "Curve": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 0},
                   {"time": 1, "value": 10, "inTangent": 0, "outTangent": 0}],
@@ -34,6 +34,7 @@ TEST_F(SettingsAssetTest, ReadsEveryKindOfField) {
     EXPECT_TRUE(asset.ReadBool("On"));
     EXPECT_EQ(asset.ReadInt("Count", 1, 64), 7);
     EXPECT_FLOAT_EQ(asset.ReadFloat("Time", 0), 0.25f);
+    EXPECT_FLOAT_EQ(asset.ReadFloat("Tenth", 0.1f, 1), 0.1f);  // 0.1f lies just above 0.1
     EXPECT_FLOAT_EQ(asset.ReadFloat("Whole"), 2.0f);
     EXPECT_FLOAT_EQ(asset.ReadFloat("Big"), 4294967295.0f);
     EXPECT_EQ(asset.ReadString("Name"), "Tile");
@@ -89,6 +90,8 @@ TEST_F(SettingsAssetTest, EveryBadFieldGivesOneLineNamingFileAndField) {
         {R"({"Curve": [{"time": 1, "value": 0, "inTangent": 0, "outTangent": 0},
                        {"time": 1, "value": 1, "inTangent": 0, "outTangent": 0}]})",
          [](auto& a) { a.ReadCurve("Curve"); }, R"(field "Curve[1].time": expected a time after the previous key's)"},
+        {R"({"Curve": [{"time": 0, "value": 1001, "inTangent": 0, "outTangent": 0}]})",
+         [](auto& a) { a.ReadCurve("Curve"); }, R"(field "Curve[0].value": expected a number from -1000 to 1000)"},
         {R"({"Inner": []})", [](auto& a) { a.ReadObject("Inner"); }, R"(field "Inner": expected an object)"},
         {R"({"Inner": {"x": "a"}})", [](auto& a) { a.ReadObject("Inner").ReadInt("x"); },
          R"(field "Inner.x": expected an integer)"},
@@ -125,6 +128,14 @@ TEST_F(SettingsAssetTest, FileErrorsNameTheFile) {
     EXPECT_EQ(invalid.find('\n'), std::string::npos) << invalid;
 
     EXPECT_EQ(messageOf([&] { LoadWith("[1, 2]"); }), file + ": expected a JSON object at the top");
+
+    // Numbers too large for a double: the path of the field is found again from the text.
+    EXPECT_EQ(messageOf([&] { LoadWith("{\"N\": 1e400}"); }),
+              file + ": field \"N\": number out of range 1e400 at line 1, column 7");
+    EXPECT_EQ(messageOf([&] { LoadWith("{\n  \"A\": {\"B\": [1, -1e400]}\n}"); }),
+              file + ": field \"A.B[1]\": number out of range -1e400 at line 2, column 18");
+    EXPECT_EQ(messageOf([&] { LoadWith(R"({"L": [{"x": 1}, [2], "s", 1e999], "M": 0})"); }),
+              file + ": field \"L[3]\": number out of range 1e999 at line 1, column 28");
 
     std::filesystem::remove(file);
     std::filesystem::create_directory(file);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/storage/SettingsError.h"
 #include "game/core/config/AssetsConfiguration.h"
 #include "game/core/config/AudioConfiguration.h"
@@ -69,10 +71,17 @@ TEST_F(ConfigurationTest, EveryBadAssetStopsLoadingWithOneLineNamingFileAndField
         {"Levels", R"({"AllLevels": [], "LevelRepeatStartIndex": -1, "Width": 5, "Height": 7})",
          R"(field "LevelRepeatStartIndex": expected an integer >= 0)", "Levels"},
         {"Levels", nullptr, "missing settings asset", "Levels"},
+        {"Levels", R"({"AllLevels": [], "LevelRepeatStartIndex": 0, "Width": 1, "Height": 1})",
+         R"(field "Width": expected a board of at least 2 cells, not 1 x 1)", "Levels"},
+        {"Levels", R"({"AllLevels": ["A", "B"], "LevelRepeatStartIndex": 2, "Width": 5, "Height": 7})",
+         R"(field "LevelRepeatStartIndex": expected an integer from 0 to 1)", "Levels"},
+        // The shipped NumberToMerge of 2 needs a group of 3, which a board of 2 cells never holds.
+        {"Levels", R"({"AllLevels": [], "LevelRepeatStartIndex": 0, "Width": 2, "Height": 1})",
+         R"(field "NumberToMerge": expected an integer below the board's 2 cells (Width x Height in )", "Gameplay"},
         {"Gameplay", R"({"PreloadLevelOnStartup": false, "NumberToMerge": 2, "MergeTime": -0.1})",
-         R"(field "MergeTime": expected a number >= 0)", "Gameplay"},
+         R"(field "MergeTime": expected a number from 0.05 to 10)", "Gameplay"},
         {"Gameplay", R"({"PreloadLevelOnStartup": false, "NumberToMerge": 0})",
-         R"(field "NumberToMerge": expected an integer >= 1)", "Gameplay"},
+         R"(field "NumberToMerge": expected an integer from 1 to 3)", "Gameplay"},
         {"Gameplay", R"({"PreloadLevelOnStartup": "no"})", R"(field "PreloadLevelOnStartup": expected true or false)",
          "Gameplay"},
         {"Gameplay", R"({"PreloadLevelOnStartup": false, "NumberToMerge": 2, "MergeTime": 0.1})",
@@ -81,7 +90,7 @@ TEST_F(ConfigurationTest, EveryBadAssetStopsLoadingWithOneLineNamingFileAndField
          R"({"PreloadLevelOnStartup": false, "NumberToMerge": 2, "MergeTime": 0.1,
              "MergeSpeedCurve": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 0}],
              "InnerSlideTime": 0.1, "OuterSlideTime": -1})",
-         R"(field "OuterSlideTime": expected a number >= 0)", "Gameplay"},
+         R"(field "OuterSlideTime": expected a number from 0 to 10)", "Gameplay"},
         {"ColorTheme", R"({"NodeTemplate": "Node", "TileTemplate": "Tile", "TileMaterials": []})",
          R"(field "TileMaterials": expected at least one material)", "ColorTheme"},
         {"ColorTheme",
@@ -89,10 +98,19 @@ TEST_F(ConfigurationTest, EveryBadAssetStopsLoadingWithOneLineNamingFileAndField
          R"(field "TileMaterials[0].color": expected a colour "#RRGGBB" or "#RRGGBBAA")", "ColorTheme"},
         {"ColorTheme", nullptr, "missing settings asset", "ColorTheme"},
         {"Assets", R"({"ColorTheme": "NoSuchTheme"})", "missing settings asset", "NoSuchTheme"},
+        // Only assets in the settings folder, and every message stays one line.
+        {"Assets", R"({"ColorTheme": "../_Configuration/ColorTheme"})",
+         R"(field "ColorTheme": expected the name of a settings asset, not "../_Configuration/ColorTheme")", "Assets"},
+        {"Assets", R"({"ColorTheme": "Color\nTheme"})",
+         R"(field "ColorTheme": expected the name of a settings asset, not "Color\nTheme")", "Assets"},
+        {"Assets", R"({"ColorTheme": ""})", R"(field "ColorTheme": expected the name of a settings asset, not "")",
+         "Assets"},
+        {"GUI", R"({"AllGUIScreens": [{"Template": "S", "GUIScreenType": "Sh\nop"}]})",
+         R"(field "AllGUIScreens[0].GUIScreenType": expected the name of a screen type, not "Sh\nop")", "GUI"},
         {"GUI", R"({"AllGUIScreens": [{"Template": "S", "GUIScreenType": "Shop"}]})",
          R"(field "AllGUIScreens[0].GUIScreenType": expected the name of a screen type, not "Shop")", "GUI"},
-        {"GUI", R"({"AllGUIScreens": [], "hidePopusTime": -2})", R"(field "hidePopusTime": expected a number >= 0)",
-         "GUI"},
+        {"GUI", R"({"AllGUIScreens": [], "hidePopusTime": -2})",
+         R"(field "hidePopusTime": expected a number from 0 to 10)", "GUI"},
         {"Audio", R"({"_clipsArray_4": "click"})", R"(field "_clipsArray_4": expected a list of strings)", "Audio"},
         {"Editor", "not json", "invalid JSON: ", "Editor"},
     };
@@ -114,6 +132,112 @@ TEST_F(ConfigurationTest, EveryBadAssetStopsLoadingWithOneLineNamingFileAndField
         }
         WriteAsset(c.name, shipped);
         Configuration::ResetAll();
+    }
+}
+
+// The shipped asset with the number at `pointer` replaced by `value`, written as given, so that
+// numbers JSON cannot hold (1e400) can be written too.
+std::string WithNumber(const std::string& shipped, const char* pointer, const std::string& value) {
+    auto document = nlohmann::json::parse(shipped);
+    document[nlohmann::json::json_pointer(pointer)] = "@number@";
+    std::string text = document.dump(2);
+    text.replace(text.find("\"@number@\""), std::string("\"@number@\"").size(), value);
+    return text;
+}
+
+struct NumberCase {
+    const char* asset;
+    const char* pointer;
+    const char* value;
+    std::string expected;  // the message after "<file>: ", or its start
+};
+
+class NumberRangeTest : public ConfigurationTest {
+protected:
+    // The message LoadAll stops with, or "loaded".
+    std::string LoadWithNumber(const NumberCase& c) {
+        const std::string shipped = folder.Read("_Configuration/" + std::string(c.asset) + ".json");
+        WriteAsset(c.asset, WithNumber(shipped, c.pointer, c.value));
+        std::string outcome = "loaded";
+        try {
+            Configuration::LoadAll();
+        } catch (const engine::SettingsError& error) {
+            outcome = error.what();
+        }
+        WriteAsset(c.asset, shipped);
+        Configuration::ResetAll();
+        return outcome;
+    }
+};
+
+const char* const kTimes[][2] = {
+    {"Gameplay", "/InnerSlideTime"}, {"Gameplay", "/OuterSlideTime"},
+    {"GUI", "/winPanelDelay"},      {"GUI", "/winPanelWithExplosivesDelay"},
+    {"GUI", "/showScreenTime"},     {"GUI", "/hideScreenTime"},
+    {"GUI", "/showPopupTime"},      {"GUI", "/hidePopusTime"},
+};
+
+TEST_F(NumberRangeTest, EveryNumberOutsideItsRangeStopsLoadingNamingTheField) {
+    std::vector<NumberCase> cases = {
+        // A merge of no time lets the receiving tile rise before its group has flown in.
+        {"Gameplay", "/MergeTime", "0", R"(field "MergeTime": expected a number from 0.05 to 10)"},
+        {"Gameplay", "/MergeTime", "0.049", R"(field "MergeTime": expected a number from 0.05 to 10)"},
+        {"Gameplay", "/MergeTime", "10.001", R"(field "MergeTime": expected a number from 0.05 to 10)"},
+        {"Gameplay", "/NumberToMerge", "0", R"(field "NumberToMerge": expected an integer from 1 to 3)"},
+        {"Gameplay", "/NumberToMerge", "4", R"(field "NumberToMerge": expected an integer from 1 to 3)"},
+        {"Gameplay", "/MaxNumberSpawnSubtractor", "-5",
+         R"(field "MaxNumberSpawnSubtractor": expected an integer from 0 to 64)"},
+        {"Gameplay", "/MaxNumberSpawnSubtractor", "-2147483648",
+         R"(field "MaxNumberSpawnSubtractor": expected an integer from 0 to 64)"},
+        {"Gameplay", "/MaxNumberSpawnSubtractor", "65",
+         R"(field "MaxNumberSpawnSubtractor": expected an integer from 0 to 64)"},
+        {"Gameplay", "/MergeSpeedCurve/0/outTangent", "1e6",
+         R"(field "MergeSpeedCurve[0].outTangent": expected a number from -1000 to 1000)"},
+        {"Gameplay", "/MergeSpeedCurve/1/time", "-3e38",
+         R"(field "MergeSpeedCurve[1].time": expected a number from -1000 to 1000)"},
+        {"Gameplay", "/MergeSpeedCurve/1/value", "1e400",
+         R"(field "MergeSpeedCurve[1].value": number out of range 1e400 at line )"},
+        {"Gameplay", "/MergeTime", "-1e400", R"(field "MergeTime": number out of range -1e400 at line )"},
+        {"Levels", "/Width", "1e400", R"(field "Width": number out of range 1e400 at line )"},
+        {"GUI", "/SafeAreaPadding/left", "-1", R"(field "SafeAreaPadding.left": expected an integer from 0 to 4096)"},
+        {"GUI", "/SafeAreaPadding/bottom", "4097",
+         R"(field "SafeAreaPadding.bottom": expected an integer from 0 to 4096)"},
+    };
+    for (const auto& [asset, pointer] : kTimes) {
+        const std::string expected = "field \"" + std::string(pointer + 1) + "\": expected a number from 0 to 10";
+        for (const char* value : {"-0.001", "10.001"}) {
+            cases.push_back({asset, pointer, value, expected});
+        }
+    }
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(std::string(c.asset) + c.pointer + " = " + c.value);
+        const std::string message = LoadWithNumber(c);
+        EXPECT_EQ(message.rfind(AssetFile(c.asset) + ": " + c.expected, 0), 0u) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    }
+}
+
+TEST_F(NumberRangeTest, TheEndsOfEveryRangeLoad) {
+    std::vector<NumberCase> cases = {
+        {"Gameplay", "/NumberToMerge", "1"},
+        {"Gameplay", "/NumberToMerge", "3"},
+        {"Gameplay", "/MaxNumberSpawnSubtractor", "0"},
+        {"Gameplay", "/MaxNumberSpawnSubtractor", "64"},
+        {"Gameplay", "/MergeSpeedCurve/0/inTangent", "-1000"},
+        {"Gameplay", "/MergeSpeedCurve/1/time", "1000"},
+        {"Levels", "/Width", "64"},
+        {"Levels", "/Height", "1"},
+        {"GUI", "/SafeAreaPadding/top", "4096"},
+        {"GUI", "/SafeAreaPadding/right", "0"},
+        {"Gameplay", "/InnerSlideTime", "1e-400"},  // rounds to 0
+        {"Gameplay", "/MergeTime", "0.05"},
+        {"Gameplay", "/MergeTime", "10"},
+    };
+    for (const auto& [asset, pointer] : kTimes) {
+        for (const char* value : {"0", "10"}) cases.push_back({asset, pointer, value, ""});
+    }
+    for (const NumberCase& c : cases) {
+        EXPECT_EQ(LoadWithNumber(c), "loaded") << c.asset << c.pointer << " = " << c.value;
     }
 }
 
