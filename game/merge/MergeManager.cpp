@@ -62,7 +62,7 @@ void MergeManager::MergeTiles(GridNode* node, int tapsLeft) {
 std::vector<GridNode*> MergeManager::MergeTiles(GridNode* node, NodeDistanceMap& nodesToMerge, bool& toMerge) {
     nodesToMerge = NodeDistanceMap(node, 0);
     toMerge = BFS(node, nodesToMerge);
-    if (toMerge) StartSequence(MoveTiles(GetTilesOrder(nodesToMerge), nodesToMerge));
+    if (toMerge) afterFallMoves.push_back(StartSequence(MoveTiles(GetTilesOrder(nodesToMerge), nodesToMerge)));
     return nodesToMerge.Keys();
 }
 
@@ -108,6 +108,7 @@ void MergeManager::UpdateScore(engine::Vector3 position, int mergeCount) {
 engine::Sequence MergeManager::MoveTiles(Layers layers, int newTapsLeft, NodeDistanceMap nodesToMerge) {
     if (mergeIter_ > 1) co_await engine::WaitForSeconds{chainPause};
     co_await StartSequence(EliminateAndMove(std::move(layers), nodesToMerge));
+    co_await engine::WaitForSeconds{mergeTime / 5};  // the receiving tile settles
     const GridNode* receiving = nodesToMerge.begin()->first;
     UpdateScore(receiving->Position(), static_cast<int>(nodesToMerge.size()));
     MergeTiles(originNode_.get(), newTapsLeft);
@@ -121,10 +122,10 @@ engine::Sequence MergeManager::MoveTiles(Layers layers, NodeDistanceMap nodesToM
 engine::Sequence MergeManager::EliminateAndMove(Layers layers, NodeDistanceMap nodesToMerge) {
     for (GridNode* cell : nodesToMerge.Keys()) cell->Tile->PlayEliminated();
     co_await engine::WaitForSeconds{eliminatePause};
-    for (std::size_t i = 0; i < layers.size(); ++i) {
+    // The last layer is the receiving cell alone: nothing flies from it.
+    for (std::size_t i = 0; i + 1 < layers.size(); ++i) {
         MoveLayer(layers[i], nodesToMerge);
-        // The last layer is the receiving cell alone: nothing flies, only a short settle.
-        co_await engine::WaitForSeconds{i + 1 == layers.size() ? mergeTime / 5 : mergeTime};
+        co_await engine::WaitForSeconds{mergeTime};
     }
 }
 
@@ -156,7 +157,6 @@ engine::Sequence MergeManager::AfterFallMerge(std::vector<GridNode*> fallingNode
     while (true) {
         std::vector<GridNode*> visited;
         NodeDistanceMap originNodes;  // receiving cell -> size of its group
-        int deepest = 0;
         for (GridNode* cell : fallingNodes) {
             if (std::find(visited.begin(), visited.end(), cell) != visited.end()) continue;
             NodeDistanceMap group;
@@ -165,11 +165,12 @@ engine::Sequence MergeManager::AfterFallMerge(std::vector<GridNode*> fallingNode
             visited.insert(visited.end(), members.begin(), members.end());
             if (!toMerge) continue;
             originNodes.Add(cell, static_cast<int>(group.size()));
-            deepest = std::max(deepest, group.MaxValue());
         }
         if (originNodes.empty()) co_return;
-        // Every group moves at once; this ends when the deepest one has arrived.
-        co_await engine::WaitForSeconds{mergeTime * static_cast<float>(deepest) + afterFallSettle};
+        // Every group moves at once. The receiving tiles rise once all have arrived, however
+        // late a long frame made the last move: a rise before it would leave a tile without its
+        // target.
+        for (engine::SequenceHandle move : std::exchange(afterFallMoves, {})) co_await move;
         RaiseReceivingTiles(originNodes);
         fallingNodes = originNodes.Keys();
     }

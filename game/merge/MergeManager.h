@@ -9,6 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Sequence.h"
+#include "engine/time/SequenceHandle.h"
 #include "engine/tween/AnimationCurve.h"
 #include "game/core/SingletonBehaviour.h"
 #include "game/merge/NodeDistanceMap.h"
@@ -62,7 +63,6 @@ private:
     static constexpr float chainPause = 0.4f;
     static constexpr float eliminatePause = 0.3f;
     static constexpr float afterFallLeadIn = 0.2f;
-    static constexpr float afterFallSettle = 0.5f;
     static constexpr int comboGroupSize = 3;
     // A flying tile passes just behind the one it merges into.
     static constexpr engine::Vector3 behindTarget{0, 0, 0.02f};
@@ -71,6 +71,7 @@ private:
     float mergeTime = 0;
     engine::AnimationCurve mergeSpeedCurve;
     engine::Ref<GridNode> originNode_;
+    std::vector<engine::SequenceHandle> afterFallMoves;  // started by the current after-fall pass
     int mergeIter_ = 0;
 };
 

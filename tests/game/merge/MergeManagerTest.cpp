@@ -227,6 +227,14 @@ TEST_F(MergeManagerTest, AfterAFallAllGroupsMoveAtOnceAndRiseTogether) {
     EXPECT_EQ(merges->mergeIter(), 0);
 }
 
+TEST_F(MergeManagerTest, AfterAFallLongFramesStillRaiseOnlyOnceEveryTileHasFlown) {
+    Lay({{2, 5, 5, 5, 3}, {1, 2, 1, 2, 1}, {7, 7, 7, 7, 3}});
+    merges->StartSequence(merges->AfterFallMerge({&Node(0, 1), &Node(-2, -1)}));
+    // Stalled frames: each wait ends late, and the late ends add up along a deep group's layers.
+    for (int frame = 0; frame < 12; ++frame) scene.RunFrame(0.23);
+    EXPECT_EQ(Numbers(), (Rows{{2, 0, 6, 0, 3}, {1, 2, 1, 2, 1}, {8, 0, 0, 0, 3}}));
+}
+
 TEST_F(MergeManagerTest, ARaisedTileMergesAgainInTheNextPass) {
     Lay({{9, 3, 8}, {2, 2, 2}, {8, 3, 9}});
 
