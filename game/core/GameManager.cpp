@@ -99,9 +99,10 @@ void GameManager::LoadLevel() {
     settledScore = ScoreManager::Score();
 }
 
-// A saved level none of whose tiles can be placed is no saved level at all.
+// A saved level that would leave nothing to tap (no tile that fits a cell, or all alike) is no
+// saved level at all.
 bool GameManager::CanRestoreSavedLevel() const {
-    return Progress.gameData && SpawnManager::instance()->CountRestorable(*Progress.gameData) > 0;
+    return Progress.gameData && SpawnManager::instance()->Restorable(*Progress.gameData);
 }
 
 engine::Vector3 GameManager::GetStartingTilePosition(int width, int height) {

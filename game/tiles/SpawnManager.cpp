@@ -92,16 +92,16 @@ void SpawnManager::SpawnTilesFromSave(const GameData& gameData) {
     FillHoles();
 }
 
-int SpawnManager::CountRestorable(const GameData& gameData) const {
+bool SpawnManager::Restorable(const GameData& gameData) const {
     std::vector<const GridNode*> taken;
-    int count = 0;
+    std::vector<int> numbers;
     for (const GameData::TileData& entry : gameData.Tiles) {
         const GridNode* node = RestoreTarget(entry);
         if (!node || std::find(taken.begin(), taken.end(), node) != taken.end()) continue;
         taken.push_back(node);
-        ++count;
+        numbers.push_back(entry.Number);
     }
-    return count;
+    return std::adjacent_find(numbers.begin(), numbers.end(), std::not_equal_to<>()) != numbers.end();
 }
 
 // Each hole takes a number as a refill would give it, counting the tiles placed before it.

@@ -33,8 +33,9 @@ public:
     // Saved tiles whose position matches no cell, or whose number is below 1, are skipped; the
     // cells they leave empty get new tiles by the refill rule, so the board is playable.
     void SpawnTilesFromSave(const GameData& gameData);
-    // How many saved tiles SpawnTilesFromSave would place on the board as it stands.
-    int CountRestorable(const GameData& gameData) const;
+    // Whether SpawnTilesFromSave would give a board with a legal tap: the tiles it places show at
+    // least two numbers (with none, or all alike, every tile shows the highest number).
+    bool Restorable(const GameData& gameData) const;
     void SpawnFirstTutorial();
     bool CheckBiggestNumber(int number) const { return BiggestNumber < number; }
     // Handler of "PostGameStateChange".

@@ -199,9 +199,10 @@ TEST(GameManagerTest, ASavedBudgetOfZeroOrLessStaysLostUntilTryAgain) {
 }
 
 TEST(GameManagerTest, ASavedLevelWithNoUsableTileIsNoSavedLevelAndHolesAreFilled) {
-    {
-        GameFixture empty({.saved = SavedLevel{Board(7, std::vector<int>(5, 0)), 3, 120, 400}});
-        EXPECT_EQ(game::TapManager::instance()->TapsLeft(), 5) << "a fresh level";
+    for (const int number : {0, 4}) {  // no tile to place; tiles all alike, so all the highest
+        GameFixture unplayable({.saved = SavedLevel{Filled(number), 3, 120, 400}});
+        EXPECT_EQ(game::TapManager::instance()->TapsLeft(), 5) << number << ": a fresh level";
+        EXPECT_NE(unplayable.CurrentBoard(), Filled(number));
     }
     Board holed = Staircase();
     holed[0][0] = holed[3][2] = 0;

@@ -71,7 +71,7 @@ TEST_F(SpawnManagerTest, ARestoredBoardKeepsTheSavedNumbersAndRefillsWhatIsUnusa
                    {{-0.5f, -0.5f, 0}, 12}, {{0.5f, -0.5f, 0}, -3}, {{-0.45f, 0.5f, 0}, 8}};
     spawner->BiggestNumber = 4;
 
-    EXPECT_EQ(spawner->CountRestorable(saved), 2) << "a second entry for a cell counts once";
+    EXPECT_TRUE(spawner->Restorable(saved));
     spawner->SpawnTilesFromSave(saved);
 
     const std::vector<int> numbers = Numbers();
@@ -85,6 +85,26 @@ TEST_F(SpawnManagerTest, ARestoredBoardKeepsTheSavedNumbersAndRefillsWhatIsUnusa
     EXPECT_EQ(grid->Nodes[0]->Tile->transform().position(), (engine::Vector3{-0.5f, -0.5f, 0}));
     EXPECT_EQ(grid->Nodes[2]->Tile->transform().position(), (engine::Vector3{-0.5f, 0.5f, 0}));
     EXPECT_EQ(pooler->GetActiveTiles().size(), 4u) << "one tile per cell, none for the skipped entries";
+}
+
+TEST_F(SpawnManagerTest, ASavedBoardWithNothingToTapIsNotRestorable) {
+    LayBoard({{0, 0}, {0, 0}});
+    struct Case {
+        std::vector<game::GameData::TileData> tiles;
+        bool restorable;
+    };
+    const std::vector<Case> cases{
+        {{}, false},
+        {{{{7, 7, 0}, 4}, {{-0.5f, 0.5f, 0}, 0}}, false},                           // off the board, below 1
+        {{{{-0.5f, 0.5f, 0}, 4}, {{0.5f, 0.5f, 0}, 4}}, false},                     // all alike
+        {{{{-0.5f, 0.5f, 0}, 4}, {{-0.5f, 0.5f, 0}, 2}}, false},                    // the second one for a cell is skipped
+        {{{{-0.5f, 0.5f, 0}, 4}, {{0.5f, 0.5f, 0}, 4}, {{0.5f, -0.5f, 0}, 3}}, true},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        game::GameData saved(3);
+        saved.Tiles = cases[i].tiles;
+        EXPECT_EQ(spawner->Restorable(saved), cases[i].restorable) << "case " << i;
+    }
 }
 
 TEST_F(SpawnManagerTest, EnteringGameplayStartsFromTheHighestNumberInPlayButNeverBelowThree) {
