@@ -12,7 +12,7 @@ GameplayConfiguration GameplayConfiguration::FromAsset(const engine::SettingsAss
     GameplayConfiguration config;
     config.PreloadLevelOnStartup = asset.ReadBool("PreloadLevelOnStartup");
     config.NumberToMerge = asset.ReadInt("NumberToMerge", 1, kMaxNumberToMerge);
-    config.MergeTime = asset.ReadFloat("MergeTime", kMinMergeTime, kMaxTime);
+    config.MergeTime = ReadTime(asset, "MergeTime");
     config.MergeSpeedCurve = asset.ReadCurve("MergeSpeedCurve");
     config.InnerSlideTime = ReadTime(asset, "InnerSlideTime");
     config.OuterSlideTime = ReadTime(asset, "OuterSlideTime");

@@ -7,9 +7,6 @@ namespace game {
 
 class GameplayConfiguration : public ConfigurationKind<GameplayConfiguration> {
 public:
-    // The receiving tile rises a fixed time after its group starts to fly; with no time for the
-    // flight it can rise before the last tiles have found it.
-    static constexpr float kMinMergeTime = 0.05f;
     // The tutorial's first board merges a group of four on a 2 x 2 board.
     static constexpr int kMaxNumberToMerge = 3;
     // Below 0 a refill could drop numbers above the highest in play, and each merge of them would

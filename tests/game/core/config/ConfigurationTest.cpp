@@ -79,7 +79,7 @@ TEST_F(ConfigurationTest, EveryBadAssetStopsLoadingWithOneLineNamingFileAndField
         {"Levels", R"({"AllLevels": [], "LevelRepeatStartIndex": 0, "Width": 2, "Height": 1})",
          R"(field "NumberToMerge": expected an integer below the board's 2 cells (Width x Height in )", "Gameplay"},
         {"Gameplay", R"({"PreloadLevelOnStartup": false, "NumberToMerge": 2, "MergeTime": -0.1})",
-         R"(field "MergeTime": expected a number from 0.05 to 10)", "Gameplay"},
+         R"(field "MergeTime": expected a number from 0 to 10)", "Gameplay"},
         {"Gameplay", R"({"PreloadLevelOnStartup": false, "NumberToMerge": 0})",
          R"(field "NumberToMerge": expected an integer from 1 to 3)", "Gameplay"},
         {"Gameplay", R"({"PreloadLevelOnStartup": "no"})", R"(field "PreloadLevelOnStartup": expected true or false)",
@@ -171,7 +171,7 @@ protected:
 };
 
 const char* const kTimes[][2] = {
-    {"Gameplay", "/InnerSlideTime"}, {"Gameplay", "/OuterSlideTime"},
+    {"Gameplay", "/MergeTime"},     {"Gameplay", "/InnerSlideTime"}, {"Gameplay", "/OuterSlideTime"},
     {"GUI", "/winPanelDelay"},      {"GUI", "/winPanelWithExplosivesDelay"},
     {"GUI", "/showScreenTime"},     {"GUI", "/hideScreenTime"},
     {"GUI", "/showPopupTime"},      {"GUI", "/hidePopusTime"},
@@ -179,10 +179,6 @@ const char* const kTimes[][2] = {
 
 TEST_F(NumberRangeTest, EveryNumberOutsideItsRangeStopsLoadingNamingTheField) {
     std::vector<NumberCase> cases = {
-        // A merge of no time lets the receiving tile rise before its group has flown in.
-        {"Gameplay", "/MergeTime", "0", R"(field "MergeTime": expected a number from 0.05 to 10)"},
-        {"Gameplay", "/MergeTime", "0.049", R"(field "MergeTime": expected a number from 0.05 to 10)"},
-        {"Gameplay", "/MergeTime", "10.001", R"(field "MergeTime": expected a number from 0.05 to 10)"},
         {"Gameplay", "/NumberToMerge", "0", R"(field "NumberToMerge": expected an integer from 1 to 3)"},
         {"Gameplay", "/NumberToMerge", "4", R"(field "NumberToMerge": expected an integer from 1 to 3)"},
         {"Gameplay", "/MaxNumberSpawnSubtractor", "-5",
@@ -230,8 +226,6 @@ TEST_F(NumberRangeTest, TheEndsOfEveryRangeLoad) {
         {"GUI", "/SafeAreaPadding/top", "4096"},
         {"GUI", "/SafeAreaPadding/right", "0"},
         {"Gameplay", "/InnerSlideTime", "1e-400"},  // rounds to 0
-        {"Gameplay", "/MergeTime", "0.05"},
-        {"Gameplay", "/MergeTime", "10"},
     };
     for (const auto& [asset, pointer] : kTimes) {
         for (const char* value : {"0", "10"}) cases.push_back({asset, pointer, value, ""});
