@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/storage/Log.h"
+#include "game/core/GameManager.h"
 
 namespace fuzz {
 
@@ -49,6 +50,12 @@ void WriteWhole(const std::filesystem::path& file, std::string_view content) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
     if (!out) Fail("cannot write " + file.string());
+}
+
+engine::Vector3 CellPosition(int width, int height, int column, int row) {
+    const engine::Vector3 start = game::GameManager::GetStartingTilePosition(width, height);
+    return {start.x - static_cast<float>((width - 1) / 2) + static_cast<float>(column),
+            start.y - static_cast<float>(height / 2) + static_cast<float>(row), 0};
 }
 
 void SilenceLog() {

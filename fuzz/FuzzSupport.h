@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/Vector3.h"
+
 namespace fuzz {
 
 // Removed again when the process exits normally.
@@ -17,6 +19,10 @@ void Empty(const std::filesystem::path& folder);
 
 std::string ReadWhole(const std::filesystem::path& file);
 void WriteWhole(const std::filesystem::path& file, std::string_view content);
+
+// Where the game puts the cell of a width x height board, column from the left and row from the
+// bottom: the board is generated from its middle cell outwards.
+engine::Vector3 CellPosition(int width, int height, int column, int row);
 
 // Drops every log line; a failure message still reaches stderr.
 void SilenceLog();

@@ -44,10 +44,7 @@ int Number(FuzzedDataProvider& bytes, int low, int high) {
 
 // Cell `cell` of the shipped board, laid out as the game lays it, or now and then a point beside it.
 engine::Vector3 TilePosition(FuzzedDataProvider& bytes, int width, int height, int cell) {
-    const engine::Vector3 start = game::GameManager::GetStartingTilePosition(width, height);
-    const float left = start.x - static_cast<float>((width - 1) / 2);
-    const float bottom = start.y - static_cast<float>(height / 2);
-    engine::Vector3 position{left + static_cast<float>(cell % width), bottom + static_cast<float>(cell / width), 0};
+    engine::Vector3 position = fuzz::CellPosition(width, height, cell % width, cell / width);
     switch (bytes.ConsumeIntegralInRange(0, 15)) {
         case 0: position.x += 0.5f; break;
         case 1: position.y += bytes.ConsumeFloatingPointInRange(-1e6f, 1e6f); break;
