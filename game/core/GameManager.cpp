@@ -70,7 +70,8 @@ engine::Sequence GameManager::StartLevelSequence() {
     if (GameState() != game::GameState::Tutorial || Progress.tutorialDone) {
         SetGameState(game::GameState::PreGameplay);
         co_await engine::WaitForNextFrame{};
-        SetGameState(game::GameState::Gameplay);
+        // A tap in that frame may have spent the last tap and lost the game: the loss stands.
+        if (GameState() == game::GameState::PreGameplay) SetGameState(game::GameState::Gameplay);
     }
 }
 

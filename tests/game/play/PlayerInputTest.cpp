@@ -25,6 +25,15 @@ TEST(PlayerInputTest, EnteringGameplayMidTurnLeavesInputOff) {
     EXPECT_EQ(game::TapManager::instance()->TapsLeft(), 5) << "one tap spent, one merge step paid back";
 }
 
+TEST(PlayerInputTest, ALossInTheFrameThatEntersGameplayStands) {
+    GameFixture game({.saved = SavedLevel{Staircase(), 1}, .enterGameplay = false});
+    game.Tap(4, 6);  // merges nothing and spends the last tap
+    EXPECT_EQ(game::GameManager::instance()->GameState(), GameState::GameOverLose);
+    game.Settle();
+    EXPECT_EQ(game::GameManager::instance()->GameState(), GameState::GameOverLose);
+    EXPECT_FALSE(game::PlayerInput::instance()->inputEnabled());
+}
+
 TEST(PlayerInputTest, TheEndOfARefillDoesNotSwitchInputOnOverTheLoseScreen) {
     GameFixture game({.tutorialDone = true});
     game::PlayerInput& input = *game::PlayerInput::instance();
