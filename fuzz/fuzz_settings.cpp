@@ -22,6 +22,7 @@
 #include "game/core/PlayerProgressHelper.h"
 #include "game/core/config/Configuration.h"
 #include "game/core/config/LevelsConfiguration.h"
+#include "game/scene/TemplateNames.h"
 #include "tools/soak/TryAgainButton.h"
 
 namespace {
@@ -114,6 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool loaded = false;
     try {
         game::Configuration::LoadAll();
+        game::scene::CheckTemplateNames();  // start-up checks exactly as the game makes them
         loaded = true;
     } catch (const engine::SettingsError&) {
         // The expected answer to a bad asset.
