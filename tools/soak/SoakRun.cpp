@@ -198,11 +198,11 @@ void SoakRun::CheckInvariants() {
 }
 
 void SoakRun::Fail(const std::string& what) {
-    if (++totals_.failures <= kPrintedFailuresPerSeed)
-        report_ << "FAIL " << Where() << ": " << what << '\n'
-                << "  after: " << Recent() << std::endl;
-    if (totals_.failures == kPrintedFailuresPerSeed)
-        report_ << "seed " << seed_ << ": further failures are counted, not printed\n";
+    if (++totals_.failures <= kPrintedFailuresPerSeed) {
+        report_ << "FAIL " << Where() << ": " << what << '\n' << "  after: " << Recent() << std::endl;
+    } else if (totals_.failures == kPrintedFailuresPerSeed + 1) {
+        report_ << "seed " << seed_ << ": further failures are counted, not printed (crashes still are)" << std::endl;
+    }
 }
 
 // Starts the app again so that one fault does not hide the next: after a crash as after a kill,
