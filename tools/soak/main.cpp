@@ -44,7 +44,7 @@ void PrintTotals(const soak::SoakTotals& totals, std::int64_t seeds, double seco
     std::cout << "taps " << totals.taps << ", steps " << totals.steps << ", seeds " << seeds << ", games lost "
               << totals.losses << ", try again " << totals.tryAgains << ", pauses " << totals.pauses
               << ", restarts " << totals.restarts << " (restores compared " << totals.checkedRestores << "), kills "
-              << totals.kills << ", game time " << static_cast<std::int64_t>(totals.gameSeconds) << " s, wall time "
+              << totals.kills << ", crashes " << totals.crashes << ", game time " << static_cast<std::int64_t>(totals.gameSeconds) << " s, wall time "
               << seconds << " s, failures " << totals.failures << '\n';
 }
 
