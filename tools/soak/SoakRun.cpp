@@ -44,19 +44,21 @@ SoakRun::SoakRun(std::uint64_t seed, int leg, std::filesystem::path dataDir, std
     engine::Random::Seed(seed * 1000 + static_cast<std::uint64_t>(leg));
 }
 
-void SoakRun::Play() {
+bool SoakRun::Play() {
     engine::PersistentData::SetPath(dataDir_.string());
     Doing("start-up");
+    bool playable = true;
     try {
         Launch();
         CheckInvariants();
         while (totals_.taps < tapGoal_) Step();
     } catch (const std::exception& error) {
-        // Only a start on an empty folder lets this through: nothing more can run on this seed.
-        Fail(std::string("exception that ends the seed: ") + error.what());
-        totals_.taps = tapGoal_;
+        // The game threw as it started, here or on an emptied folder after a fault.
+        Fail(std::string("the game cannot start: ") + error.what());
+        playable = false;
     }
     TearDown();
+    return playable;
 }
 
 void SoakRun::Step() {
@@ -196,11 +198,11 @@ void SoakRun::CheckInvariants() {
 }
 
 void SoakRun::Fail(const std::string& what) {
-    if (++totals_.failures <= kPrintedFailuresPerSeed)
-        report_ << "FAIL " << Where() << ": " << what << '\n'
-                << "  after: " << Recent() << std::endl;
-    if (totals_.failures == kPrintedFailuresPerSeed)
-        report_ << "seed " << seed_ << ": further failures are counted, not printed\n";
+    if (++totals_.failures <= kPrintedFailuresPerSeed) {
+        report_ << "FAIL " << Where() << ": " << what << '\n' << "  after: " << Recent() << std::endl;
+    } else if (totals_.failures == kPrintedFailuresPerSeed + 1) {
+        report_ << "seed " << seed_ << ": further failures are counted, not printed (crashes still are)" << std::endl;
+    }
 }
 
 // Starts the app again so that one fault does not hide the next: after a crash as after a kill,

@@ -28,7 +28,8 @@ public:
     SoakRun(std::uint64_t seed, int leg, std::filesystem::path dataDir, std::int64_t tapGoal, SoakTotals& totals,
             SharedNote& where, std::ostream& report);
 
-    void Play();
+    // False when the game cannot even start: nothing more can run on this seed.
+    bool Play();
     // Error lines of the game's log are failures; the log sink hands them over here.
     void LogError(std::string line) { loggedErrors_.push_back(std::move(line)); }
 

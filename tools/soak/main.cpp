@@ -27,7 +27,8 @@
 
 namespace {
 
-constexpr int kMaxCrashesPerSeed = 20;
+// A game that crashes again at every start plays nothing more on its seed.
+constexpr int kCrashesWithoutATap = 3;
 
 std::optional<std::int64_t> PositiveNumber(const char* text) {
     try {
@@ -43,7 +44,7 @@ void PrintTotals(const soak::SoakTotals& totals, std::int64_t seeds, double seco
     std::cout << "taps " << totals.taps << ", steps " << totals.steps << ", seeds " << seeds << ", games lost "
               << totals.losses << ", try again " << totals.tryAgains << ", pauses " << totals.pauses
               << ", restarts " << totals.restarts << " (restores compared " << totals.checkedRestores << "), kills "
-              << totals.kills << ", game time " << static_cast<std::int64_t>(totals.gameSeconds) << " s, wall time "
+              << totals.kills << ", crashes " << totals.crashes << ", game time " << static_cast<std::int64_t>(totals.gameSeconds) << " s, wall time "
               << seconds << " s, failures " << totals.failures << '\n';
 }
 
@@ -54,28 +55,35 @@ std::filesystem::path NewDataFolder(std::uint64_t seed) {
     return pattern;
 }
 
-// Plays one seed in child processes: after a crash the game starts again on the same folder.
+// What the child processes of a seed leave for the parent, in shared memory.
 struct SeedState {
     soak::SoakTotals totals;
     soak::SharedNote where;
+    bool cannotStart = false;
 };
 
+// Plays one seed in child processes: after a crash the game starts again on the same folder.
 void PlaySeed(std::uint64_t seed, std::int64_t tapGoal, SeedState& state) {
     soak::SoakTotals& totals = state.totals;
     const std::filesystem::path dataDir = NewDataFolder(seed);
+    int crashesWithoutATap = 0;
     for (int leg = 0; totals.taps < tapGoal; ++leg) {
-        if (leg > kMaxCrashesPerSeed) {
-            std::cout << "seed " << seed << ": given up after " << kMaxCrashesPerSeed << " crashes" << std::endl;
+        if (crashesWithoutATap == kCrashesWithoutATap) {
+            std::cout << "seed " << seed << ": given up after " << kCrashesWithoutATap << " crashes in a row without a tap"
+                      << std::endl;
             break;
         }
+        const std::int64_t tapsBefore = totals.taps;
         const std::string ending = soak::RunInChild([&] {
             soak::SoakRun run(seed, leg, dataDir, tapGoal, totals, state.where, std::cout);
             engine::Log::SetSink([&run](engine::LogLevel level, std::string_view message) {
                 if (level == engine::LogLevel::Error) run.LogError(std::string(message));
             });
-            run.Play();
+            state.cannotStart = !run.Play();
         });
+        if (state.cannotStart) break;
         if (ending.empty()) continue;
+        crashesWithoutATap = totals.taps == tapsBefore ? crashesWithoutATap + 1 : 0;
         ++totals.crashes;
         ++totals.failures;
         std::cout << "FAIL " << state.where.Get() << "\n  the game " << ending << "; it starts again on the same folder"
