@@ -5,10 +5,10 @@
 #include <map>
 
 #include "engine/backends/sdl/SdlOffscreen.h"
+#include "engine/base/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextLabel.h"
-#include "engine/ui/Screen.h"
 #include "game/board/GridManager.h"
 #include "game/board/GridNode.h"
 #include "game/core/GameManager.h"

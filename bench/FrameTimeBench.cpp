@@ -10,7 +10,7 @@
 #include <chrono>
 #include <vector>
 
-#include "engine/render/RenderPass.h"
+#include "engine/present/RenderPass.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/GameFixture.h"

@@ -8,10 +8,10 @@
 #include <unistd.h>
 
 #include "app/GameSession.h"
+#include "engine/base/Screen.h"
 #include "engine/math/Random.h"
 #include "engine/storage/PersistentData.h"
 #include "engine/storage/Resources.h"
-#include "engine/ui/Screen.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerProgress.h"
 #include "game/core/PlayerProgressHelper.h"

@@ -15,10 +15,10 @@
 #include <string>
 
 #include "app/GameSession.h"
+#include "engine/base/Screen.h"
 #include "engine/math/Random.h"
 #include "engine/storage/PersistentData.h"
 #include "engine/storage/Resources.h"
-#include "engine/ui/Screen.h"
 #include "fuzz/FuzzSupport.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/base/Screen.h"
 #include "engine/services/Haptics.h"
 #include "engine/time/Application.h"
 #include "engine/time/LocalClock.h"
-#include "engine/ui/Screen.h"
 #include "game/board/GridManager.h"
 #include "game/board/GridNode.h"
 #include "game/core/EventBus.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Screen.h"
 #include "game/core/config/LevelsConfiguration.h"
 
 namespace game {

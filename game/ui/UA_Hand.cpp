@@ -1,11 +1,11 @@
 #include "game/ui/UA_Hand.h"
 
+#include "engine/base/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/UITween.h"
 
 namespace game {

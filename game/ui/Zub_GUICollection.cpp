@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
+#include "engine/base/Screen.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/UITween.h"
 
 namespace game {

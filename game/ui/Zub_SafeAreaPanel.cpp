@@ -1,7 +1,7 @@
 #include "game/ui/Zub_SafeAreaPanel.h"
 
+#include "engine/base/Screen.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 #include "engine/backends/sdl/SdlError.h"
 #include "engine/backends/sdl/SdlEventTranslator.h"
 #include "engine/backends/sdl/SdlHaptics.h"
+#include "engine/base/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/time/Application.h"
-#include "engine/ui/Screen.h"
 
 namespace engine {
 

@@ -22,7 +22,7 @@
 #include "engine/backends/sdl/SdlError.h"
 #include "engine/backends/sdl/SdlLibrary.h"
 #include "engine/backends/sdl/SdlRenderer2D.h"
-#include "engine/render/RenderPass.h"
+#include "engine/present/RenderPass.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Haptics.h"
 

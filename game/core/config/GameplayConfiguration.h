@@ -1,6 +1,6 @@
 #pragma once
 // Merge, slide and spawn tuning, read by the managers at their creation.
-#include "engine/tween/AnimationCurve.h"
+#include "engine/math/AnimationCurve.h"
 #include "game/core/config/ConfigurationKind.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Screen.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
 #pragma once
 // A scene with one full-screen canvas on a screen of the given size, and a helper that adds an
 // interface rectangle under a parent.
+#include "engine/base/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 
 namespace engine::testing_ui {
 

@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Screen.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Log.h"
 #include "engine/storage/Resources.h"
-#include "engine/ui/Screen.h"
 #include "game/play/ScoreManager.h"
 
 namespace ui_testing {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Screen.h"
 #include "engine/time/Application.h"
-#include "engine/ui/Screen.h"
 #include "tests/engine/backends/sdl/SdlTestEnvironment.h"
 
 namespace engine {

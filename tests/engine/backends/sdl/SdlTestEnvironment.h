@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/base/Screen.h"
 #include "engine/storage/Resources.h"
-#include "engine/ui/Screen.h"
 
 namespace engine::testing_sdl {
 

@@ -1,7 +1,8 @@
-#include "engine/render/RenderPass.h"
+#include "engine/present/RenderPass.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextLabel.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "tests/engine/render/FakeRenderer.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/render/RenderPass.h"
+#include "engine/present/RenderPass.h"
 
 #include <algorithm>
 

@@ -1,7 +1,8 @@
 #pragma once
-// Base of everything that lives in a scene (game objects and components). Each object owns a
-// small shared cell that points back at it; weak references (Ref) read that cell, so they read
-// as empty the moment the object is destroyed, even before its memory is released.
+// Base of everything that lives in a scene (game objects and components), and the owner that
+// sequences, tweens and delayed calls die with. Each object owns a small shared cell that
+// points back at it; weak references (Ref) and those owners read that cell, so they read as
+// empty the moment the object is destroyed, even before its memory is released.
 #include <memory>
 
 namespace engine {
