@@ -12,9 +12,9 @@
 #include "engine/storage/PersistentData.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/Screen.h"
-#include "game/core/GameManager.h"
 #include "game/core/PlayerProgress.h"
 #include "game/core/PlayerProgressHelper.h"
+#include "game/flow/GameManager.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/GUIScreenType.h"
 #include "game/core/config/ConfigurationKind.h"
-#include "game/ui/GUIScreenType.h"
 
 namespace game {
 
