@@ -19,10 +19,6 @@ float CameraResolution::Fit(float classic, float tall, float aspect) {
     return classic + (tall - classic) * t;
 }
 
-float CameraResolution::OrthographicSize(int boardWidth, float aspect) {
-    return Fit(ClassicSize(boardWidth), TallSize(boardWidth), aspect);
-}
-
 void CameraResolution::Awake() {
     width = LevelsConfiguration::instance()->Width;
     orthoSize16_9 = ClassicSize(width);

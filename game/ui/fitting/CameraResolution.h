@@ -10,9 +10,6 @@ class CameraResolution : public engine::Component {
 public:
     engine::Ref<engine::Transform> Camera;  // the transform that carries the game camera
 
-    // The orthographic size for a board width and a screen aspect (width / height).
-    static float OrthographicSize(int boardWidth, float aspect);
-
 protected:
     void Awake() override;
 

@@ -45,8 +45,6 @@ public:
     int currentHandIndex = 0;
     std::vector<engine::RectTransform*> HandsTR;
 
-    bool isVisible() const { return isHandVisible; }
-
 protected:
     void Start() override;
     void Update() override;

@@ -23,8 +23,6 @@ public:
     // Blocks until Unlock.
     void Lock();
 
-    bool isLocked() const { return locked; }
-
 protected:
     void Awake() override;
 

@@ -44,9 +44,6 @@ public:
     void ForceVisibility(bool guiVisible);
     void LockInteractable();
 
-    engine::Canvas* screenCanvas() const { return canvas; }
-    bool isClosing() const { return closing; }
-
 private:
     void OnPreShow();
     void OnPostShow();

@@ -59,7 +59,6 @@ TEST_F(UA_HandTest, OnlyTheChosenPictureShowsAndItRestsHiddenAndTilted) {
     EXPECT_EQ(hand->handRotationHolder, pictures[2]);
     EXPECT_FLOAT_EQ(Tilt(), -5);
     EXPECT_FLOAT_EQ(position->transform().localScale().x, 1);
-    EXPECT_FALSE(hand->isVisible());
     EXPECT_FLOAT_EQ(group->alpha, 0);
 }
 
@@ -83,7 +82,6 @@ TEST_F(UA_HandTest, KeysShowAndHideTheHandAndStopTheFollowing) {
     Frames(1);
     Key(engine::KeyH);
     RunFor(0.25);
-    EXPECT_TRUE(hand->isVisible());
     EXPECT_FLOAT_EQ(group->alpha, 1);
 
     Key(engine::KeyF);
@@ -97,7 +95,6 @@ TEST_F(UA_HandTest, KeysShowAndHideTheHandAndStopTheFollowing) {
 
     Key(engine::KeyH);
     RunFor(0.25);
-    EXPECT_FALSE(hand->isVisible());
     EXPECT_FLOAT_EQ(group->alpha, 0);
 }
 

@@ -29,10 +29,10 @@ TEST_F(Zub_GUIEventSystemLockTest, ALockInForceIsNeitherExtendedNorRestarted) {
     lock->LockForTime();
     RunFor(0.08);
     EXPECT_FALSE(dispatcher->enabled());
-    EXPECT_TRUE(lock->isLocked());
     RunFor(0.02);
     EXPECT_TRUE(dispatcher->enabled()) << "0.2 s after the first lock";
-    EXPECT_FALSE(lock->isLocked());
+    lock->LockForTime();
+    EXPECT_FALSE(dispatcher->enabled()) << "the timed unlock frees the lock for the next press";
 }
 
 TEST_F(Zub_GUIEventSystemLockTest, AnOpenEndedLockHoldsUntilUnlocked) {

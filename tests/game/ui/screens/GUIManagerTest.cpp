@@ -152,7 +152,7 @@ TEST_F(GUIManagerTest, RemovingAKindThatIsNotOpenDoesNothing) {
     GUIScreen& gameplay = Open(GUIScreenType::Gameplay);
     manager->RemoveGUIScreen(GUIScreenType::GameoverLose);
     EXPECT_EQ(OpenKinds(), Kinds{GUIScreenType::Gameplay});
-    EXPECT_FALSE(gameplay.isClosing());
+    EXPECT_TRUE(Group(gameplay).interactable) << "a close would have taken its input away";
 }
 
 TEST_F(GUIManagerTest, AScreenAskedForWhileItsPredecessorFadesOutIsAFreshOne) {

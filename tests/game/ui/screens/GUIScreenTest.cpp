@@ -52,7 +52,6 @@ TEST_F(GUIScreenTest, SetUpHidesTheScreenAndGivesItsCanvasTheSortOrder) {
     EXPECT_FLOAT_EQ(group->alpha, 1);
 
     screen.SetupPopup();
-    EXPECT_EQ(screen.screenCanvas(), canvas);
     EXPECT_EQ(canvas->sortOrder, 120);
     EXPECT_FLOAT_EQ(group->alpha, 0);
     EXPECT_FALSE(group->interactable);
