@@ -18,7 +18,7 @@ public:
     //   -> GUIManager::OnGameStatePreChange, BlueBackground::ShowBackground, PlayerInput::ToggleInput
     static constexpr std::string_view PreGameStateChange = "PreGameStateChange";
     // (GameState new, GameState previous) GameManager::SetGameState, after the state is stored
-    //   -> ScoreText / ScoreTextLose::LoadScore, ZubAnalyticsManager::OnGameStateChange,
+    //   -> ScoreText and ScoreTextLose (ScoreLabel::LoadScore), ZubAnalyticsManager::OnGameStateChange,
     //      SpawnManager::ResetBiggestNumber, Tutorial::DisableTutorial
     static constexpr std::string_view PostGameStateChange = "PostGameStateChange";
     // (RaycastHit, published even when nothing was hit) PlayerInput::OnClick -> TapManager::CheckTap
@@ -40,7 +40,8 @@ public:
     static constexpr std::string_view OnCombo = "OnCombo";
     // () GridManager::RunGravityPass, when nothing fell (tutorial done) -> SpawnManager::FillUpGrid
     static constexpr std::string_view OnEndSequence = "OnEndSequence";
-    // (int score, int best score) ScoreManager::SetScore -> GameManager::UpdateScore, ScoreText::UpdateScore
+    // (int score, int best score) ScoreManager::SetScore -> GameManager::UpdateScore,
+    //   ScoreText (ScoreLabel::UpdateScore)
     static constexpr std::string_view OnScoreChanged = "OnScoreChanged";
     // (int number, bool new highest) Tile::Increment with true; SpawnManager::EliminateMinimum with the
     // removal threshold and false -> NewBiggestNumber::ShowDisplay

@@ -1,32 +1,20 @@
 #pragma once
 // The running score on the gameplay screen, or, with isBest, the best score. It fills itself in
 // when the game enters Gameplay and follows every change of the score after that.
-#include "engine/scene/Component.h"
-#include "game/core/GameState.h"
-
-namespace engine {
-class TextLabel;
-}
+#include "game/ui/hud/ScoreLabel.h"
 
 namespace game {
 
-class ScoreText : public engine::Component {
+class ScoreText : public ScoreLabel {
 public:
     static constexpr const char* ScoreFormat = "{0}";
     static constexpr const char* BestFormat = "Best: {0}";
 
-    bool isBest = false;  // template setting
-
-    void LoadScore(GameState currState, GameState preState);
-    void UpdateScore(int score, int bestScore);
-
-protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    ScoreText() : ScoreLabel(kKind) {}
 
 private:
-    engine::TextLabel* text = nullptr;
+    static constexpr Kind kKind{"ScoreText", ScoreFormat, BestFormat,
+                                [](GameState entered) { return entered == GameState::Gameplay; }, true};
 };
 
 }  // namespace game
