@@ -11,14 +11,14 @@
 #include "engine/render/TextLabel.h"
 #include "game/board/GridManager.h"
 #include "game/board/GridNode.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/play/PlayerInput.h"
 #include "game/play/ScoreManager.h"
 #include "game/play/TapManager.h"
 #include "game/scene/GameScene.h"
 #include "game/tiles/Tile.h"
-#include "game/ui/GUIManager.h"
-#include "game/ui/GUIScreen.h"
+#include "game/ui/screens/GUIManager.h"
+#include "game/ui/screens/GUIScreen.h"
 
 namespace chainup {
 

@@ -12,9 +12,9 @@
 #include "engine/math/Random.h"
 #include "engine/storage/PersistentData.h"
 #include "engine/storage/Resources.h"
-#include "game/core/GameManager.h"
 #include "game/core/PlayerProgress.h"
 #include "game/core/PlayerProgressHelper.h"
+#include "game/flow/GameManager.h"
 
 namespace {
 

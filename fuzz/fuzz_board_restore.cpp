@@ -21,10 +21,10 @@
 #include "engine/storage/Resources.h"
 #include "fuzz/FuzzSupport.h"
 #include "game/core/GameData.h"
-#include "game/core/GameManager.h"
 #include "game/core/PlayerProgressHelper.h"
 #include "game/core/config/Configuration.h"
 #include "game/core/config/LevelsConfiguration.h"
+#include "game/flow/GameManager.h"
 #include "tools/soak/GameInvariants.h"
 #include "tools/soak/TryAgainButton.h"
 

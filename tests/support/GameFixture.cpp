@@ -10,10 +10,10 @@
 #include "engine/storage/PersistentData.h"
 #include "engine/storage/Resources.h"
 #include "game/core/GameData.h"
-#include "game/core/GameManager.h"
 #include "game/core/PlayerProgress.h"
 #include "game/core/PlayerProgressHelper.h"
 #include "game/core/config/Configuration.h"
+#include "game/flow/GameManager.h"
 
 namespace testing_support {
 

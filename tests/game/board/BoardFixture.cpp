@@ -8,7 +8,7 @@
 #include "engine/storage/Resources.h"
 #include "game/board/GridManager.h"
 #include "game/board/GridNode.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/merge/MergeManager.h"
 #include "game/play/ScoreManager.h"
 #include "game/scene/NodeTemplate.h"

@@ -6,9 +6,9 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "game/core/EventBus.h"
-#include "game/core/GameManager.h"
 #include "game/core/Message.h"
 #include "game/core/config/GameplayConfiguration.h"
+#include "game/flow/GameManager.h"
 #include "game/tiles/Tile.h"
 #include "tests/game/board/BoardFixture.h"
 

@@ -8,7 +8,7 @@
 #include "engine/math/Random.h"
 #include "game/board/GridManager.h"
 #include "game/board/GridNode.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/play/ScoreManager.h"
 #include "game/play/TapManager.h"
 #include "game/tiles/ObjectPooler.h"
