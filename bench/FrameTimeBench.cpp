@@ -10,6 +10,7 @@
 #include <chrono>
 #include <vector>
 
+#include "app/display/OffscreenDisplay.h"
 #include "engine/present/RenderPass.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/scene/Scene.h"
@@ -49,8 +50,8 @@ void BM_FrameDuringMergeChain(benchmark::State& state, Drawing drawing) {
     for (auto _ : state) {
         testing_support::GameFixture game({.saved = testing_support::SavedLevel{ChainBoard()},
                                            .display = drawing == Drawing::Software
-                                                          ? chainup::GameSession::Display::Offscreen
-                                                          : chainup::GameSession::Display::None});
+                                                          ? chainup::SessionDisplayMaker(chainup::MakeOffscreenDisplay)
+                                                          : chainup::SessionDisplayMaker()});
         DrawListOnly sink;
         engine::RenderPass pass(game.session().scene(), sink);
         if (drawing == Drawing::DrawListOnly) pass.Install();

@@ -24,7 +24,7 @@ struct GameFixtureOptions {
     std::uint64_t seed = 7;
     std::optional<SavedLevel> saved;  // none: a first launch (tutorial)
     bool tutorialDone = false;        // with no saved level: start on a fresh board
-    chainup::GameSession::Display display = chainup::GameSession::Display::None;
+    chainup::SessionDisplayMaker display;  // none: nothing is drawn
     bool enterGameplay = true;  // false: stop in the PreGameplay frame a level load passes through
 };
 
@@ -48,7 +48,7 @@ public:
 private:
     void Launch();
 
-    chainup::GameSession::Display display_;
+    chainup::SessionDisplayMaker display_;
     bool enterGameplay_;
     std::filesystem::path dataDir_;
     std::unique_ptr<chainup::GameSession> session_;

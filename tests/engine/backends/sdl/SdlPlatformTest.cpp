@@ -1,5 +1,6 @@
 #include "engine/backends/sdl/SdlPlatform.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <csignal>

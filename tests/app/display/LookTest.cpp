@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "app/display/OffscreenDisplay.h"
 #include "engine/math/Color.h"
 #include "game/core/config/AssetsConfiguration.h"
 #include "game/core/config/ColorTheme.h"
@@ -42,7 +43,7 @@ protected:
 constexpr int kTileBody = 100 * 100;  // a tile is about 170 pixels wide at 1080 x 1920
 
 TEST_F(LookTest, TheFirstTutorialBoardShowsItsTiles) {
-    GameFixture game({.display = chainup::GameSession::Display::Offscreen});
+    GameFixture game({.display = chainup::MakeOffscreenDisplay});
     game.session().Wait(1.0);  // the tutorial screen has faded in
     Picture picture(Shot(game, "tutorial.png"));
     ASSERT_TRUE(picture.loaded());
@@ -54,7 +55,7 @@ TEST_F(LookTest, TheFirstTutorialBoardShowsItsTiles) {
 }
 
 TEST_F(LookTest, AGameBoardShowsTheColoursOfItsNumbers) {
-    GameFixture game({.tutorialDone = true, .display = chainup::GameSession::Display::Offscreen});
+    GameFixture game({.tutorialDone = true, .display = chainup::MakeOffscreenDisplay});
     game.session().Wait(1.0);
     Picture picture(Shot(game, "game.png"));
     ASSERT_TRUE(picture.loaded());
