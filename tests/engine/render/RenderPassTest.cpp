@@ -68,7 +68,7 @@ protected:
 
     Scene scene;
     Camera* camera = nullptr;
-    testing_render::FakeRenderer renderer;
+    testing_support::FakeRenderer renderer;
     RenderPass pass{scene, renderer};
 };
 

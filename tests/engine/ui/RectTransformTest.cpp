@@ -8,8 +8,8 @@
 namespace engine {
 namespace {
 
-using testing_ui::RectLayout;
-using testing_ui::UiScene;
+using testing_support::RectLayout;
+using testing_support::UiScene;
 
 void ExpectRect(Rect actual, Rect expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f);

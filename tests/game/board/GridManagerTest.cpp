@@ -14,9 +14,9 @@
 
 namespace {
 
-using board_testing::BoardFixture;
-using board_testing::PositionsOf;
-using board_testing::Rows;
+using testing_support::BoardFixture;
+using testing_support::PositionsOf;
+using testing_support::Rows;
 using engine::Vector3;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

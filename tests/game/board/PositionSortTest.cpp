@@ -9,7 +9,7 @@
 
 namespace {
 
-using board_testing::PositionsOf;
+using testing_support::PositionsOf;
 using engine::Vector3;
 using ::testing::ElementsAreArray;
 

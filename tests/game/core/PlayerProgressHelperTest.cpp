@@ -7,9 +7,9 @@
 
 #include "engine/storage/PersistentData.h"
 #include "game/core/Encryptor.h"
-#include "tests/engine/storage/FifoWatch.h"
-#include "tests/engine/storage/LogCapture.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/FifoWatch.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 using engine::LogLevel;
 using game::Encryptor;

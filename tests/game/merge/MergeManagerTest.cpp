@@ -20,8 +20,8 @@
 
 namespace {
 
-using board_testing::PositionsOf;
-using board_testing::Rows;
+using testing_support::PositionsOf;
+using testing_support::Rows;
 using engine::Vector3;
 using game::NodeDistanceMap;
 using ::testing::ElementsAre;
@@ -31,7 +31,7 @@ constexpr Vector3 behind{0, 0, 0.02f};
 
 // Gravity stays out of the way, so boards keep the holes that merges leave. The boards and scores
 // assume the shipped NumberToMerge of 2; times follow the shipped MergeTime, a whole number of frames.
-class MergeManagerTest : public board_testing::BoardFixture {
+class MergeManagerTest : public testing_support::BoardFixture {
 protected:
     MergeManagerTest() { grid->SetEnabled(false); }
 

@@ -5,12 +5,13 @@
 #include <memory>
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Screen.h"
 #include "game/core/config/LevelsConfiguration.h"
 #include "tests/game/ui/UiFixture.h"
 
-namespace ui_testing {
 namespace {
 
+using namespace testing_support;
 using game::CameraResolution;
 
 TEST(CameraResolutionTest, TheSizeFollowsTheBoardWidthAndTheScreenShape) {
@@ -46,4 +47,3 @@ TEST_F(CameraResolutionSceneTest, AtCreationTheCameraTakesTheSizeForTheConfigure
 }
 
 }  // namespace
-}  // namespace ui_testing

@@ -16,9 +16,9 @@
 #include "tests/game/ui/UiFixture.h"
 #include "tests/support/GameFixture.h"
 
-namespace ui_testing {
 namespace {
 
+using namespace testing_support;
 using game::EventBus;
 using game::GameState;
 using game::GUIScreen;
@@ -206,4 +206,3 @@ TEST(GUIManagerSceneTest, TheOpenScreensFollowTheGameFromTutorialToLossAndBack) 
 }
 
 }  // namespace
-}  // namespace ui_testing

@@ -10,9 +10,9 @@
 #include "game/play/TapManager.h"
 #include "tests/support/GameFixture.h"
 
-namespace ui_testing {
 namespace {
 
+using namespace testing_support;
 using game::GameState;
 using testing_support::Board;
 
@@ -74,4 +74,3 @@ TEST_F(TryAgainTest, ClickingTryAgainStartsAFreshLevelAndClosesTheLoseScreen) {
 }
 
 }  // namespace
-}  // namespace ui_testing
