@@ -9,6 +9,7 @@
 #include "game/core/Encryptor.h"
 #include "tests/support/FifoWatch.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ResetGame.h"
 #include "tests/support/TempFolder.h"
 
 using engine::LogLevel;
@@ -26,7 +27,7 @@ const std::string kNewRecordJson =
 
 class PlayerProgressHelperTest : public testing::Test {
 protected:
-    PlayerProgressHelperTest() { engine::PersistentData::SetPath(folder.Path()); }
+    PlayerProgressHelperTest() { testing_support::ResetGame(folder.Path()); }
     ~PlayerProgressHelperTest() override { engine::PersistentData::Reset(); }
 
     void WriteSaveFile(const std::string& content) { folder.Write("zubpp", content); }

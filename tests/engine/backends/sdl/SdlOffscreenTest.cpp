@@ -13,9 +13,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/backends/sdl/SdlTestEnvironment.h"
+#include "tests/support/Picture.h"
 #include "tests/support/ScopedResourcesRoot.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/Picture.h"
 
 namespace engine {
 namespace {
