@@ -118,8 +118,8 @@ TEST_P(MergeThresholdTest, AGroupMergesWhenLargerThanNumberToMerge) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, MergeThresholdTest,
-    ::testing::Values(ThresholdCase{"ThreeInARow", {{7, 7, 7}}, true, 3}, ThresholdCase{"TwoInARow", {{7, 7, 1}}, false, 2},
-                      ThresholdCase{"Alone", {{1, 7, 1}}, false, 1},
+    ::testing::Values(ThresholdCase{"ThreeInARow", {{7, 7, 7}}, true, 3},
+                      ThresholdCase{"TwoInARow", {{7, 7, 1}}, false, 2}, ThresholdCase{"Alone", {{1, 7, 1}}, false, 1},
                       ThresholdCase{"SixAcrossThreeRows", {{7, 7, 7}, {1, 7, 1}, {1, 7, 7}}, true, 6}),
     [](const ::testing::TestParamInfo<ThresholdCase>& info) { return std::string(info.param.name); });
 

@@ -187,7 +187,7 @@ TEST_F(GUIManagerTest, AButtonClickLocksTheInterfaceBriefly) {
 
 // The real scene: the screens follow a player's life.
 TEST(GUIManagerSceneTest, TheOpenScreensFollowTheGameFromTutorialToLossAndBack) {
-    testing_support::GameFixture game;
+    GameFixture game;
     auto screens = [&] { return game.session().Dump()["screens"]; };
     EXPECT_EQ(screens(), nlohmann::ordered_json({"Tutorial"}));
 

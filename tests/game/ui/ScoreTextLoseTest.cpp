@@ -58,7 +58,7 @@ std::string TextOf(engine::Scene& scene, bool isBest) {
 }
 
 TEST(ScoreTextLoseSceneTest, TheLoseScreenKeepsTheFinalScoreWhileTheGameplayScreenShowsTheReset) {
-    testing_support::GameFixture game({.saved = testing_support::SavedLevel{testing_support::Staircase(), 1, 300, 500}});
+    GameFixture game({.saved = SavedLevel{Staircase(), 1, 300, 500}});
     game.Tap(0, 0);  // the last tap, merging nothing
     ASSERT_EQ(game::GameManager::instance()->GameState(), GameState::GameOverLose);
     ASSERT_EQ(ScoreManager::Score(), 0);

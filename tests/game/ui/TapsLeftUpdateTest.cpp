@@ -25,13 +25,13 @@ std::string TapsText(engine::Scene& scene) {
 }
 
 TEST(TapsLeftUpdateTest, ARestoredLevelShowsItsOwnCountFromTheStart) {
-    testing_support::GameFixture game({.saved = testing_support::SavedLevel{testing_support::Checkerboard(), 3}});
+    GameFixture game({.saved = SavedLevel{Checkerboard(), 3}});
     ASSERT_EQ(game::TapManager::instance()->TapsLeft(), 3);
     EXPECT_EQ(TapsText(game.session().scene()), "<sprite name=\"Star_0\">3 taps left");
 }
 
 TEST(TapsLeftUpdateTest, TheCounterFollowsTheTapsAndIgnoresNegativeCounts) {
-    testing_support::GameFixture game({.tutorialDone = true});
+    GameFixture game({.tutorialDone = true});
     engine::Scene& scene = game.session().scene();
     EXPECT_EQ(TapsText(scene), "<sprite name=\"Star_0\">5 taps left");
 
