@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/render/FakeRenderer.h"
+#include "tests/support/ResetPlatform.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -38,7 +40,7 @@ void ExpectColours(const std::vector<Color>& actual, const std::vector<Color>& e
 class RenderPassTest : public ::testing::Test {
 protected:
     RenderPassTest() {
-        Screen::SetSize(1080, 1920);
+        testing_support::ResetPlatform(dataFolder.Path());
         GameObject& eye = scene.CreateGameObject("Camera");
         eye.transform().SetPosition({0, 0, -10});
         camera = &eye.AddComponent<Camera>();
@@ -66,9 +68,10 @@ protected:
         return canvas;
     }
 
+    testing_support::TempFolder dataFolder;
     Scene scene;
     Camera* camera = nullptr;
-    testing_render::FakeRenderer renderer;
+    testing_support::FakeRenderer renderer;
     RenderPass pass{scene, renderer};
 };
 

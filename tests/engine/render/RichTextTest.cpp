@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace engine {
 namespace {
 
@@ -17,6 +19,8 @@ struct Case {
     std::string source;
     std::vector<RichTextRun> runs;
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << '"' << c.source << '"'; }
 
 class RichTextParse : public ::testing::TestWithParam<Case> {};
 

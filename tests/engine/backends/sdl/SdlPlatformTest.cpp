@@ -46,7 +46,7 @@ class SdlPlatformTest : public ::testing::Test {
 protected:
     ~SdlPlatformTest() override { Application::SetTargetFrameRate(-1); }
 
-    testing_sdl::SdlTestEnvironment environment;
+    testing_support::SdlTestEnvironment environment;
     Scene scene;
     Probe& probe = scene.CreateGameObject("Probe").AddComponent<Probe>();
 };

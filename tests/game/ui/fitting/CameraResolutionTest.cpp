@@ -4,12 +4,14 @@
 
 #include <memory>
 
+#include "engine/base/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/core/config/LevelsConfiguration.h"
 #include "tests/game/ui/UiFixture.h"
 
-namespace ui_testing {
 namespace {
+
+using namespace testing_support;
 
 using game::CameraResolution;
 
@@ -47,4 +49,3 @@ TEST_F(CameraResolutionTest, TheSizeFollowsTheBoardWidthAndTheScreenShape) {
 }
 
 }  // namespace
-}  // namespace ui_testing

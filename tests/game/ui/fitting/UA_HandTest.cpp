@@ -10,9 +10,9 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/game/ui/UiFixture.h"
 
-namespace ui_testing {
 namespace {
 
+using namespace testing_support;
 using engine::InputEvent;
 
 // A hand with four pictures, the third chosen, on a canvas; input is read each frame.
@@ -99,4 +99,3 @@ TEST_F(UA_HandTest, KeysShowAndHideTheHandAndStopTheFollowing) {
 }
 
 }  // namespace
-}  // namespace ui_testing

@@ -5,9 +5,9 @@
 #include "engine/ui/EventSystem.h"
 #include "tests/game/ui/UiFixture.h"
 
-namespace ui_testing {
 namespace {
 
+using namespace testing_support;
 using game::Zub_GUIEventSystemLock;
 
 class Zub_GUIEventSystemLockTest : public UiFixture {
@@ -55,4 +55,3 @@ TEST_F(Zub_GUIEventSystemLockTest, ASecondLockDestroysItsOwnObject) {
 }
 
 }  // namespace
-}  // namespace ui_testing

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/game/ui/UiFixture.h"
 
-namespace ui_testing {
 namespace {
+
+using namespace testing_support;
 
 class Zub_SafeAreaPanelTest : public UiFixture {};
 
@@ -40,4 +42,3 @@ TEST_F(Zub_SafeAreaPanelTest, APanelWithoutARectangleIsLeftAlone) {
 }
 
 }  // namespace
-}  // namespace ui_testing

@@ -14,9 +14,9 @@
 #include "game/ui/flights/ParticleManager.h"
 #include "tests/game/ui/UiFixture.h"
 
-namespace ui_testing {
 namespace {
 
+using namespace testing_support;
 using game::EventBus;
 using game::Message;
 
@@ -124,4 +124,3 @@ TEST_F(ShowStarsTest, SidesAlternateAcrossCallsAndAnEarlierLandingHidesTheEffect
 }
 
 }  // namespace
-}  // namespace ui_testing

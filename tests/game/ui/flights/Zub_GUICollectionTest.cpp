@@ -11,9 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/game/ui/UiFixture.h"
 
-namespace ui_testing {
 namespace {
 
+using namespace testing_support;
 using engine::Vector2;
 using game::Zub_GUICollection;
 
@@ -162,4 +162,3 @@ TEST_F(Zub_GUICollectionTest, SwitchingToARectanglePutsCentreOnCentre) {
 }
 
 }  // namespace
-}  // namespace ui_testing

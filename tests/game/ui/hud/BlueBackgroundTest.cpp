@@ -7,9 +7,9 @@
 #include "game/core/Message.h"
 #include "tests/game/ui/UiFixture.h"
 
-namespace ui_testing {
 namespace {
 
+using namespace testing_support;
 using game::GameState;
 
 class BlueBackgroundTest : public UiFixture {};
@@ -32,4 +32,3 @@ TEST_F(BlueBackgroundTest, TheBackgroundComesOnWithTheFirstGameplayAndStaysOn) {
 }
 
 }  // namespace
-}  // namespace ui_testing

@@ -15,9 +15,9 @@
 #include "game/tiles/Tile.h"
 #include "tests/game/ui/UiFixture.h"
 
-namespace ui_testing {
 namespace {
 
+using namespace testing_support;
 using game::EventBus;
 using game::Message;
 
@@ -92,4 +92,3 @@ TEST_F(NewBiggestNumberTest, ASecondBannerRewritesTheTextAndRestartsTheClip) {
 }
 
 }  // namespace
-}  // namespace ui_testing

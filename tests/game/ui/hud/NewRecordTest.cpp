@@ -4,9 +4,9 @@
 
 #include "tests/game/ui/UiFixture.h"
 
-namespace ui_testing {
 namespace {
 
+using namespace testing_support;
 using game::ScoreManager;
 
 class NewRecordTest : public UiFixture {};
@@ -40,4 +40,3 @@ TEST_F(NewRecordTest, TheHeaderShowsWhenTheFinalScoreHoldsTheBest) {
 }
 
 }  // namespace
-}  // namespace ui_testing

@@ -10,11 +10,12 @@
 #include "game/flow/GameManager.h"
 #include "game/ui/hud/ScoreText.h"
 #include "tests/game/ui/UiFixture.h"
+#include "tests/support/Boards.h"
 #include "tests/support/GameFixture.h"
 
-namespace ui_testing {
 namespace {
 
+using namespace testing_support;
 using game::EventBus;
 using game::GameState;
 using game::Message;
@@ -56,16 +57,8 @@ std::string TextOf(engine::Scene& scene, bool isBest) {
     return "(none)";
 }
 
-// A 5 x 7 board (top row first) in which no two neighbours match.
-testing_support::Board Staircase() {
-    testing_support::Board board(7, std::vector<int>(5));
-    for (int row = 0; row < 7; ++row)
-        for (int column = 0; column < 5; ++column) board[row][column] = 1 + (column % 2) + 2 * (row % 2);
-    return board;
-}
-
 TEST(ScoreTextLoseSceneTest, TheLoseScreenKeepsTheFinalScoreWhileTheGameplayScreenShowsTheReset) {
-    testing_support::GameFixture game({.saved = testing_support::SavedLevel{Staircase(), 1, 300, 500}});
+    GameFixture game({.saved = SavedLevel{Staircase(), 1, 300, 500}});
     game.Tap(0, 0);  // the last tap, merging nothing
     ASSERT_EQ(game::GameManager::instance()->GameState(), GameState::GameOverLose);
     ASSERT_EQ(ScoreManager::Score(), 0);
@@ -77,4 +70,3 @@ TEST(ScoreTextLoseSceneTest, TheLoseScreenKeepsTheFinalScoreWhileTheGameplayScre
 }
 
 }  // namespace
-}  // namespace ui_testing

@@ -9,9 +9,9 @@
 #include "game/core/Message.h"
 #include "tests/game/ui/UiFixture.h"
 
-namespace ui_testing {
 namespace {
 
+using namespace testing_support;
 using game::EventBus;
 using game::GameState;
 using game::Message;
@@ -79,4 +79,3 @@ TEST_F(ScoreTextTest, ALabelObjectWithoutTextIsALayoutMistake) {
 }
 
 }  // namespace
-}  // namespace ui_testing

@@ -10,9 +10,9 @@
 #include "game/core/Message.h"
 #include "tests/game/ui/UiFixture.h"
 
-namespace ui_testing {
 namespace {
 
+using namespace testing_support;
 using game::EventBus;
 using game::Message;
 
@@ -99,4 +99,3 @@ TEST_F(ShowComboTest, ComboObjectsWithoutTheirLabelsAreALayoutMistake) {
 }
 
 }  // namespace
-}  // namespace ui_testing

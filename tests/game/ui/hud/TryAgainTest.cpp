@@ -10,11 +10,10 @@
 #include "game/play/TapManager.h"
 #include "tests/support/GameFixture.h"
 
-namespace ui_testing {
 namespace {
 
+using namespace testing_support;
 using game::GameState;
-using testing_support::Board;
 
 game::GameState State() { return game::GameManager::instance()->GameState(); }
 
@@ -35,7 +34,7 @@ constexpr engine::Vector2 kUnderTheButton{540, 700};
 
 class TryAgainTest : public ::testing::Test {
 protected:
-    testing_support::GameFixture game{{.saved = testing_support::SavedLevel{LonelyOne(), 1, 300, 500}}};
+    GameFixture game{{.saved = SavedLevel{LonelyOne(), 1, 300, 500}}};
 
     engine::Rect ButtonRect() {
         auto* button = game.session().scene().FindFirstObjectOfType<game::TryAgain>();
@@ -74,4 +73,3 @@ TEST_F(TryAgainTest, ClickingTryAgainStartsAFreshLevelAndClosesTheLoseScreen) {
 }
 
 }  // namespace
-}  // namespace ui_testing

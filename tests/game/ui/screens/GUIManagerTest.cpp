@@ -16,9 +16,9 @@
 #include "tests/game/ui/UiFixture.h"
 #include "tests/support/GameFixture.h"
 
-namespace ui_testing {
 namespace {
 
+using namespace testing_support;
 using game::EventBus;
 using game::GameState;
 using game::GUIScreen;
@@ -187,7 +187,7 @@ TEST_F(GUIManagerTest, AButtonClickLocksTheInterfaceBriefly) {
 
 // The real scene: the screens follow a player's life.
 TEST(GUIManagerSceneTest, TheOpenScreensFollowTheGameFromTutorialToLossAndBack) {
-    testing_support::GameFixture game;
+    GameFixture game;
     auto screens = [&] { return game.session().Dump()["screens"]; };
     EXPECT_EQ(screens(), nlohmann::ordered_json({"Tutorial"}));
 
@@ -206,4 +206,3 @@ TEST(GUIManagerSceneTest, TheOpenScreensFollowTheGameFromTutorialToLossAndBack) 
 }
 
 }  // namespace
-}  // namespace ui_testing

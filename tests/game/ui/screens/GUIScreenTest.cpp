@@ -11,9 +11,9 @@
 #include "game/core/Message.h"
 #include "tests/game/ui/UiFixture.h"
 
-namespace ui_testing {
 namespace {
 
+using namespace testing_support;
 using game::EventBus;
 using game::GUIScreen;
 using game::Message;
@@ -151,4 +151,3 @@ TEST_F(GUIScreenTest, LockingInteractionKeepsTheScreenVisible) {
 }
 
 }  // namespace
-}  // namespace ui_testing

@@ -35,6 +35,13 @@ public:
         for (const LogLine& line : lines_) count += line.level == level;
         return count;
     }
+    // The messages logged at `level`, in order.
+    std::vector<std::string> Messages(engine::LogLevel level) const {
+        std::vector<std::string> messages;
+        for (const LogLine& line : lines_)
+            if (line.level == level) messages.push_back(line.message);
+        return messages;
+    }
 
 private:
     engine::LogLevel previousLevel_;
