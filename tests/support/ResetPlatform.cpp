@@ -1,6 +1,5 @@
 #include "tests/support/ResetPlatform.h"
 
-#include "engine/backends/QuitSignals.h"
 #include "engine/base/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
@@ -20,9 +19,6 @@ void ResetPlatform(const std::string& dataFolder, std::uint64_t seed) {
     engine::Input::Reset();
     engine::PersistentData::SetPath(dataFolder);
     engine::Resources::SetRoot(CHAINUP_RESOURCES_DIR);
-    // The quit flag outlives the last QuitSignals object and would end every loop at once; an
-    // outermost object clears it on the way in.
-    { const engine::QuitSignals clearsTheQuitFlag; }
 }
 
 }  // namespace testing_support
