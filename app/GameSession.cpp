@@ -4,21 +4,19 @@
 #include <cmath>
 #include <map>
 
-#include "engine/backends/sdl/SdlOffscreen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextLabel.h"
-#include "engine/ui/Screen.h"
 #include "game/board/GridManager.h"
 #include "game/board/GridNode.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/play/PlayerInput.h"
 #include "game/play/ScoreManager.h"
 #include "game/play/TapManager.h"
 #include "game/scene/GameScene.h"
 #include "game/tiles/Tile.h"
-#include "game/ui/GUIManager.h"
-#include "game/ui/GUIScreen.h"
+#include "game/ui/screens/GUIManager.h"
+#include "game/ui/screens/GUIScreen.h"
 
 namespace chainup {
 
@@ -51,11 +49,11 @@ int IndexOf(const std::vector<int>& keys, int key) {
 
 }  // namespace
 
-GameSession::GameSession(Display display) : scene_(std::make_unique<engine::Scene>()) {
+GameSession::GameSession(const SessionDisplayMaker& display) : scene_(std::make_unique<engine::Scene>()) {
     engine::Input::Reset();
-    if (display == Display::Offscreen) {
-        offscreen_ = std::make_unique<engine::SdlOffscreen>(*scene_, engine::Screen::width(), engine::Screen::height());
-        platform_ = &offscreen_->platform();
+    if (display) {
+        display_ = display(*scene_);
+        platform_ = &display_->platform();
     } else {
         ownPlatform_ = std::make_unique<engine::HeadlessPlatform>(*scene_);
         platform_ = ownPlatform_.get();
@@ -67,13 +65,13 @@ GameSession::GameSession(Display display) : scene_(std::make_unique<engine::Scen
 GameSession::~GameSession() {
     // The scene goes first: its components still reach the platform as they leave.
     scene_.reset();
-    offscreen_.reset();
+    display_.reset();
     ownPlatform_.reset();
 }
 
 void GameSession::Screenshot(const std::string& path) const {
-    if (!offscreen_) throw SessionError("screenshot needs --offscreen: nothing is drawn headless");
-    offscreen_->SaveScreenshot(path);
+    if (!display_) throw SessionError("screenshot needs --offscreen: nothing is drawn headless");
+    display_->SaveScreenshot(path);
 }
 
 void GameSession::Frames(int count) {

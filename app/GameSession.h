@@ -1,7 +1,7 @@
 #pragma once
 // One run of the game scene on the headless backend's virtual clock, with the operations a
 // script or a test performs on it: advance time, tap a cell through the real input path, pause,
-// quit, read the state back as JSON and, when it draws offscreen, save the frame as PNG.
+// quit, read the state back as JSON and, when it has a display, save the frame as PNG.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -9,12 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/SessionDisplay.h"
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/scene/Scene.h"
-
-namespace engine {
-class SdlOffscreen;
-}
 
 namespace chainup {
 
@@ -29,13 +26,9 @@ class GameSession {
 public:
     static constexpr double kSettleLimit = 120.0;  // seconds of game time
 
-    enum class Display {
-        None,       // nothing is drawn
-        Offscreen,  // every frame is drawn onto a surface of the screen's size
-    };
-
-    // Builds the scene and runs its first frame (the game's start-up).
-    explicit GameSession(Display display = Display::None);
+    // Builds the scene and runs its first frame (the game's start-up), drawn on the display the
+    // maker makes; with no maker nothing is drawn.
+    explicit GameSession(const SessionDisplayMaker& display = {});
     ~GameSession();
 
     engine::Scene& scene() { return *scene_; }
@@ -64,7 +57,7 @@ private:
     bool Settled() const;
 
     std::unique_ptr<engine::Scene> scene_;
-    std::unique_ptr<engine::SdlOffscreen> offscreen_;
+    std::unique_ptr<SessionDisplay> display_;
     std::unique_ptr<engine::HeadlessPlatform> ownPlatform_;
     engine::HeadlessPlatform* platform_ = nullptr;
 };

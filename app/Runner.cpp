@@ -12,14 +12,15 @@
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/ScriptSource.h"
+#include "app/display/OffscreenDisplay.h"
 #include "engine/backends/QuitSignals.h"
 #include "engine/backends/sdl/SdlPlatform.h"
+#include "engine/base/Screen.h"
 #include "engine/math/Random.h"
 #include "engine/services/FileAnalytics.h"
 #include "engine/storage/PersistentData.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/SettingsError.h"
-#include "engine/ui/Screen.h"
 #include "game/core/config/Configuration.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/TemplateNames.h"
@@ -49,8 +50,8 @@ int RunScripted(const Options& options) {
         std::istringstream input(*text);
         commands = ParseScript(input);
     }
-    GameSession session(options.mode == Options::Mode::Offscreen ? GameSession::Display::Offscreen
-                                                                 : GameSession::Display::None);
+    GameSession session(options.mode == Options::Mode::Offscreen ? SessionDisplayMaker(MakeOffscreenDisplay)
+                                                                 : SessionDisplayMaker());
     // The end of a script is the end of the app: it quits (and saves) unless it already has.
     if (!RunScript(commands, session, std::cout)) session.Quit();
     return kOk;

@@ -10,27 +10,14 @@
 #include <chrono>
 #include <vector>
 
-#include "engine/render/RenderPass.h"
+#include "app/display/OffscreenDisplay.h"
+#include "engine/present/RenderPass.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/Boards.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
-
-using testing_support::Board;
-
-// 5s and 6s in a checkerboard; tapping the 1 at the bottom merges twice.
-Board ChainBoard() {
-    Board board(7, std::vector<int>(5));
-    for (int row = 0; row < 7; ++row)
-        for (int column = 0; column < 5; ++column) board[6 - row][column] = 5 + (column + row) % 2;
-    board[6][0] = 2;
-    board[6][1] = 1;
-    board[6][2] = 2;
-    board[5][1] = 3;
-    board[4][1] = 3;
-    return board;
-}
 
 // Builds every frame's draw list and hands it nowhere; text is measured at a fixed advance.
 class DrawListOnly final : public engine::Renderer2D {
@@ -47,10 +34,10 @@ enum class Drawing { None, DrawListOnly, Software };
 void BM_FrameDuringMergeChain(benchmark::State& state, Drawing drawing) {
     std::vector<double> frameMicroseconds;
     for (auto _ : state) {
-        testing_support::GameFixture game({.saved = testing_support::SavedLevel{ChainBoard()},
+        testing_support::GameFixture game({.saved = testing_support::SavedLevel{testing_support::TwoStepChain()},
                                            .display = drawing == Drawing::Software
-                                                          ? chainup::GameSession::Display::Offscreen
-                                                          : chainup::GameSession::Display::None});
+                                                          ? chainup::SessionDisplayMaker(chainup::MakeOffscreenDisplay)
+                                                          : chainup::SessionDisplayMaker()});
         DrawListOnly sink;
         engine::RenderPass pass(game.session().scene(), sink);
         if (drawing == Drawing::DrawListOnly) pass.Install();

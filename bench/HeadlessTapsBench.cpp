@@ -2,38 +2,17 @@
 // random taps on a fresh game, each followed by a settle, restarting after every loss.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
-
-#include <unistd.h>
-
 #include "app/GameSession.h"
+#include "engine/base/Screen.h"
 #include "engine/math/Random.h"
-#include "engine/storage/PersistentData.h"
-#include "engine/storage/Resources.h"
-#include "engine/ui/Screen.h"
-#include "game/core/GameManager.h"
-#include "game/core/PlayerProgress.h"
-#include "game/core/PlayerProgressHelper.h"
+#include "game/flow/GameManager.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
-void PrepareFolder(const std::filesystem::path& folder) {
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    engine::PersistentData::SetPath(folder.string());
-    engine::Resources::SetRoot(CHAINUP_RESOURCES_DIR);
-    engine::Screen::SetSize(1080, 1920);
-    game::PlayerProgress progress;
-    progress.tutorialDone = true;
-    game::PlayerProgressHelper::SavePlayerProgress(&progress);
-}
-
 void BM_HeadlessTapAndSettle(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / ("chainup-bench-" + std::to_string(::getpid()));
-    PrepareFolder(folder);
-    engine::Random::Seed(2024);
-    chainup::GameSession session;
+    testing_support::GameFixture game({.seed = 2024, .tutorialDone = true});
+    chainup::GameSession& session = game.session();
     for (auto _ : state) {
         session.Tap(engine::Random::Range(0, 5), engine::Random::Range(0, 7));
         session.Settle();
@@ -43,7 +22,6 @@ void BM_HeadlessTapAndSettle(benchmark::State& state) {
         }
     }
     state.counters["taps_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_HeadlessTapAndSettle)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "engine/storage/Log.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 
 namespace fuzz {
 

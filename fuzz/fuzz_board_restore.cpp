@@ -15,16 +15,16 @@
 #include <string>
 
 #include "app/GameSession.h"
+#include "engine/base/Screen.h"
 #include "engine/math/Random.h"
 #include "engine/storage/PersistentData.h"
 #include "engine/storage/Resources.h"
-#include "engine/ui/Screen.h"
 #include "fuzz/FuzzSupport.h"
 #include "game/core/GameData.h"
-#include "game/core/GameManager.h"
 #include "game/core/PlayerProgressHelper.h"
 #include "game/core/config/Configuration.h"
 #include "game/core/config/LevelsConfiguration.h"
+#include "game/flow/GameManager.h"
 #include "tools/soak/GameInvariants.h"
 #include "tools/soak/TryAgainButton.h"
 

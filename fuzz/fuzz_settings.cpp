@@ -12,11 +12,11 @@
 #include <string>
 
 #include "app/GameSession.h"
+#include "engine/base/Screen.h"
 #include "engine/math/Random.h"
 #include "engine/storage/PersistentData.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/SettingsError.h"
-#include "engine/ui/Screen.h"
 #include "fuzz/FuzzSupport.h"
 #include "game/core/GameData.h"
 #include "game/core/PlayerProgressHelper.h"

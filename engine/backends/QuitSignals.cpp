@@ -69,7 +69,8 @@ QuitSignals::~QuitSignals() {
     CloseWakePipe();
 }
 
-bool QuitSignals::Received() { return received != 0; }
+// Only while handlers are in place: a signal seen by an earlier run says nothing to a later one.
+bool QuitSignals::Received() { return depth > 0 && received != 0; }
 
 bool QuitSignals::WaitReadable(int fd) {
     while (!Received()) {

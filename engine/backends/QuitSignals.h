@@ -12,7 +12,7 @@ public:
     QuitSignals(const QuitSignals&) = delete;
     QuitSignals& operator=(const QuitSignals&) = delete;
 
-    // A quit signal arrived since the outermost object was made.
+    // A quit signal arrived since the outermost object still alive was made.
     static bool Received();
     // Blocks until `fd` can be read without blocking (data, end of file or an error to report):
     // true; or until a quit signal arrives: false. Throws std::system_error if it cannot wait.

@@ -1,7 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include "engine/base/Screen.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Screen.h"
 
 namespace engine {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/render/RichText.h"
 #include "engine/render/TextAlignment.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/RichText.h"
 
 namespace engine {
 

@@ -8,9 +8,9 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/RichText.h"
 #include "engine/render/TextAlignment.h"
 #include "engine/render/TextMetrics.h"
-#include "engine/ui/RichText.h"
 
 namespace engine {
 

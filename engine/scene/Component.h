@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/scene/Object.h"
+#include "engine/base/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/SequenceHandle.h"
 

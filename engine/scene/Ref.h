@@ -3,7 +3,7 @@
 // destroyed, so code may keep references across frames without owning anything.
 #include <memory>
 
-#include "engine/scene/Object.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 

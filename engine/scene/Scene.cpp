@@ -2,15 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/time/Time.h"
+
 namespace engine {
 
-Scene::Scene() : previous_(current_) { current_ = this; }
+Scene::Scene() : previous_(current_) { MakeCurrent(this); }
 
 Scene::~Scene() {
     // Components leave the world (OnDisable, OnDestroy) while the scene is still whole.
     for (auto& root : roots_) root->DestroyNow();
     roots_.clear();
-    if (current_ == this) current_ = previous_;
+    if (current_ == this) MakeCurrent(previous_);
+}
+
+void Scene::MakeCurrent(Scene* scene) {
+    current_ = scene;
+    Time::UseClock(scene ? &scene->clock_ : nullptr);
+    TweenRunner::SetCurrent(scene ? &scene->tweens_ : nullptr);
 }
 
 GameObject& Scene::CreateGameObject(std::string name, GameObject* parent) {

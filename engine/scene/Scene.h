@@ -9,8 +9,8 @@
 //   6. render hooks
 //   7. end-of-frame waits
 //   8. release of objects destroyed during the frame
-// One scene is current at a time (the last one made that is still alive); singletons and
-// the Time facade look there.
+// One scene is current at a time (the last one made that is still alive); singletons look
+// there, and it lends its clock to the Time facade and its runner to value tweens.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -85,6 +85,7 @@ private:
     void RunStarts();
     void RunUpdates();
     void ReleaseDestroyed();
+    static void MakeCurrent(Scene* scene);
 
     Clock clock_;
     SequenceRunner sequences_{clock_};

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
@@ -25,6 +26,10 @@ Transform* Transform::parent() const {
     GameObject* p = gameObject().parent();
     return p ? &p->transform() : nullptr;
 }
+
+Object& Transform::tweenOwner() const { return gameObject(); }
+
+TweenRunner& Transform::tweenRunner() const { return scene().tweens(); }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     const Vector3 inParent = localPosition_ + RotateZ(Scale(local, localScale_), localEuler_.z);

@@ -11,9 +11,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/storage/SettingsError.h"
-#include "engine/tween/AnimationCurve.h"
 
 namespace engine {
 

@@ -75,21 +75,17 @@ bool SequenceRunner::Due(const SequenceState& state) const {
     }
 }
 
-void SequenceRunner::Step() {
-    ++pass_;
-    const auto snapshot = states_;
-    for (const auto& state : snapshot) {
-        if (state->finished || state->running) continue;
-        if (!state->OwnerAlive()) {
-            Finish(state);
-            continue;
-        }
-        if (Due(*state)) Resume(state);
-    }
-    Collect();
+bool SequenceRunner::DueAtEndOfFrame(const SequenceState& state) const {
+    return state.wait == SequenceState::Wait::EndOfFrame && state.suspendedInPass != pass_;
 }
 
-void SequenceRunner::StepEndOfFrame() {
+void SequenceRunner::Step() { RunPass(&SequenceRunner::Due); }
+
+void SequenceRunner::StepEndOfFrame() { RunPass(&SequenceRunner::DueAtEndOfFrame); }
+
+// One pass: every sequence whose owner lives and whose wait `due` finds over resumes; the
+// others of a dead owner are dropped.
+void SequenceRunner::RunPass(bool (SequenceRunner::*due)(const SequenceState&) const) {
     ++pass_;
     const auto snapshot = states_;
     for (const auto& state : snapshot) {
@@ -98,7 +94,7 @@ void SequenceRunner::StepEndOfFrame() {
             Finish(state);
             continue;
         }
-        if (state->wait == SequenceState::Wait::EndOfFrame && state->suspendedInPass != pass_) Resume(state);
+        if ((this->*due)(*state)) Resume(state);
     }
     Collect();
 }

@@ -38,6 +38,8 @@ private:
     void Resume(const std::shared_ptr<SequenceState>& state);
     void Finish(const std::shared_ptr<SequenceState>& state);
     bool Due(const SequenceState& state) const;
+    bool DueAtEndOfFrame(const SequenceState& state) const;
+    void RunPass(bool (SequenceRunner::*due)(const SequenceState&) const);
     void Collect();
 
     const Clock& clock_;

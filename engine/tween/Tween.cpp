@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "engine/tween/TweenRunner.h"
 
 namespace engine {
@@ -12,25 +10,25 @@ float TweenData::Progress(float fraction) const {
     return curve ? curve->Evaluate(fraction) : engine::Evaluate(ease, fraction);
 }
 
-Tween::Tween(Scene& scene, Object& target, float duration, std::function<void(float)> apply)
+Tween::Tween(TweenRunner& runner, Object& target, float duration, std::function<void(float)> apply)
     : data_(std::make_shared<TweenData>()) {
     data_->target = target.Handle();
-    data_->startTime = scene.clock().time;
+    data_->startTime = runner.clock().time;
     data_->duration = duration;
     data_->apply = std::move(apply);
-    scene.tweens().Add(data_);
+    runner.Add(data_);
 }
 
-Tween Tween::Move(Transform& transform, Vector3 target, float duration) {
+Tween Tween::Move(TweenableTransform& transform, Vector3 target, float duration) {
     const Vector3 from = transform.position();
-    return Tween(transform.scene(), transform.gameObject(), duration,
+    return Tween(transform.tweenRunner(), transform.tweenOwner(), duration,
                  [&transform, from, target](float p) { transform.SetPosition(Vector3::Lerp(from, target, p)); });
 }
 
-Tween Tween::Jump(Transform& transform, Vector3 target, float jumpHeight, int numJumps, float duration) {
+Tween Tween::Jump(TweenableTransform& transform, Vector3 target, float jumpHeight, int numJumps, float duration) {
     const Vector3 from = transform.position();
     const int jumps = numJumps < 1 ? 1 : numJumps;
-    return Tween(transform.scene(), transform.gameObject(), duration, [&transform, from, target, jumpHeight, jumps](float p) {
+    return Tween(transform.tweenRunner(), transform.tweenOwner(), duration, [&transform, from, target, jumpHeight, jumps](float p) {
         const float hop = p * static_cast<float>(jumps);
         const float phase = p >= 1 ? 0.0f : hop - std::floor(hop);
         Vector3 position = Vector3::Lerp(from, target, p);
@@ -39,31 +37,31 @@ Tween Tween::Jump(Transform& transform, Vector3 target, float jumpHeight, int nu
     });
 }
 
-Tween Tween::Scale(Transform& transform, Vector3 target, float duration) {
+Tween Tween::Scale(TweenableTransform& transform, Vector3 target, float duration) {
     const Vector3 from = transform.localScale();
-    return Tween(transform.scene(), transform.gameObject(), duration,
+    return Tween(transform.tweenRunner(), transform.tweenOwner(), duration,
                  [&transform, from, target](float p) { transform.SetLocalScale(Vector3::Lerp(from, target, p)); });
 }
 
-Tween Tween::Rotate(Transform& transform, Vector3 targetEulerAngles, float duration) {
+Tween Tween::Rotate(TweenableTransform& transform, Vector3 targetEulerAngles, float duration) {
     const Vector3 from = transform.localEulerAngles();
-    return Tween(transform.scene(), transform.gameObject(), duration, [&transform, from, targetEulerAngles](float p) {
+    return Tween(transform.tweenRunner(), transform.tweenOwner(), duration, [&transform, from, targetEulerAngles](float p) {
         transform.SetLocalEulerAngles(Vector3::Lerp(from, targetEulerAngles, p));
     });
 }
 
 Tween Tween::Float(Object& target, float from, float to, float duration, std::function<void(float)> setter) {
-    return Tween(*Scene::Current(), target, duration,
+    return Tween(*TweenRunner::Current(), target, duration,
                  [from, to, setter = std::move(setter)](float p) { setter(from + (to - from) * p); });
 }
 
 Tween Tween::Vector2To(Object& target, Vector2 from, Vector2 to, float duration, std::function<void(Vector2)> setter) {
-    return Tween(*Scene::Current(), target, duration,
+    return Tween(*TweenRunner::Current(), target, duration,
                  [from, to, setter = std::move(setter)](float p) { setter(Vector2::Lerp(from, to, p)); });
 }
 
 Tween Tween::ColorTo(Object& target, Color from, Color to, float duration, std::function<void(Color)> setter) {
-    return Tween(*Scene::Current(), target, duration,
+    return Tween(*TweenRunner::Current(), target, duration,
                  [from, to, setter = std::move(setter)](float p) { setter(Color::Lerp(from, to, p)); });
 }
 

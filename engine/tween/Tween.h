@@ -8,17 +8,17 @@
 #include <memory>
 #include <optional>
 
+#include "engine/base/Object.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/scene/Object.h"
-#include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenableTransform.h"
 
 namespace engine {
 
-class Transform;
-class Scene;
+class TweenRunner;
 
 struct TweenData {
     std::shared_ptr<Object*> target;
@@ -36,12 +36,13 @@ struct TweenData {
 class Tween {
 public:
     // The world position of a transform.
-    static Tween Move(Transform& transform, Vector3 target, float duration);
+    static Tween Move(TweenableTransform& transform, Vector3 target, float duration);
     // Position along a straight line plus numJumps hops of the given height.
-    static Tween Jump(Transform& transform, Vector3 target, float jumpHeight, int numJumps, float duration);
-    static Tween Scale(Transform& transform, Vector3 target, float duration);
-    static Tween Rotate(Transform& transform, Vector3 targetEulerAngles, float duration);
-    // Any value, through a setter; the target object decides the tween's life.
+    static Tween Jump(TweenableTransform& transform, Vector3 target, float jumpHeight, int numJumps, float duration);
+    static Tween Scale(TweenableTransform& transform, Vector3 target, float duration);
+    static Tween Rotate(TweenableTransform& transform, Vector3 targetEulerAngles, float duration);
+    // Any value, through a setter; the target object decides the tween's life. These run in the
+    // current scene's tween runner.
     static Tween Float(Object& target, float from, float to, float duration, std::function<void(float)> setter);
     static Tween Vector2To(Object& target, Vector2 from, Vector2 to, float duration, std::function<void(Vector2)> setter);
     static Tween ColorTo(Object& target, Color from, Color to, float duration, std::function<void(Color)> setter);
@@ -54,7 +55,7 @@ public:
     bool IsActive() const;
 
 private:
-    Tween(Scene& scene, Object& target, float duration, std::function<void(float)> apply);
+    Tween(TweenRunner& runner, Object& target, float duration, std::function<void(float)> apply);
     std::shared_ptr<TweenData> data_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// Advances the tweens of one scene, in the order they were started.
+// Advances the tweens of one scene, in the order they were started. The current scene names its
+// runner as the current one: tweens of plain values (Tween::Float...) go there.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -13,6 +14,9 @@ class TweenRunner {
 public:
     explicit TweenRunner(const Clock& clock) : clock_(clock) {}
 
+    static TweenRunner* Current() { return current_; }
+    static void SetCurrent(TweenRunner* runner) { current_ = runner; }
+
     void Add(std::shared_ptr<TweenData> tween);
     void Step();
     std::size_t ActiveCount() const;
@@ -22,6 +26,7 @@ public:
 private:
     const Clock& clock_;
     std::vector<std::shared_ptr<TweenData>> tweens_;
+    static inline TweenRunner* current_ = nullptr;
 };
 
 }  // namespace engine

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/base/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/base/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Screen.h"
 
 namespace engine {
 

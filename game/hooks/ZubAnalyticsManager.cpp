@@ -4,8 +4,8 @@
 
 #include "engine/services/Analytics.h"
 #include "game/core/EventBus.h"
-#include "game/core/GameManager.h"
 #include "game/core/Message.h"
+#include "game/flow/GameManager.h"
 
 namespace game {
 

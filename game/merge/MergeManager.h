@@ -6,11 +6,11 @@
 // here; the chain's end is announced as "OnMergeComplete", which starts gravity and the stars.
 #include <vector>
 
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Sequence.h"
 #include "engine/time/SequenceHandle.h"
-#include "engine/tween/AnimationCurve.h"
 #include "game/core/SingletonBehaviour.h"
 #include "game/merge/NodeDistanceMap.h"
 

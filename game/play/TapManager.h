@@ -23,7 +23,6 @@ public:
     void RewardLanded(int count);
     // The budget with every reward in flight already landed.
     int EarnedTaps() const;
-    bool messageFromHereForTests() const { return messageFromHere; }
 
 protected:
     void Awake() override;

@@ -3,7 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/board/GridManager.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/hooks/ZubAnalyticsManager.h"
 #include "game/merge/MergeManager.h"
 #include "game/play/PlayerInput.h"
@@ -14,9 +14,9 @@
 #include "game/tiles/ObjectPooler.h"
 #include "game/tiles/SpawnManager.h"
 #include "game/tutorial/Tutorial.h"
-#include "game/ui/CameraResolution.h"
-#include "game/ui/GUIManager.h"
-#include "game/ui/ParticleManager.h"
+#include "game/ui/fitting/CameraResolution.h"
+#include "game/ui/flights/ParticleManager.h"
+#include "game/ui/screens/GUIManager.h"
 
 namespace game::scene {
 

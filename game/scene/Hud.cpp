@@ -15,11 +15,11 @@
 #include "engine/ui/UIText.h"
 #include "game/scene/ScreensLayout.h"
 #include "game/scene/ScreensWidgets.h"
-#include "game/ui/BlueBackground.h"
-#include "game/ui/SaveFailedNotice.h"
-#include "game/ui/ShowStars.h"
-#include "game/ui/UA_Hand.h"
-#include "game/ui/Zub_GUIEventSystemLock.h"
+#include "game/ui/fitting/UA_Hand.h"
+#include "game/ui/fitting/Zub_GUIEventSystemLock.h"
+#include "game/ui/flights/ShowStars.h"
+#include "game/ui/hud/BlueBackground.h"
+#include "game/ui/hud/SaveFailedNotice.h"
 
 namespace game::scene {
 

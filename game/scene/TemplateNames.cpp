@@ -10,7 +10,7 @@
 #include "game/core/config/GUIConfiguration.h"
 #include "game/scene/GameTemplates.h"
 #include "game/tiles/Tile.h"
-#include "game/ui/GUIScreen.h"
+#include "game/ui/screens/GUIScreen.h"
 
 namespace game::scene {
 

@@ -8,7 +8,7 @@
 #include "game/core/EventBus.h"
 #include "game/core/Message.h"
 #include "game/ui/RequiredComponent.h"
-#include "game/ui/TextFormat.h"
+#include "game/ui/hud/TextFormat.h"
 
 namespace game {
 

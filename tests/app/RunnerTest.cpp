@@ -22,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/Base64.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -130,14 +131,6 @@ private:
 
 class RunnerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("chainup-runner-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     std::string Write(const std::string& name, const std::string& content) {
         const fs::path path = folder / name;
         fs::create_directories(path.parent_path());
@@ -190,7 +183,8 @@ protected:
         EXPECT_GT(record["appQuitTime"].get<double>(), 0);
     }
 
-    fs::path folder;
+    testing_support::TempFolder temp;
+    const fs::path folder{temp.Path()};
 };
 
 TEST_F(RunnerTest, FirstRunDumpsTheTutorialAndWritesTheSave) {

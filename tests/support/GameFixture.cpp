@@ -1,32 +1,12 @@
 #include "tests/support/GameFixture.h"
 
-#include <atomic>
-#include <string>
-
-#include <unistd.h>
-
-#include "engine/math/Random.h"
-#include "engine/storage/PersistentData.h"
-#include "engine/storage/Resources.h"
-#include "engine/ui/Screen.h"
 #include "game/core/GameData.h"
-#include "game/core/GameManager.h"
 #include "game/core/PlayerProgress.h"
 #include "game/core/PlayerProgressHelper.h"
-#include "game/core/config/Configuration.h"
+#include "game/flow/GameManager.h"
+#include "tests/support/ResetGame.h"
 
 namespace testing_support {
-
-namespace {
-std::filesystem::path FreshFolder() {
-    static std::atomic<int> counter{0};
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("chainup-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-}  // namespace
 
 void GameFixture::WriteSave(const GameFixtureOptions& options) {
     game::PlayerProgress progress;
@@ -52,11 +32,8 @@ void GameFixture::WriteSave(const GameFixtureOptions& options) {
 }
 
 GameFixture::GameFixture(GameFixtureOptions options)
-    : display_(options.display), enterGameplay_(options.enterGameplay), dataDir_(FreshFolder()) {
-    engine::PersistentData::SetPath(dataDir_.string());
-    engine::Resources::SetRoot(CHAINUP_RESOURCES_DIR);
-    engine::Screen::SetSize(1080, 1920);
-    engine::Random::Seed(options.seed);
+    : display_(options.display), enterGameplay_(options.enterGameplay) {
+    ResetGame(dataFolder_.Path(), options.seed);
     if (options.saved || options.tutorialDone) WriteSave(options);
     Launch();
 }
@@ -78,10 +55,6 @@ void GameFixture::Kill() {
     Launch();
 }
 
-GameFixture::~GameFixture() {
-    session_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir_, ignored);
-}
+GameFixture::~GameFixture() { session_.reset(); }
 
 }  // namespace testing_support

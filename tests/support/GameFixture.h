@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "app/GameSession.h"
+#include "tests/support/ResetPlatform.h"
+#include "tests/support/TempFolder.h"
 
 namespace testing_support {
 
@@ -21,10 +23,10 @@ struct SavedLevel {
 };
 
 struct GameFixtureOptions {
-    std::uint64_t seed = 7;
+    std::uint64_t seed = kDefaultSeed;
     std::optional<SavedLevel> saved;  // none: a first launch (tutorial)
     bool tutorialDone = false;        // with no saved level: start on a fresh board
-    chainup::GameSession::Display display = chainup::GameSession::Display::None;
+    chainup::SessionDisplayMaker display;  // none: nothing is drawn
     bool enterGameplay = true;  // false: stop in the PreGameplay frame a level load passes through
 };
 
@@ -41,16 +43,16 @@ public:
     void Restart();
     // Ends this run as a kill would (no pause, no quit callbacks) and starts the app again.
     void Kill();
-    const std::filesystem::path& dataDir() const { return dataDir_; }
+    std::filesystem::path dataDir() const { return dataFolder_.Path(); }
 
     static void WriteSave(const GameFixtureOptions& options);
 
 private:
     void Launch();
 
-    chainup::GameSession::Display display_;
+    TempFolder dataFolder_;
+    chainup::SessionDisplayMaker display_;
     bool enterGameplay_;
-    std::filesystem::path dataDir_;
     std::unique_ptr<chainup::GameSession> session_;
 };
 

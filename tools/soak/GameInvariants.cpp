@@ -1,6 +1,6 @@
 #include "tools/soak/GameInvariants.h"
 
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/play/PlayerInput.h"
 #include "game/play/ScoreManager.h"
 #include "game/play/TapManager.h"

@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/TryAgain.h"
+#include "game/ui/hud/TryAgain.h"
 
 namespace soak {
 

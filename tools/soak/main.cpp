@@ -16,9 +16,9 @@
 #include <system_error>
 #include <string>
 
+#include "engine/base/Screen.h"
 #include "engine/storage/Log.h"
 #include "engine/storage/SettingsError.h"
-#include "engine/ui/Screen.h"
 #include "game/core/config/Configuration.h"
 #include "tools/soak/ChildProcess.h"
 #include "tools/soak/SharedNote.h"

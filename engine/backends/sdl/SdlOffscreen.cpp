@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "engine/backends/sdl/SdlError.h"
-#include "engine/ui/Screen.h"
+#include "engine/base/Screen.h"
 
 namespace engine {
 

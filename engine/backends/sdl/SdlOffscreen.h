@@ -12,7 +12,7 @@
 #include "engine/backends/sdl/SdlError.h"
 #include "engine/backends/sdl/SdlLibrary.h"
 #include "engine/backends/sdl/SdlRenderer2D.h"
-#include "engine/render/RenderPass.h"
+#include "engine/present/RenderPass.h"
 
 namespace engine {
 

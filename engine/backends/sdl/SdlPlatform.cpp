@@ -1,15 +1,22 @@
 #include "engine/backends/sdl/SdlPlatform.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
 #include "engine/backends/QuitSignals.h"
 #include "engine/backends/sdl/SdlError.h"
 #include "engine/backends/sdl/SdlEventTranslator.h"
 #include "engine/backends/sdl/SdlHaptics.h"
+#include "engine/backends/sdl/SdlLibrary.h"
+#include "engine/backends/sdl/SdlRenderer2D.h"
+#include "engine/base/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/present/RenderPass.h"
+#include "engine/services/Haptics.h"
 #include "engine/time/Application.h"
-#include "engine/ui/Screen.h"
 
 namespace engine {
 

@@ -12,21 +12,24 @@
 //      display's refresh rate (a display reporting 0 Hz counts as 60). Vertical sync is off.
 // SDL's accelerated renderer is used when there is one, its software renderer otherwise. A
 // rumble device, when present, becomes the Haptics for the platform's lifetime.
-#include <SDL.h>
-
-#include <chrono>
 #include <memory>
 #include <string>
 
 #include "engine/backends/QuitSignals.h"
 #include "engine/backends/sdl/SdlError.h"
-#include "engine/backends/sdl/SdlLibrary.h"
-#include "engine/backends/sdl/SdlRenderer2D.h"
-#include "engine/render/RenderPass.h"
 #include "engine/scene/Scene.h"
-#include "engine/services/Haptics.h"
+
+// Only pointers to SDL's types are held here, so that including this header needs no SDL.
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_WindowEvent;
 
 namespace engine {
+
+class Haptics;
+class RenderPass;
+class SdlLibrary;
+class SdlRenderer2D;
 
 struct SdlPlatformOptions {
     std::string title = "Chain Up";

@@ -3,6 +3,7 @@
 // which may be left out (empty). The game plays no sound through them yet.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/core/config/ConfigurationKind.h"
@@ -11,6 +12,8 @@ namespace game {
 
 class AudioConfiguration : public ConfigurationKind<AudioConfiguration> {
 public:
+    static constexpr std::string_view kAssetName = "Audio";  // _Configuration/Audio.json
+
     static constexpr int kSoundArrayCount = 20;
 
     static AudioConfiguration FromAsset(const engine::SettingsAsset& asset);

@@ -3,15 +3,18 @@
 // AllGUIScreens may be left out of GUI.json and keep the values given here.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "game/core/GUIScreenType.h"
 #include "game/core/config/ConfigurationKind.h"
-#include "game/ui/GUIScreenType.h"
 
 namespace game {
 
 class GUIConfiguration : public ConfigurationKind<GUIConfiguration> {
 public:
+    static constexpr std::string_view kAssetName = "GUI";  // _Configuration/GUI.json
+
     struct ScreenEntry {
         std::string Template;
         game::GUIScreenType GUIScreenType = game::GUIScreenType::Gameplay;

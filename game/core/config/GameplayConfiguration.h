@@ -1,12 +1,16 @@
 #pragma once
 // Merge, slide and spawn tuning, read by the managers at their creation.
-#include "engine/tween/AnimationCurve.h"
+#include <string_view>
+
+#include "engine/math/AnimationCurve.h"
 #include "game/core/config/ConfigurationKind.h"
 
 namespace game {
 
 class GameplayConfiguration : public ConfigurationKind<GameplayConfiguration> {
 public:
+    static constexpr std::string_view kAssetName = "Gameplay";  // _Configuration/Gameplay.json
+
     // The tutorial's first board merges a group of four on a 2 x 2 board.
     static constexpr int kMaxNumberToMerge = 3;
     // Below 0 a refill could drop numbers above the highest in play, and each merge of them would

@@ -1,6 +1,7 @@
 #pragma once
 // The board size, and the level list with its repeat rule (no level template is played yet).
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/core/config/ConfigurationKind.h"
@@ -9,6 +10,7 @@ namespace game {
 
 class LevelsConfiguration : public ConfigurationKind<LevelsConfiguration> {
 public:
+    static constexpr std::string_view kAssetName = "Levels";  // _Configuration/Levels.json
     std::vector<std::string> AllLevels;  // level template names
     int LevelRepeatStartIndex = 0;       // an index into AllLevels, or 0 or more when it is empty
     int Width = 0;                       // cells, 1 to 64

@@ -47,6 +47,7 @@ TEST(QuitSignalsTest, EachSignalRaisesTheFlagInsteadOfEndingTheProcess) {
         EXPECT_TRUE(QuitSignals::Received()) << strsignal(signal);
     }
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) EXPECT_EQ(HandlerOf(signal), SIG_DFL) << "the previous handlers return";
+    EXPECT_FALSE(QuitSignals::Received()) << "with no object alive, a later loop is not told to quit";
 }
 
 TEST(QuitSignalsTest, NestedObjectsKeepTheOutermostHandlersAndFlag) {

@@ -2,6 +2,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputActionAsset.h"
+#include "tests/support/ResetPlatform.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 
@@ -17,7 +19,7 @@ constexpr const char* kScheme = R"({"name": "Test", "maps": [{"name": "Player",
 class InputActionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Input::Reset();
+        testing_support::ResetPlatform(dataFolder.Path());
         asset = InputActionAsset::FromJson(kScheme);
         click = asset->FindAction("Player/Click");
         position = asset->FindAction("Position");
@@ -31,6 +33,7 @@ protected:
         Input::ProcessFrame(time);
     }
 
+    testing_support::TempFolder dataFolder;
     std::unique_ptr<InputActionAsset> asset;
     InputAction* click = nullptr;
     InputAction* position = nullptr;

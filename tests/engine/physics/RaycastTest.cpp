@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Screen.h"
+#include "engine/base/Screen.h"
+#include "tests/support/ResetPlatform.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 
@@ -13,6 +16,7 @@ namespace {
 class RaycastTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        testing_support::ResetPlatform(dataFolder.Path());
         Screen::SetSize(1000, 2000);
         GameObject& eye = scene.CreateGameObject("camera");
         eye.transform().SetPosition({0, 0, -10});
@@ -24,6 +28,7 @@ protected:
         object.transform().SetPosition(at);
         return object.AddComponent<BoxCollider>();
     }
+    testing_support::TempFolder dataFolder;
     Scene scene;
     Camera* camera = nullptr;
 };

@@ -3,14 +3,14 @@
 // last draw list it was given.
 #include "engine/render/Renderer2D.h"
 
-namespace engine::testing_render {
+namespace testing_support {
 
-class FakeRenderer : public Renderer2D {
+class FakeRenderer : public engine::Renderer2D {
 public:
     float MeasureText(std::string_view text, float lineHeight) override {
         return static_cast<float>(text.size()) * lineHeight / 2;
     }
-    void Submit(const DrawList& list) override {
+    void Submit(const engine::DrawList& list) override {
         ++submitted;
         lastClear = list.clearColor();
     }
@@ -18,7 +18,7 @@ public:
 
     int submitted = 0;
     int presented = 0;
-    Color lastClear;
+    engine::Color lastClear;
 };
 
-}  // namespace engine::testing_render
+}  // namespace testing_support

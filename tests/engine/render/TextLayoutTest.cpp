@@ -18,7 +18,7 @@ struct Laid {
 std::vector<Laid> Layout(const std::string& source, TextAlignment alignment, float wrap = 0, Color color = {1, 1, 1, 1}) {
     static TextLayout layout;  // reused, as the render pass reuses it
     static std::vector<RichTextRun> runs;
-    testing_render::FakeRenderer metrics;
+    testing_support::FakeRenderer metrics;
     runs = RichText::Parse(source);
     layout.Build(runs, {color, kLine, wrap, alignment}, metrics);
     std::vector<Laid> out;
@@ -63,7 +63,7 @@ TEST(TextLayoutTest, WrapsBetweenWordsAcrossColourRuns) {
 
 TEST(TextLayoutTest, ColoursAndSpritesFadeWithTheLabel) {
     static TextLayout layout;
-    testing_render::FakeRenderer metrics;
+    testing_support::FakeRenderer metrics;
     const auto runs = RichText::Parse("<color=#FF0000>a</color><sprite name=\"Star_0\">b");
     layout.Build(runs, {Color{0, 0, 1, 0.5f}, kLine, 0, TextAlignment::Center}, metrics);
     ASSERT_EQ(layout.pieces().size(), 3u);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/storage/Log.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 
@@ -13,23 +14,15 @@ namespace {
 
 class CountingHapticsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previousLevel = Log::MinimumLevel();
-        Log::SetMinimumLevel(LogLevel::Debug);
-        previousSink = Log::SetSink([this](LogLevel level, std::string_view message) {
-            logged.push_back(std::string(ToString(level)) + " " + std::string(message));
-        });
-    }
-    void TearDown() override {
-        Log::SetSink(previousSink);
-        Log::SetMinimumLevel(previousLevel);
+    // Every line logged so far, as "Level message".
+    std::vector<std::string> Logged() const {
+        std::vector<std::string> lines;
+        for (const testing_support::LogLine& line : log.Lines())
+            lines.push_back(std::string(ToString(line.level)) + " " + line.message);
+        return lines;
     }
 
-    std::vector<std::string> logged;
-
-private:
-    LogLevel previousLevel{};
-    Log::Sink previousSink;
+    testing_support::LogCapture log;
 };
 
 TEST_F(CountingHapticsTest, CountsEachStrengthApartAndLogsEveryPulseAtDebugLevel) {
@@ -45,6 +38,7 @@ TEST_F(CountingHapticsTest, CountsEachStrengthApartAndLogsEveryPulseAtDebugLevel
     EXPECT_EQ(haptics.LightCount(), 1u);
     EXPECT_EQ(haptics.MediumCount(), 2u);
     EXPECT_EQ(haptics.HeavyCount(), 3u);
+    const std::vector<std::string> logged = Logged();
     ASSERT_EQ(logged.size(), 6u);
     EXPECT_EQ(logged[0], "Debug Haptic pulse: light");
     EXPECT_EQ(logged[5], "Debug Haptic pulse: heavy");

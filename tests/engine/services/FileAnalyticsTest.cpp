@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "engine/storage/Log.h"
-#include "tests/engine/storage/FifoWatch.h"
-#include "tests/engine/storage/LogCapture.h"
+#include "tests/support/FifoWatch.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 
@@ -17,12 +18,6 @@ namespace {
 
 class FileAnalyticsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     std::vector<std::string> Lines() const { return LinesOf(file); }
     static std::vector<std::string> LinesOf(const std::filesystem::path& path) {
         std::ifstream in(path);
@@ -31,10 +26,8 @@ protected:
         return lines;
     }
 
-    // A folder per test, so tests may run side by side.
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
-                                         (std::string("FileAnalyticsTest.") +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    testing_support::TempFolder temp;
+    const std::filesystem::path folder{temp.Path()};
     const std::filesystem::path file = folder / "analytics.jsonl";
 };
 
@@ -57,13 +50,11 @@ TEST_F(FileAnalyticsTest, AppendsOneJsonLinePerReport) {
 TEST_F(FileAnalyticsTest, AReportThatCannotBeWrittenIsDroppedWithAWarning) {
     const std::filesystem::path unwritable = folder / "missing" / "analytics.jsonl";
     FileAnalytics analytics(unwritable);
-    std::vector<std::string> warnings;
-    const Log::Sink previous = Log::SetSink([&](LogLevel level, std::string_view message) {
-        if (level == LogLevel::Warning) warnings.emplace_back(message);
-    });
+    testing_support::LogCapture log;
 
     EXPECT_NO_THROW(analytics.GameStarted("1"));
-    Log::SetSink(previous);
+
+    const std::vector<std::string> warnings = log.Messages(LogLevel::Warning);
 
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
     ASSERT_EQ(warnings.size(), 1u);

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "tests/engine/storage/FifoWatch.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/FifoWatch.h"
+#include "tests/support/TempFolder.h"
 
 using engine::FileStore;
 

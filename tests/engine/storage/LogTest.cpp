@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/storage/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 using engine::Log;
 using engine::LogLevel;

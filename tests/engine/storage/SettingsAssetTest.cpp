@@ -3,8 +3,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "tests/engine/storage/ScopedResourcesRoot.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/ScopedResourcesRoot.h"
+#include "tests/support/TempFolder.h"
 
 using engine::SettingsAsset;
 using engine::SettingsError;

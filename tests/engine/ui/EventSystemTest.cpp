@@ -12,8 +12,8 @@
 namespace engine {
 namespace {
 
-using testing_ui::RectLayout;
-using testing_ui::UiScene;
+using testing_support::RectLayout;
+using testing_support::UiScene;
 
 // A 200 x 100 button in the middle of a 1080 x 1920 screen: x 440..640, y 910..1010.
 constexpr Vector2 kInside{540, 960};
@@ -22,7 +22,6 @@ constexpr Vector2 kOutside{100, 100};
 class EventSystemTest : public ::testing::Test {
 protected:
     EventSystemTest() {
-        Input::Reset();
         dispatcher = &ui.scene.CreateGameObject("EventSystem").AddComponent<EventSystem>();
         button = &AddButton(*ui.canvas, clicks);
     }

@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/tween/Tween.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine {
 namespace {
 
-using testing_ui::RectLayout;
-using testing_ui::UiScene;
+using testing_support::RectLayout;
+using testing_support::UiScene;
 
 void ExpectRect(Rect actual, Rect expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f);
@@ -24,6 +26,10 @@ struct Case {
     Rect screen;    // on a 1080 x 1920 screen
     Vector2 pivot;  // the Transform's position
 };
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.screen.width << " x " << c.screen.height << " at (" << c.screen.x << ", " << c.screen.y << ")";
+}
 
 class RectTransformLayout : public ::testing::TestWithParam<Case> {};
 

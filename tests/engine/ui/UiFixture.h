@@ -1,39 +1,42 @@
 #pragma once
-// A scene with one full-screen canvas on a screen of the given size, and a helper that adds an
-// interface rectangle under a parent.
+// A scene with one full-screen canvas on a fresh platform whose screen has the given size, and a
+// helper that adds an interface rectangle under a parent.
+#include "engine/base/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
+#include "tests/support/ResetPlatform.h"
+#include "tests/support/TempFolder.h"
 
-namespace engine::testing_ui {
+namespace testing_support {
 
 struct RectLayout {
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
-    Vector2 anchoredPosition{};
-    Vector2 sizeDelta{100, 100};
+    engine::Vector2 anchorMin{0.5f, 0.5f};
+    engine::Vector2 anchorMax{0.5f, 0.5f};
+    engine::Vector2 pivot{0.5f, 0.5f};
+    engine::Vector2 anchoredPosition{};
+    engine::Vector2 sizeDelta{100, 100};
 };
 
 class UiScene {
 public:
     explicit UiScene(int width = 1080, int height = 1920, int sortOrder = 0) {
-        Screen::SetSize(width, height);
+        ResetPlatform(dataFolder.Path());
+        engine::Screen::SetSize(width, height);
         canvas = &AddCanvas(sortOrder);
     }
-    ~UiScene() { Screen::SetSize(1080, 1920); }
+    ~UiScene() { engine::Screen::SetSize(1080, 1920); }
 
-    Canvas& AddCanvas(int sortOrder) {
-        GameObject& object = scene.CreateGameObject("Canvas");
-        Canvas& added = object.AddComponent<Canvas>();
+    engine::Canvas& AddCanvas(int sortOrder) {
+        engine::GameObject& object = scene.CreateGameObject("Canvas");
+        engine::Canvas& added = object.AddComponent<engine::Canvas>();
         added.sortOrder = sortOrder;
         return added;
     }
 
-    RectTransform& Add(const RectLayout& layout, GameObject* parent = nullptr) {
-        GameObject& object = scene.CreateGameObject("Rect", parent ? parent : &canvas->gameObject());
-        RectTransform& rect = object.AddComponent<RectTransform>();
+    engine::RectTransform& Add(const RectLayout& layout, engine::GameObject* parent = nullptr) {
+        engine::GameObject& object = scene.CreateGameObject("Rect", parent ? parent : &canvas->gameObject());
+        engine::RectTransform& rect = object.AddComponent<engine::RectTransform>();
         rect.anchorMin = layout.anchorMin;
         rect.anchorMax = layout.anchorMax;
         rect.pivot = layout.pivot;
@@ -42,10 +45,11 @@ public:
         return rect;
     }
 
-    void Layout() { Canvas::ForceUpdateCanvases(scene); }
+    void Layout() { engine::Canvas::ForceUpdateCanvases(scene); }
 
-    Scene scene;
-    Canvas* canvas = nullptr;
+    TempFolder dataFolder;
+    engine::Scene scene;
+    engine::Canvas* canvas = nullptr;
 };
 
-}  // namespace engine::testing_ui
+}  // namespace testing_support

@@ -2,34 +2,21 @@
 
 #include <string>
 
-#include <unistd.h>
-
-#include "engine/storage/PersistentData.h"
-#include "engine/storage/Resources.h"
 #include "game/board/GridManager.h"
 #include "game/board/GridNode.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/merge/MergeManager.h"
-#include "game/play/ScoreManager.h"
 #include "game/scene/NodeTemplate.h"
 #include "game/scene/TileTemplate.h"
 #include "game/scene/TutorialTemplates.h"
 #include "game/tiles/ObjectPooler.h"
 #include "game/tiles/SpawnManager.h"
 #include "game/tiles/Tile.h"
+#include "tests/support/ResetGame.h"
 
-namespace board_testing {
+namespace testing_support {
 
 namespace {
-
-std::filesystem::path FreshDataDir() {
-    static int counter = 0;
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("chainup-board-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 // Present and awake, but never started and deaf to the bus.
 template <class T, class... Args>
@@ -41,13 +28,9 @@ T& AddHeld(engine::Scene& scene, const char* name, Args&&... args) {
 
 }  // namespace
 
-BoardFixture::BoardFixture() : dataDir(FreshDataDir()), previousHaptics(engine::Haptics::Current()) {
-    engine::Resources::SetRoot(CHAINUP_RESOURCES_DIR);
-    engine::PersistentData::SetPath(dataDir.string());
+BoardFixture::BoardFixture() : previousHaptics(engine::Haptics::Current()) {
+    ResetGame(dataFolder.Path());
     engine::Haptics::SetCurrent(haptics);
-    game::ScoreManager::ResetBestScore();
-    game::ScoreManager::ResetScore();
-    game::ScoreManager::ResetCombo();
 
     game::scene::RegisterNodeTemplate(scene.templates());
     game::scene::RegisterTileTemplate(scene.templates());
@@ -66,11 +49,7 @@ BoardFixture::BoardFixture() : dataDir(FreshDataDir()), previousHaptics(engine::
     events.Clear();
 }
 
-BoardFixture::~BoardFixture() {
-    engine::Haptics::SetCurrent(previousHaptics);
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir, ignored);
-}
+BoardFixture::~BoardFixture() { engine::Haptics::SetCurrent(previousHaptics); }
 
 void BoardFixture::Build(int boardWidth, int boardHeight) {
     width = boardWidth;
@@ -126,4 +105,4 @@ std::vector<engine::Vector3> PositionsOf(const std::vector<game::GridNode*>& nod
     return positions;
 }
 
-}  // namespace board_testing
+}  // namespace testing_support

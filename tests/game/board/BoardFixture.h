@@ -3,7 +3,6 @@
 // tile templates, the board and merge managers, and the managers they reach (game flow, spawner,
 // pool) held still so that only the code under test moves tiles. Boards are laid out as rows of
 // numbers from top to bottom, 0 for an empty cell.
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/CountingHaptics.h"
 #include "tests/support/EventLog.h"
+#include "tests/support/TempFolder.h"
 
 namespace game {
 class GameManager;
@@ -23,7 +23,7 @@ class MergeManager;
 class Tile;
 }  // namespace game
 
-namespace board_testing {
+namespace testing_support {
 
 using Rows = std::vector<std::vector<int>>;
 
@@ -47,12 +47,12 @@ protected:
     game::Tile& TileAt(float x, float y) const;
     void RunFor(double seconds) { platform.RunFor(seconds); }
 
-    std::filesystem::path dataDir;
+    TempFolder dataFolder;
     std::shared_ptr<engine::Haptics> previousHaptics;
     std::shared_ptr<engine::CountingHaptics> haptics = std::make_shared<engine::CountingHaptics>();
     engine::Scene scene;
     engine::HeadlessPlatform platform{scene, engine::HeadlessClock{frameStep}};
-    testing_support::EventLog events;
+    EventLog events;
     game::GameManager* gameManager = nullptr;
     game::GridManager* grid = nullptr;
     game::MergeManager* merges = nullptr;
@@ -65,4 +65,4 @@ private:
 
 std::vector<engine::Vector3> PositionsOf(const std::vector<game::GridNode*>& nodes);
 
-}  // namespace board_testing
+}  // namespace testing_support

@@ -3,20 +3,24 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <iomanip>
+#include <ostream>
+#include <string>
+
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "game/core/EventBus.h"
-#include "game/core/GameManager.h"
 #include "game/core/Message.h"
 #include "game/core/config/GameplayConfiguration.h"
+#include "game/flow/GameManager.h"
 #include "game/tiles/Tile.h"
 #include "tests/game/board/BoardFixture.h"
 
 namespace {
 
-using board_testing::BoardFixture;
-using board_testing::PositionsOf;
-using board_testing::Rows;
+using testing_support::BoardFixture;
+using testing_support::PositionsOf;
+using testing_support::Rows;
 using engine::Vector3;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -71,11 +75,17 @@ TEST_F(GridManagerTest, EveryLinkIsMutualAndCountsFollowThePlaceOfTheCell) {
 }
 
 struct BoundsCase {
+    const char* name;
     Vector3 start;
     int width;
     int height;
     std::size_t cells;
 };
+
+void PrintTo(const BoundsCase& c, std::ostream* out) {
+    *out << std::setprecision(9) << c.width << " x " << c.height << " from (" << c.start.x << ", " << c.start.y << ", "
+         << c.start.z << "): " << c.cells << " cells";
+}
 
 class GridBoundsTest : public BoardFixture, public ::testing::WithParamInterface<BoundsCase> {};
 
@@ -93,16 +103,17 @@ TEST_P(GridBoundsTest, BuildsOnlyInsideTheBoard) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, GridBoundsTest,
-    ::testing::Values(BoundsCase{{0, 0, 0}, 1, 1, 1},              // one cell
-                      BoundsCase{{-0.5f, 0, 0}, 4, 3, 12},         // even width: cells at ±0.5 and ±1.5
-                      BoundsCase{{-0.5f, 0.5f, 0}, 4, 4, 16},      // even both ways
-                      BoundsCase{{0, 0, 0}, 0, 3, 0},              // no width
-                      BoundsCase{{0, 0, 0}, 3, -1, 0},             // negative height
-                      BoundsCase{{2, 0, 0}, 3, 3, 0},              // start outside
-                      BoundsCase{{1.5f, 0, 0}, 3, 3, 0},           // start on the bound
-                      BoundsCase{{1.4999995f, 0, 0}, 3, 3, 0},     // within a millionth of it
-                      BoundsCase{{1.4999f, 0, 0}, 3, 3, 9},        // clearly inside
-                      BoundsCase{{0, 0, 5}, 3, 3, 9}));            // z is not tested
+    ::testing::Values(BoundsCase{"OneCell", {0, 0, 0}, 1, 1, 1},
+                      BoundsCase{"EvenWidth", {-0.5f, 0, 0}, 4, 3, 12},  // cells at ±0.5 and ±1.5
+                      BoundsCase{"EvenBothWays", {-0.5f, 0.5f, 0}, 4, 4, 16},
+                      BoundsCase{"NoWidth", {0, 0, 0}, 0, 3, 0},
+                      BoundsCase{"NegativeHeight", {0, 0, 0}, 3, -1, 0},
+                      BoundsCase{"StartOutside", {2, 0, 0}, 3, 3, 0},
+                      BoundsCase{"StartOnTheBound", {1.5f, 0, 0}, 3, 3, 0},
+                      BoundsCase{"StartWithinAMillionthOfTheBound", {1.4999995f, 0, 0}, 3, 3, 0},
+                      BoundsCase{"StartClearlyInside", {1.4999f, 0, 0}, 3, 3, 9},
+                      BoundsCase{"ZIsNotTested", {0, 0, 5}, 3, 3, 9}),
+    [](const ::testing::TestParamInfo<BoundsCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GridManagerTest, OneCellHasNoNeighbours) {
     Build(1, 1);
@@ -125,9 +136,14 @@ TEST_F(GridManagerTest, GeneratingAgainReusesEveryCellAndLink) {
 }
 
 struct LookupCase {
+    const char* name;
     Vector3 point;
     bool found;
 };
+
+void PrintTo(const LookupCase& c, std::ostream* out) {
+    *out << c.point.ToString() << (c.found ? ": found" : ": nothing");
+}
 
 class NodeInPositionTest : public BoardFixture, public ::testing::WithParamInterface<LookupCase> {};
 
@@ -137,10 +153,14 @@ TEST_P(NodeInPositionTest, FindsTheCellStrictlyWithinSevenTenths) {
     EXPECT_EQ(found, GetParam().found ? &Node(1, 1) : nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Distances, NodeInPositionTest,
-                         ::testing::Values(LookupCase{{1, 1, 0}, true}, LookupCase{{1.69f, 1, 0}, true},
-                                           LookupCase{{1, 0.31f, 0}, true}, LookupCase{{1.7f, 1, 0}, false},
-                                           LookupCase{{1, 1, -40}, true}, LookupCase{{1.69f, 1, 3}, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Distances, NodeInPositionTest,
+    ::testing::Values(LookupCase{"OnTheCell", {1, 1, 0}, true}, LookupCase{"JustInsideAlongX", {1.69f, 1, 0}, true},
+                      LookupCase{"JustInsideAlongY", {1, 0.31f, 0}, true},
+                      LookupCase{"SevenTenthsAway", {1.7f, 1, 0}, false},
+                      LookupCase{"FarAlongZ", {1, 1, -40}, true},
+                      LookupCase{"JustInsideAndOffInZ", {1.69f, 1, 3}, true}),
+    [](const ::testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GridManagerTest, NodeInPositionOnAnEmptyListFindsNothing) {
     EXPECT_EQ(game::GridManager::NodeInPosition({}, {0, 0, 0}), nullptr);

@@ -3,13 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/scene/Scene.h"
 #include "game/board/GridNode.h"
 #include "tests/game/board/BoardFixture.h"
 
 namespace {
 
-using board_testing::PositionsOf;
+using testing_support::PositionsOf;
 using engine::Vector3;
 using ::testing::ElementsAreArray;
 
@@ -18,6 +20,10 @@ struct SortCase {
     game::PositionSort::Comparison comparison;
     std::vector<Vector3> sorted;
 };
+
+void PrintTo(const SortCase& c, std::ostream* out) {
+    for (const Vector3& position : c.sorted) *out << position.ToString() << ' ';
+}
 
 class PositionSortTest : public ::testing::TestWithParam<SortCase> {
 protected:

@@ -7,9 +7,10 @@
 
 #include "engine/storage/PersistentData.h"
 #include "game/core/Encryptor.h"
-#include "tests/engine/storage/FifoWatch.h"
-#include "tests/engine/storage/LogCapture.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/FifoWatch.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ResetGame.h"
+#include "tests/support/TempFolder.h"
 
 using engine::LogLevel;
 using game::Encryptor;
@@ -26,7 +27,7 @@ const std::string kNewRecordJson =
 
 class PlayerProgressHelperTest : public testing::Test {
 protected:
-    PlayerProgressHelperTest() { engine::PersistentData::SetPath(folder.Path()); }
+    PlayerProgressHelperTest() { testing_support::ResetGame(folder.Path()); }
     ~PlayerProgressHelperTest() override { engine::PersistentData::Reset(); }
 
     void WriteSaveFile(const std::string& content) { folder.Write("zubpp", content); }

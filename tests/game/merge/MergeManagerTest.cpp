@@ -1,5 +1,6 @@
 #include "game/merge/MergeManager.h"
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -20,8 +21,8 @@
 
 namespace {
 
-using board_testing::PositionsOf;
-using board_testing::Rows;
+using testing_support::PositionsOf;
+using testing_support::Rows;
 using engine::Vector3;
 using game::NodeDistanceMap;
 using ::testing::ElementsAre;
@@ -31,7 +32,7 @@ constexpr Vector3 behind{0, 0, 0.02f};
 
 // Gravity stays out of the way, so boards keep the holes that merges leave. The boards and scores
 // assume the shipped NumberToMerge of 2; times follow the shipped MergeTime, a whole number of frames.
-class MergeManagerTest : public board_testing::BoardFixture {
+class MergeManagerTest : public testing_support::BoardFixture {
 protected:
     MergeManagerTest() { grid->SetEnabled(false); }
 
@@ -92,10 +93,19 @@ TEST_F(MergeManagerTest, LayersFollowTheDistanceThroughTheGroupNotDiagonals) {
 }
 
 struct ThresholdCase {
+    const char* name;
     Rows board;
     bool merges;
     std::size_t groupSize;
 };
+
+void PrintTo(const ThresholdCase& c, std::ostream* out) {
+    for (const auto& row : c.board) {
+        for (int number : row) *out << number << ' ';
+        *out << "/ ";
+    }
+    *out << (c.merges ? "merges " : "keeps ") << c.groupSize;
+}
 
 class MergeThresholdTest : public MergeManagerTest, public ::testing::WithParamInterface<ThresholdCase> {};
 
@@ -106,15 +116,19 @@ TEST_P(MergeThresholdTest, AGroupMergesWhenLargerThanNumberToMerge) {
     EXPECT_EQ(group.size(), GetParam().groupSize);  // complete either way
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MergeThresholdTest,
-                         ::testing::Values(ThresholdCase{{{7, 7, 7}}, true, 3}, ThresholdCase{{{7, 7, 1}}, false, 2},
-                                           ThresholdCase{{{1, 7, 1}}, false, 1},
-                                           ThresholdCase{{{7, 7, 7}, {1, 7, 1}, {1, 7, 7}}, true, 6}));
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, MergeThresholdTest,
+    ::testing::Values(ThresholdCase{"ThreeInARow", {{7, 7, 7}}, true, 3},
+                      ThresholdCase{"TwoInARow", {{7, 7, 1}}, false, 2}, ThresholdCase{"Alone", {{1, 7, 1}}, false, 1},
+                      ThresholdCase{"SixAcrossThreeRows", {{7, 7, 7}, {1, 7, 1}, {1, 7, 7}}, true, 6}),
+    [](const ::testing::TestParamInfo<ThresholdCase>& info) { return std::string(info.param.name); });
 
 struct ScoreCase {
     int mergeCount;
     int points;  // ⌊count / 3⌋ combo steps raise the multiplier above 1 before the points
 };
+
+void PrintTo(const ScoreCase& c, std::ostream* out) { *out << c.mergeCount << " merged: " << c.points << " points"; }
 
 class UpdateScoreTest : public MergeManagerTest, public ::testing::WithParamInterface<ScoreCase> {};
 
@@ -128,7 +142,10 @@ TEST_P(UpdateScoreTest, CombosThenPointsThenReset) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, UpdateScoreTest,
-                         ::testing::Values(ScoreCase{2, 20}, ScoreCase{3, 60}, ScoreCase{5, 100}, ScoreCase{6, 180}));
+                         ::testing::Values(ScoreCase{2, 20}, ScoreCase{3, 60}, ScoreCase{5, 100}, ScoreCase{6, 180}),
+                         [](const ::testing::TestParamInfo<ScoreCase>& info) {
+                             return "Merged" + std::to_string(info.param.mergeCount);
+                         });
 
 TEST_F(MergeManagerTest, ATapThatMergesNothingOnlyRepeatsTheTaps) {
     Lay({{1, 2}, {3, 4}});

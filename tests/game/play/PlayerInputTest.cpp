@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/play/TapManager.h"
 #include "tests/support/Boards.h"
 #include "tests/support/GameFixture.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game/core/EventBus.h"
-#include "game/core/GameManager.h"
 #include "game/core/Message.h"
 #include "game/core/PlayerProgressHelper.h"
+#include "game/flow/GameManager.h"
 #include "game/play/PlayerInput.h"
 #include "tests/support/Boards.h"
 #include "tests/support/EventLog.h"

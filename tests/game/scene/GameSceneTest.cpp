@@ -8,11 +8,12 @@
 #include "engine/math/Random.h"
 #include "game/board/GridManager.h"
 #include "game/board/GridNode.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/play/ScoreManager.h"
 #include "game/play/TapManager.h"
 #include "game/tiles/ObjectPooler.h"
 #include "game/tiles/Tile.h"
+#include "tests/support/Boards.h"
 #include "tests/support/EventLog.h"
 #include "tests/support/GameFixture.h"
 
@@ -20,27 +21,6 @@ using namespace testing_support;
 using Lines = std::vector<std::string>;
 
 namespace {
-
-// A 5 x 7 board (rows from top to bottom) of 5s and 6s in a checkerboard, so no two
-// neighbours match, with the given cells (column, row from the bottom) replaced.
-struct Cell {
-    int column, row, number;
-};
-Board Checkerboard(std::initializer_list<Cell> cells) {
-    Board board(7, std::vector<int>(5));
-    for (int row = 0; row < 7; ++row)
-        for (int column = 0; column < 5; ++column) board[6 - row][column] = 5 + (column + row) % 2;
-    for (const Cell& cell : cells) board[6 - cell.row][cell.column] = cell.number;
-    return board;
-}
-
-// Rows 1 2 1 2 1 and 3 4 3 4 3 in turn: no two neighbours match.
-Board Staircase() {
-    Board board(7, std::vector<int>(5));
-    for (int row = 0; row < 7; ++row)
-        for (int column = 0; column < 5; ++column) board[row][column] = 1 + (column % 2) + 2 * (row % 2);
-    return board;
-}
 
 int At(const Board& board, int column, int row) { return board[board.size() - 1 - row][column]; }
 
@@ -95,7 +75,7 @@ TEST(GameSceneTest, ATapThatMergesNothingOnlySpendsATap) {
 TEST(GameSceneTest, AChainOfTwoMergesPublishesItsEventsInOrder) {
     // Tapping the 1 makes three 2s; the risen 3 then joins the two 3s above it.
     EventLog log;
-    GameFixture game({.saved = SavedLevel{Checkerboard({{0, 0, 2}, {1, 0, 1}, {2, 0, 2}, {1, 1, 3}, {1, 2, 3}}), 5, 100, 500}});
+    GameFixture game({.saved = SavedLevel{TwoStepChain(), 5, 100, 500}});
     log.Clear();
     game.Tap(1, 0);
     game.Settle();

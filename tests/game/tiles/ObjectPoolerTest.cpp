@@ -8,9 +8,9 @@
 #include "game/tiles/Tile.h"
 #include "tests/game/tiles/TilesFixture.h"
 
-namespace tiles_testing {
 namespace {
 
+using namespace testing_support;
 using game::ObjectPooler;
 
 class ObjectPoolerTest : public TilesFixture {
@@ -88,4 +88,3 @@ TEST_F(ObjectPoolerTest, DisableObjectsSwitchesOffEveryTileEvenMidMotion) {
 }
 
 }  // namespace
-}  // namespace tiles_testing

@@ -13,9 +13,9 @@
 #include "game/core/Message.h"
 #include "tests/game/tiles/TilesFixture.h"
 
-namespace tiles_testing {
 namespace {
 
+using namespace testing_support;
 using game::EventBus;
 using game::GameState;
 using game::GridNode;
@@ -327,4 +327,3 @@ TEST_F(TutorialBoardsTest, TheSecondStageDropsSixesIntoTheEmptiedCells) {
 }
 
 }  // namespace
-}  // namespace tiles_testing

@@ -18,9 +18,9 @@
 #include "game/play/ScoreManager.h"
 #include "tests/game/tiles/TilesFixture.h"
 
-namespace tiles_testing {
 namespace {
 
+using namespace testing_support;
 using game::Tile;
 
 class TileTest : public TilesFixture {
@@ -228,4 +228,3 @@ TEST_F(TileTest, EachPlayStartsItsStateFromTheBeginning) {
 }
 
 }  // namespace
-}  // namespace tiles_testing

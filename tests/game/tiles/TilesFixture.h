@@ -6,23 +6,15 @@
 // out by hand, bottom row first as gravity leaves them; nothing here depends on grid generation.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <filesystem>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "engine/math/Random.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/PersistentData.h"
-#include "engine/storage/Resources.h"
 #include "game/board/GridManager.h"
 #include "game/board/GridNode.h"
-#include "game/core/GameManager.h"
 #include "game/core/config/AssetsConfiguration.h"
 #include "game/core/config/GameplayConfiguration.h"
+#include "game/flow/GameManager.h"
 #include "game/play/ScoreManager.h"
 #include "game/scene/TileTemplate.h"
 #include "game/scene/TutorialTemplates.h"
@@ -30,43 +22,21 @@
 #include "game/tiles/SpawnManager.h"
 #include "game/tiles/Tile.h"
 #include "tests/support/EventLog.h"
+#include "tests/support/FrameStep.h"
+#include "tests/support/ResetGame.h"
+#include "tests/support/TempFolder.h"
 
-namespace tiles_testing {
+namespace testing_support {
 
 inline constexpr int kSubtractor = 2;
 inline constexpr float kOuterSlideTime = 0.3f;
 inline constexpr int kPoolSize = 40;
-inline constexpr double kFrame = 1.0 / 60.0;
-
-// A data folder of its own for the save file that GameManager writes on a first launch.
-class TempDataFolder {
-public:
-    TempDataFolder() {
-        static std::atomic<int> counter{0};
-        path = std::filesystem::temp_directory_path() /
-               ("chainup-tiles-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-        engine::PersistentData::SetPath(path.string());
-        engine::Resources::SetRoot(CHAINUP_RESOURCES_DIR);
-    }
-    ~TempDataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    TempDataFolder(const TempDataFolder&) = delete;
-    TempDataFolder& operator=(const TempDataFolder&) = delete;
-
-    std::filesystem::path path;
-};
 
 class TilesFixture : public ::testing::Test {
 protected:
     TilesFixture() {
-        engine::Random::Seed(20240611);
+        ResetGame(dataFolder.Path(), 20240611);
         PinGameplaySettings();
-        game::ScoreManager::ResetScore();
-        game::ScoreManager::SetComboMultiplier(1.0f);
         game::scene::RegisterTileTemplate(scene.templates());
         game::scene::RegisterTutorialTemplates(scene.templates());
         // Disabled before their first frame: no level is loaded and no gravity runs.
@@ -140,13 +110,14 @@ protected:
         for (double passed = 0; passed < seconds; passed += kFrame) scene.RunFrame(kFrame);
     }
 
-    TempDataFolder dataFolder;
+    // For the save file that GameManager writes on a first launch.
+    TempFolder dataFolder;
     engine::Scene scene;
-    testing_support::EventLog events;
+    EventLog events;
     game::GameManager* game = nullptr;
     game::GridManager* grid = nullptr;
     game::ObjectPooler* pooler = nullptr;
     game::SpawnManager* spawner = nullptr;
 };
 
-}  // namespace tiles_testing
+}  // namespace testing_support

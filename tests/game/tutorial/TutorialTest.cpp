@@ -9,9 +9,9 @@
 #include "game/core/Message.h"
 #include "tests/game/tiles/TilesFixture.h"
 
-namespace tiles_testing {
 namespace {
 
+using namespace testing_support;
 using game::EventBus;
 using game::GameState;
 using game::Message;
@@ -121,4 +121,3 @@ TEST_F(TutorialTest, EnteringGameplayHidesEverythingAndStopsListeningForGood) {
 }
 
 }  // namespace
-}  // namespace tiles_testing

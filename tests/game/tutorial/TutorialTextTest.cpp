@@ -10,9 +10,9 @@
 #include "game/core/Message.h"
 #include "tests/game/ui/UiFixture.h"
 
-namespace ui_testing {
 namespace {
 
+using namespace testing_support;
 using game::EventBus;
 using game::Message;
 
@@ -76,4 +76,3 @@ TEST_F(TutorialTextTest, TheEndOfTheSecondStageHidesTheCaptionAndPlaysTheClipAga
 }
 
 }  // namespace
-}  // namespace ui_testing

@@ -1,41 +1,28 @@
 #pragma once
-// A bare headless scene for the interface tests: a 1080 x 1920 screen with no notch, a seeded
-// generator, the shipped settings assets, frames of 1/60 s, and the log captured. Objects get
-// their settings before they wake through Add; the score is cleared before and after.
+// A bare headless scene for the interface tests: a fresh platform (1080 x 1920 screen with no
+// notch, a seeded generator, the shipped settings assets, a data folder of its own), frames of
+// 1/60 s, and the log captured. Objects get their settings before they wake through Add; the
+// score is cleared before and after.
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "engine/math/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Log.h"
-#include "engine/storage/Resources.h"
-#include "engine/ui/Screen.h"
 #include "game/play/ScoreManager.h"
+#include "tests/support/FrameStep.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ResetGame.h"
+#include "tests/support/TempFolder.h"
 
-namespace ui_testing {
-
-inline constexpr double kFrame = 1.0 / 60.0;
+namespace testing_support {
 
 class UiFixture : public ::testing::Test {
 protected:
-    UiFixture() {
-        engine::Screen::SetSize(1080, 1920);
-        engine::Screen::ClearSafeArea();
-        engine::Resources::SetRoot(CHAINUP_RESOURCES_DIR);
-        engine::Random::Seed(424242);
-        ResetScores();
-        previousSink = engine::Log::SetSink([this](engine::LogLevel level, std::string_view message) {
-            logged.emplace_back(level, std::string(message));
-        });
-    }
+    UiFixture() { ResetGame(dataFolder.Path(), 424242); }
 
-    ~UiFixture() override {
-        engine::Log::SetSink(previousSink);
-        ResetScores();
-    }
+    ~UiFixture() override { ResetScores(); }
 
     static void ResetScores() {
         game::ScoreManager::ResetScore();
@@ -65,18 +52,11 @@ protected:
 
     double Now() const { return scene.clock().time; }
 
-    std::vector<std::string> Errors() const {
-        std::vector<std::string> errors;
-        for (const auto& [level, message] : logged)
-            if (level == engine::LogLevel::Error) errors.push_back(message);
-        return errors;
-    }
+    std::vector<std::string> Errors() const { return capturedLog.Messages(engine::LogLevel::Error); }
 
+    TempFolder dataFolder;
     engine::Scene scene;
-    std::vector<std::pair<engine::LogLevel, std::string>> logged;
-
-private:
-    engine::Log::Sink previousSink;
+    LogCapture capturedLog;
 };
 
-}  // namespace ui_testing
+}  // namespace testing_support

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace engine {
 namespace {
 
@@ -48,6 +50,16 @@ struct Case {
     SDL_Event event;
     std::optional<InputEvent> expected;
 };
+
+// What the case expects, so that test lists read "ignored", "key 104 down" or "pointer at (200, 120)".
+void PrintTo(const Case& c, std::ostream* out) {
+    if (!c.expected)
+        *out << "ignored";
+    else if (c.expected->kind == InputEvent::Kind::Key)
+        *out << "key " << c.expected->key << (c.expected->down ? " down" : " up");
+    else
+        *out << "pointer at (" << c.expected->position.x << ", " << c.expected->position.y << ")";
+}
 
 class SdlEventTranslatorTest : public ::testing::TestWithParam<Case> {};
 

@@ -13,8 +13,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/backends/sdl/SdlTestEnvironment.h"
-#include "tests/engine/storage/TempFolder.h"
 #include "tests/support/Picture.h"
+#include "tests/support/ScopedResourcesRoot.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -80,7 +81,7 @@ protected:
         return path;
     }
 
-    testing_sdl::SdlTestEnvironment environment;
+    testing_support::SdlTestEnvironment environment;
     testing_support::TempFolder folder;
 };
 
@@ -136,7 +137,7 @@ TEST_F(SdlOffscreenTest, SavingWhereNoFileCanBeWrittenThrows) {
 }
 
 TEST_F(SdlOffscreenTest, MissingFontIsAClearError) {
-    Resources::SetRoot(folder.Path());
+    testing_support::ScopedResourcesRoot noFont{folder.Path()};
     ShowcaseScene showcase;
     try {
         SdlOffscreen offscreen(showcase.scene, kWidth, kHeight);

@@ -1,5 +1,6 @@
 #include "engine/backends/sdl/SdlPlatform.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -9,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Screen.h"
 #include "engine/time/Application.h"
-#include "engine/ui/Screen.h"
 #include "tests/engine/backends/sdl/SdlTestEnvironment.h"
 
 namespace engine {
@@ -45,7 +46,7 @@ class SdlPlatformTest : public ::testing::Test {
 protected:
     ~SdlPlatformTest() override { Application::SetTargetFrameRate(-1); }
 
-    testing_sdl::SdlTestEnvironment environment;
+    testing_support::SdlTestEnvironment environment;
     Scene scene;
     Probe& probe = scene.CreateGameObject("Probe").AddComponent<Probe>();
 };

@@ -1,30 +1,32 @@
 #pragma once
-// What the SDL backend's tests share: no display (the dummy video driver), the build's runtime
-// resources (for the font), and the screen put back as they found it.
+// What the SDL backend's tests share: no display (the dummy video driver), a fresh platform with
+// the build's runtime resources (for the font), and the screen and resources root put back as
+// they found them.
 #include <cstdlib>
-#include <string>
 
-#include "engine/storage/Resources.h"
-#include "engine/ui/Screen.h"
+#include "engine/base/Screen.h"
+#include "tests/support/ResetPlatform.h"
+#include "tests/support/ScopedResourcesRoot.h"
+#include "tests/support/TempFolder.h"
 
-namespace engine::testing_sdl {
+namespace testing_support {
 
 class SdlTestEnvironment {
 public:
-    SdlTestEnvironment() : previousRoot_(Resources::Root()) {
+    SdlTestEnvironment() {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        Resources::SetRoot(CHAINUP_RESOURCES_DIR);
+        ResetPlatform(dataFolder_.Path());
     }
     ~SdlTestEnvironment() {
-        Resources::SetRoot(previousRoot_);
-        Screen::SetSize(1080, 1920);
-        Screen::SetRefreshRate(60);
+        engine::Screen::SetSize(1080, 1920);
+        engine::Screen::SetRefreshRate(60);
     }
     SdlTestEnvironment(const SdlTestEnvironment&) = delete;
     SdlTestEnvironment& operator=(const SdlTestEnvironment&) = delete;
 
 private:
-    std::string previousRoot_;
+    TempFolder dataFolder_;
+    ScopedResourcesRoot root_{CHAINUP_RESOURCES_DIR};
 };
 
-}  // namespace engine::testing_sdl
+}  // namespace testing_support

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -23,11 +26,25 @@ namespace {
 
 class ConfigurationTest : public testing_support::ConfigurationFixture {};
 
-TEST(ConfigurationPathTest, IsTheTypeNameWithoutConfiguration) {
-    EXPECT_EQ(Configuration::LoadAsyncPath<LevelsConfiguration>(), "_Configuration/Levels");
-    EXPECT_EQ(Configuration::LoadAsyncPath<GUIConfiguration>(), "_Configuration/GUI");
-    EXPECT_EQ(Configuration::LoadAsyncPath<GameplayConfiguration>(), "_Configuration/Gameplay");
-    EXPECT_EQ(Configuration::LoadAsyncPath<ColorTheme>(), "_Configuration/ColorTheme");
+// A kind whose declared name has no shipped file stops the game at start-up; a shipped file that no
+// kind names is a setting nobody reads. The colour theme is named by Assets.json instead.
+TEST(ConfigurationAssetNameTest, EveryKindNamesAShippedFileAndEveryShippedFileIsRead) {
+    const std::string folder = std::string(CHAINUP_RESOURCES_DIR) + "/_Configuration";
+    std::ifstream assets(folder + "/" + std::string(AssetsConfiguration::kAssetName) + ".json");
+    ASSERT_TRUE(assets) << "no " << AssetsConfiguration::kAssetName << ".json in " << folder;
+
+    std::set<std::string> read = {
+        std::string(AssetsConfiguration::kAssetName),   std::string(AudioConfiguration::kAssetName),
+        std::string(EditorConfiguration::kAssetName),   std::string(GUIConfiguration::kAssetName),
+        std::string(GameplayConfiguration::kAssetName), std::string(LevelsConfiguration::kAssetName),
+        nlohmann::json::parse(assets).at("ColorTheme").get<std::string>(),
+    };
+    std::set<std::string> shipped;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        EXPECT_EQ(entry.path().extension(), ".json") << entry.path();
+        shipped.insert(entry.path().stem().string());
+    }
+    EXPECT_EQ(read, shipped);
 }
 
 TEST_F(ConfigurationTest, InstanceLoadsOnceAndKeepsTheAsset) {

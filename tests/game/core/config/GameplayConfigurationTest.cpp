@@ -5,8 +5,8 @@
 
 #include "engine/storage/PersistentData.h"
 #include "game/core/PlayerProgressHelper.h"
-#include "tests/engine/storage/LogCapture.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -1,0 +1,13 @@
+#include "game/ui/hud/NewRecord.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/play/ScoreManager.h"
+
+namespace game {
+
+void NewRecord::Awake() {
+    const int score = ScoreManager::Score();
+    if (newRecordHeader && score == ScoreManager::BestScore() && score > 0) newRecordHeader->SetActive(true);
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+// The final score, or with isBest the best score, on the game-over screen. It is written once, when
+// the game-over state is entered, and keeps those values when the score is reset right after.
+#include "game/ui/hud/ScoreLabel.h"
+
+namespace game {
+
+class ScoreTextLose : public ScoreLabel {
+public:
+    static constexpr const char* ScoreFormat = "Your score: {0}";
+    static constexpr const char* BestFormat = "Best score: {0}";
+
+    ScoreTextLose() : ScoreLabel(kKind) {}
+
+private:
+    static constexpr Kind kKind{
+        "ScoreTextLose", ScoreFormat, BestFormat,
+        [](GameState entered) { return entered == GameState::GameOverWin || entered == GameState::GameOverLose; },
+        false};
+};
+
+}  // namespace game

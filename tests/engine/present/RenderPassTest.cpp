@@ -1,0 +1,143 @@
+#include "engine/present/RenderPass.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/engine/render/FakeRenderer.h"
+#include "tests/support/ResetPlatform.h"
+#include "tests/support/TempFolder.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kYellow{1, 1, 0}, kWhite{1, 1, 1}, kCyan{0, 1, 1},
+    kMagenta{1, 0, 1};
+
+bool SameRgb(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+// The colours of the opaque vertices in drawing order, one entry per stretch of a colour.
+std::vector<Color> DrawnColours(const DrawList& list) {
+    std::vector<Color> out;
+    for (const DrawVertex& v : list.vertices())
+        if (v.color.a > 0 && (out.empty() || !SameRgb(out.back(), v.color))) out.push_back(v.color);
+    return out;
+}
+
+void ExpectColours(const std::vector<Color>& actual, const std::vector<Color>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) EXPECT_TRUE(SameRgb(actual[i], expected[i])) << "entry " << i;
+}
+
+// A 1080 x 1920 screen through a camera of size 5: 192 pixels per world unit, origin in the middle.
+class RenderPassTest : public ::testing::Test {
+protected:
+    RenderPassTest() {
+        testing_support::ResetPlatform(dataFolder.Path());
+        GameObject& eye = scene.CreateGameObject("Camera");
+        eye.transform().SetPosition({0, 0, -10});
+        camera = &eye.AddComponent<Camera>();
+        camera->backgroundColor = Color{0.1f, 0.2f, 0.3f};
+    }
+
+    ShapeRenderer& AddShape(Color tint, int order, GameObject* parent = nullptr) {
+        auto& shape = scene.CreateGameObject("Shape", parent).AddComponent<ShapeRenderer>();
+        shape.tint = tint;
+        shape.sortingOrder = order;
+        return shape;
+    }
+
+    Image& AddImage(Canvas& canvas, Color color) {
+        GameObject& object = scene.CreateGameObject("Image", &canvas.gameObject());
+        object.AddComponent<RectTransform>();
+        Image& image = object.AddComponent<Image>();
+        image.color = color;
+        return image;
+    }
+
+    Canvas& AddCanvas(int sortOrder) {
+        Canvas& canvas = scene.CreateGameObject("Canvas").AddComponent<Canvas>();
+        canvas.sortOrder = sortOrder;
+        return canvas;
+    }
+
+    testing_support::TempFolder dataFolder;
+    Scene scene;
+    Camera* camera = nullptr;
+    testing_support::FakeRenderer renderer;
+    RenderPass pass{scene, renderer};
+};
+
+TEST_F(RenderPassTest, DrawsWorldRenderersBySortingOrderThenSceneOrder) {
+    AddShape(kRed, 2);
+    AddShape(kGreen, 0);
+    AddShape(kBlue, 1);
+    AddShape(kYellow, 0);
+    pass.Build();
+    ExpectColours(DrawnColours(pass.drawList()), {kGreen, kYellow, kBlue, kRed});
+}
+
+TEST_F(RenderPassTest, SkipsInactiveObjectsAndDisabledRenderers) {
+    GameObject& hidden = scene.CreateGameObject("Hidden");
+    AddShape(kRed, 0, &hidden);
+    hidden.SetActive(false);
+    AddShape(kGreen, 0).SetEnabled(false);
+    AddShape(kBlue, 0);
+    pass.Build();
+    ExpectColours(DrawnColours(pass.drawList()), {kBlue});
+}
+
+TEST_F(RenderPassTest, DrawsCanvasesAfterTheWorldBySortOrderWithTheirGroupsAlpha) {
+    Canvas& upper = AddCanvas(5);
+    AddImage(upper, kMagenta);
+    upper.gameObject().AddComponent<CanvasGroup>().alpha = 0.5f;
+    Canvas& lower = AddCanvas(-1);
+    AddImage(lower, kCyan);
+    AddShape(kWhite, 100);  // a world renderer, however high its order, stays under the interface
+    pass.Build();
+    ExpectColours(DrawnColours(pass.drawList()), {kWhite, kCyan, kMagenta});
+    float magentaAlpha = 0;
+    for (const DrawVertex& v : pass.drawList().vertices())
+        if (SameRgb(v.color, kMagenta)) magentaAlpha = std::max(magentaAlpha, v.color.a);
+    EXPECT_FLOAT_EQ(magentaAlpha, 0.5f);
+}
+
+TEST_F(RenderPassTest, WorldTextIsCentredOnItsObjectAtItsLineHeight) {
+    GameObject& object = scene.CreateGameObject("Label");
+    object.transform().SetPosition({1, 0, 0});
+    auto& label = object.AddComponent<TextLabel>();
+    label.text = "12";
+    label.fontSize = 0.5f;
+    pass.Build();
+    const auto& commands = pass.drawList().commands();
+    ASSERT_EQ(commands.size(), 1u);
+    ASSERT_EQ(commands[0].kind, DrawCommand::Kind::Text);
+    EXPECT_EQ(pass.drawList().TextOf(commands[0]), "12");
+    EXPECT_FLOAT_EQ(commands[0].lineHeight, 96);
+    EXPECT_FLOAT_EQ(commands[0].origin.x, 540 + 192 - 48);
+    EXPECT_FLOAT_EQ(commands[0].origin.y, 960 - 48);
+}
+
+TEST_F(RenderPassTest, InstalledPassDrawsEveryFrameUntilItIsGone) {
+    {
+        RenderPass installed(scene, renderer);
+        installed.Install();
+        scene.RunFrame(1.0 / 60);
+        scene.RunFrame(1.0 / 60);
+        EXPECT_EQ(renderer.submitted, 2);
+        EXPECT_EQ(renderer.presented, 2);
+        EXPECT_EQ(renderer.lastClear, camera->backgroundColor);
+    }
+    scene.RunFrame(1.0 / 60);
+    EXPECT_EQ(renderer.submitted, 2);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include "game/board/GridManager.h"
+#include "game/board/GridNode.h"
+#include "game/core/PlayerProgressHelper.h"
+#include "game/flow/GameManager.h"
+#include "game/play/PlayerInput.h"
+#include "game/play/ScoreManager.h"
+#include "game/play/TapManager.h"
+#include "game/ui/hud/SaveFailedNotice.h"
+#include "tests/support/Boards.h"
+#include "tests/support/EventLog.h"
+#include "tests/support/GameFixture.h"
+
+using namespace testing_support;
+using game::GameManager;
+using game::GameState;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+Board Filled(int number) { return Board(7, std::vector<int>(5, number)); }
+
+game::PlayerProgress ReadBack() { return game::PlayerProgressHelper::ReadPlayerProgress(); }
+
+}  // namespace
+
+TEST(GameManagerTest, StartingTilePositionCentresTheBoard) {
+    struct Case {
+        int width, height;
+        engine::Vector3 expected;
+    };
+    for (const Case& c : {Case{5, 7, {0, 0, 0}}, Case{6, 7, {-0.5f, 0, 0}}, Case{5, 8, {0, 0.5f, 0}},
+                          Case{2, 2, {-0.5f, 0.5f, 0}}})
+        EXPECT_EQ(GameManager::GetStartingTilePosition(c.width, c.height), c.expected) << c.width << "x" << c.height;
+}
+
+TEST(GameManagerTest, FirstLaunchWritesANewRecordAndStaysInTheTutorial) {
+    GameFixture game;
+    EXPECT_TRUE(std::filesystem::exists(game.dataDir() / "zubpp"));
+    EXPECT_EQ(GameManager::instance()->GameState(), GameState::Tutorial);
+    EXPECT_EQ(game::TapManager::instance()->TapsLeft(), 4);
+    game.session().Frames(3);
+    EXPECT_EQ(GameManager::instance()->GameState(), GameState::Tutorial) << "neither PreGameplay nor Gameplay follows";
+}
+
+TEST(GameManagerTest, AReturningPlayerGetsAFreshBoardThroughPreGameplay) {
+    EventLog log;
+    GameFixture game({.tutorialDone = true});
+    EXPECT_EQ(log.Only("OnTapUpdate"), (Lines{"OnTapUpdate 5"}));
+    EXPECT_EQ(log.Only("PostGameStateChange"), (Lines{"PostGameStateChange PreGameplay Tutorial",
+                                                      "PostGameStateChange Gameplay PreGameplay"}));
+    EXPECT_EQ(GameManager::instance()->GameState(), GameState::Gameplay);
+    EXPECT_EQ(GameManager::instance()->PreviousGameState(), GameState::PreGameplay);
+    EXPECT_EQ(game::TapManager::instance()->TapsLeft(), 5);
+    EXPECT_EQ(game.CurrentBoard().size(), 7u);
+}
+
+TEST(GameManagerTest, ASavedLevelComesBackWithItsTapsAndTiles) {
+    GameFixture game({.saved = SavedLevel{Staircase(), 3, 120, 400}});
+    EXPECT_EQ(game.CurrentBoard(), Staircase());
+    EXPECT_EQ(game::TapManager::instance()->TapsLeft(), 3);
+    EXPECT_EQ(game::ScoreManager::Score(), 120);
+    EXPECT_EQ(game::ScoreManager::BestScore(), 400);
+}
+
+TEST(GameManagerTest, SavingDropsTheLevelWithNoScoreAndKeepsTheLastBoardOverAnEmptyCell) {
+    GameFixture game({.saved = SavedLevel{Staircase(), 3, 0, 400}});
+    game.session().Pause();
+    game::PlayerProgress saved = ReadBack();
+    EXPECT_FALSE(saved.isLevelSaved) << "score 0";
+    EXPECT_EQ(saved.gameData, nullptr);
+
+    game::ScoreManager::AddPoints(1);
+    game.session().Pause();
+    EXPECT_TRUE(ReadBack().isLevelSaved);
+
+    game::GridManager::instance()->Nodes.front()->Tile = nullptr;
+    game.session().Pause();
+    const game::PlayerProgress kept = ReadBack();
+    ASSERT_TRUE(kept.isLevelSaved) << "a board with a hole keeps the last whole one";
+    EXPECT_EQ(kept.gameData->Tiles.size(), 35u);
+}
+
+TEST(GameManagerTest, PauseStoresTheQuitTimeAndTheBoard) {
+    GameFixture game({.saved = SavedLevel{Staircase(), 2, 50, 400}});
+    game.session().Pause();
+    const game::PlayerProgress saved = ReadBack();
+    ASSERT_TRUE(saved.isLevelSaved);
+    EXPECT_EQ(saved.gameData->TapsLeft, 2);
+    EXPECT_EQ(saved.gameData->Tiles.size(), 35u);
+    EXPECT_GT(saved.appQuitTime, 1063995150.0) << "minutes since year 1, after 2024";
+}
+
+TEST(GameManagerTest, TryAgainIgnoresTheSavedMarkAfterALoss) {
+    GameFixture game({.saved = SavedLevel{Staircase(), 1, 50, 400}});
+    game.Tap(0, 0);  // a 1 that rises beside a single 2: no merge, and the last tap is gone
+    game.Settle();
+    ASSERT_EQ(GameManager::instance()->GameState(), GameState::GameOverLose);
+    EXPECT_FALSE(ReadBack().isLevelSaved) << "the losing tap's save writes the loss";
+    // Even a mark still set is ignored after a loss.
+    GameManager::instance()->Progress.isLevelSaved = true;
+    GameManager::instance()->Progress.gameData = GameManager::instance()->CurrentGameData;
+    GameManager::instance()->StartLevel();
+    game.Settle();
+    EXPECT_EQ(game::TapManager::instance()->TapsLeft(), 5);
+    EXPECT_NE(game.CurrentBoard(), Staircase());
+}
+
+TEST(GameManagerTest, SettingTheStateAnnouncesItTwiceEvenWhenUnchanged) {
+    GameFixture game({.tutorialDone = true});
+    EventLog log;
+    GameManager::instance()->OnLevelWin();
+    EXPECT_EQ(log.Only("PreGameStateChange"), (Lines{"PreGameStateChange GameOverWin Gameplay", "PreGameStateChange Menu GameOverWin"}));
+    EXPECT_EQ(log.Only("PostGameStateChange"), (Lines{"PostGameStateChange GameOverWin Gameplay", "PostGameStateChange Menu GameOverWin"}));
+    EXPECT_EQ(ReadBack().Level, 1) << "the win is written at once";
+    log.Clear();
+    GameManager::instance()->GoToMenu();
+    EXPECT_EQ(log.lines, (Lines{"PreGameStateChange Menu Menu", "PostGameStateChange Menu Menu"}));
+}
+
+TEST(GameManagerTest, ASecondGameManagerRemovesItself) {
+    GameFixture game;
+    engine::GameObject& extra = game.session().scene().CreateGameObject("extra");
+    extra.AddComponent<GameManager>();
+    EXPECT_FALSE(extra.IsAlive());
+    EXPECT_TRUE(GameManager::instance()->IsAlive());
+}
+
+TEST(GameManagerTest, ScoreChangesAreMirroredIntoTheRecord) {
+    GameFixture game({.saved = SavedLevel{Filled(1), 5, 10, 20}});
+    game::ScoreManager::AddPoints(3);
+    EXPECT_EQ(GameManager::instance()->Progress.score, 40);
+    EXPECT_EQ(GameManager::instance()->Progress.bestScore, 40);
+}
+
+TEST(GameManagerTest, EachSettledTurnIsWrittenSoAKillKeepsIt) {
+    GameFixture game({.saved = SavedLevel{CornerMerge(), 4, 100, 500}});
+    game.Tap(0, 0);
+    game.Settle();
+    game.Tap(4, 6);  // merges nothing: settled at once
+    const Board played = game.CurrentBoard();
+    const int score = game::ScoreManager::Score();
+    ASSERT_EQ(game::TapManager::instance()->TapsLeft(), 3);
+    game.Kill();
+    EXPECT_EQ(game.CurrentBoard(), played);
+    EXPECT_EQ(game::TapManager::instance()->TapsLeft(), 3);
+    EXPECT_EQ(game::ScoreManager::Score(), score);
+}
+
+TEST(GameManagerTest, APauseMidTurnKeepsTheLastSettledBoardAndItsScore) {
+    GameFixture game({.saved = SavedLevel{CornerMerge(), 4, 100, 500}});
+    game.Tap(0, 0);
+    // Until the merge has scored: the board still has the hole the group left.
+    ASSERT_TRUE(game.session().platform().RunUntil([] { return game::ScoreManager::Score() > 100; }, 5));
+    game.session().Pause();
+    const game::PlayerProgress saved = ReadBack();
+    ASSERT_TRUE(saved.isLevelSaved);
+    EXPECT_EQ(saved.score, 100);
+    EXPECT_EQ(saved.gameData->TapsLeft, 4);
+    game.Kill();
+    EXPECT_EQ(game.CurrentBoard(), CornerMerge());
+}
+
+TEST(GameManagerTest, AFailedSaveIsShownUntilTheNextGoodOne) {
+    GameFixture game({.saved = SavedLevel{CornerMerge(), 4, 100, 500}});
+    const auto save = game.dataDir() / "zubpp";
+    const auto noticeShown = [&game] {
+        const nlohmann::ordered_json dump = game.session().Dump();
+        for (const auto& text : dump["texts"])
+            if (text == game::SaveFailedNotice::Text) return true;
+        return false;
+    };
+    std::filesystem::remove(save);
+    std::filesystem::create_directory(save);  // nothing can replace a folder, not even as root
+    game.session().Pause();
+    EXPECT_TRUE(noticeShown());
+    game.session().Resume();
+    game.Tap(4, 6);
+    EXPECT_TRUE(noticeShown()) << "tried again at the next save point, still failing";
+    std::filesystem::remove(save);
+    game.Tap(4, 5);
+    EXPECT_FALSE(noticeShown());
+    EXPECT_TRUE(ReadBack().isLevelSaved);
+}
+
+TEST(GameManagerTest, ASavedBudgetOfZeroOrLessStaysLostUntilTryAgain) {
+    for (const int taps : {0, -3}) {
+        SCOPED_TRACE(taps);
+        GameFixture game({.saved = SavedLevel{Staircase(), taps, 120, 400}});
+        game.session().Frames(3);
+        EXPECT_EQ(GameManager::instance()->GameState(), GameState::GameOverLose);
+        EXPECT_EQ(game.session().Dump()["screens"].back(), "GameoverLose");
+        GameManager::instance()->StartLevel();
+        game.Settle();
+        EXPECT_EQ(GameManager::instance()->GameState(), GameState::Gameplay);
+        EXPECT_EQ(game::TapManager::instance()->TapsLeft(), 5);
+    }
+}
+
+TEST(GameManagerTest, ASavedLevelWithNoUsableTileIsNoSavedLevelAndHolesAreFilled) {
+    for (const int number : {0, 4}) {  // no tile to place; tiles all alike, so all the highest
+        GameFixture unplayable({.saved = SavedLevel{Filled(number), 3, 120, 400}});
+        EXPECT_EQ(game::TapManager::instance()->TapsLeft(), 5) << number << ": a fresh level";
+        EXPECT_NE(unplayable.CurrentBoard(), Filled(number));
+    }
+    Board holed = Staircase();
+    holed[0][0] = holed[3][2] = 0;
+    GameFixture partial({.saved = SavedLevel{holed, 3, 120, 400}});
+    EXPECT_EQ(game::TapManager::instance()->TapsLeft(), 3);
+    const Board restored = partial.CurrentBoard();
+    EXPECT_GE(restored[0][0], 1);
+    EXPECT_GE(restored[3][2], 1);
+    EXPECT_EQ(restored[6], Staircase()[6]);
+    EXPECT_TRUE(game::PlayerInput::instance()->inputEnabled());
+}
+
+TEST(GameManagerTest, APauseBeforePlayStartsKeepsTheRestoredBoard) {
+    GameFixture game({.saved = SavedLevel{Staircase(), 3, 120, 400}, .enterGameplay = false});
+    ASSERT_EQ(GameManager::instance()->GameState(), GameState::PreGameplay);
+    game.session().Pause();
+    const game::PlayerProgress saved = ReadBack();
+    ASSERT_TRUE(saved.isLevelSaved);
+    EXPECT_EQ(saved.gameData->Tiles.size(), 35u);
+}

@@ -1,0 +1,57 @@
+#include "game/ui/fitting/Zub_GUIEventSystemLock.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/EventSystem.h"
+#include "tests/game/ui/UiFixture.h"
+
+namespace {
+
+using namespace testing_support;
+using game::Zub_GUIEventSystemLock;
+
+class Zub_GUIEventSystemLockTest : public UiFixture {
+protected:
+    Zub_GUIEventSystemLockTest() {
+        engine::GameObject& object = scene.CreateGameObject("EventSystem");
+        dispatcher = &object.AddComponent<engine::EventSystem>();
+        lock = &object.AddComponent<Zub_GUIEventSystemLock>();
+    }
+
+    engine::EventSystem* dispatcher = nullptr;
+    Zub_GUIEventSystemLock* lock = nullptr;
+};
+
+TEST_F(Zub_GUIEventSystemLockTest, ALockInForceIsNeitherExtendedNorRestarted) {
+    lock->LockForTime();
+    EXPECT_FALSE(dispatcher->enabled());
+    RunFor(0.1);
+    lock->LockForTime();
+    RunFor(0.08);
+    EXPECT_FALSE(dispatcher->enabled());
+    RunFor(0.02);
+    EXPECT_TRUE(dispatcher->enabled()) << "0.2 s after the first lock";
+    lock->LockForTime();
+    EXPECT_FALSE(dispatcher->enabled()) << "the timed unlock frees the lock for the next press";
+}
+
+TEST_F(Zub_GUIEventSystemLockTest, AnOpenEndedLockHoldsUntilUnlocked) {
+    lock->Lock();
+    lock->LockForTime();
+    RunFor(1);
+    EXPECT_FALSE(dispatcher->enabled());
+    lock->Unlock();
+    EXPECT_TRUE(dispatcher->enabled());
+    lock->Unlock();
+    EXPECT_TRUE(dispatcher->enabled());
+}
+
+TEST_F(Zub_GUIEventSystemLockTest, ASecondLockDestroysItsOwnObject) {
+    engine::GameObject& second = scene.CreateGameObject("EventSystem2");
+    second.AddComponent<engine::EventSystem>();
+    second.AddComponent<Zub_GUIEventSystemLock>();
+    EXPECT_FALSE(second.IsAlive());
+    EXPECT_EQ(Zub_GUIEventSystemLock::instance(), lock);
+}
+
+}  // namespace

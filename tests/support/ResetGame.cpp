@@ -1,0 +1,16 @@
+#include "tests/support/ResetGame.h"
+
+#include "game/core/config/Configuration.h"
+#include "game/play/ScoreManager.h"
+
+namespace testing_support {
+
+void ResetGame(const std::string& dataFolder, std::uint64_t seed) {
+    ResetPlatform(dataFolder, seed);
+    game::Configuration::ResetAll();
+    game::ScoreManager::ResetScore();
+    game::ScoreManager::ResetBestScore();
+    game::ScoreManager::ResetCombo();
+}
+
+}  // namespace testing_support

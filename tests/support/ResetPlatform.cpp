@@ -1,0 +1,24 @@
+#include "tests/support/ResetPlatform.h"
+
+#include "engine/base/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/math/Random.h"
+#include "engine/storage/PersistentData.h"
+#include "engine/storage/Resources.h"
+#include "engine/time/Application.h"
+
+namespace testing_support {
+
+void ResetPlatform(const std::string& dataFolder, std::uint64_t seed) {
+    engine::Screen::SetSize(1080, 1920);
+    engine::Screen::ClearSafeArea();
+    engine::Screen::SetRefreshRate(60);
+    engine::Random::Seed(seed);
+    engine::Application::SetTargetFrameRate(-1);
+    engine::Application::SetVSyncCount(0);
+    engine::Input::Reset();
+    engine::PersistentData::SetPath(dataFolder);
+    engine::Resources::SetRoot(CHAINUP_RESOURCES_DIR);
+}
+
+}  // namespace testing_support
