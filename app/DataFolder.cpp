@@ -35,7 +35,8 @@ void PrepareDataFolder(const std::string& folder) {
     fs::create_directories(folder, error);
     if (!error) return;
     const fs::path blocker = BlockingAncestor(folder);
-    const std::string reason = blocker.empty() ? SystemReason(error.value()) : "\"" + blocker.string() + "\" is not a folder";
+    const std::string reason =
+        blocker.empty() ? SystemReason(error.value()) : "\"" + blocker.string() + "\" is not a folder";
     throw DataFolderError("cannot make the data folder \"" + folder + "\": " + reason);
 }
 

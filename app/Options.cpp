@@ -16,8 +16,8 @@ bool ParseNumber(const std::string& text, Number& out) {
 void ParseScreen(const std::string& value, Options& options) {
     const auto x = value.find('x');
     int width = 0, height = 0;
-    if (x == std::string::npos || !ParseNumber(value.substr(0, x), width) || !ParseNumber(value.substr(x + 1), height) ||
-        width < 1 || height < 1 || width > 16384 || height > 16384)
+    if (x == std::string::npos || !ParseNumber(value.substr(0, x), width) ||
+        !ParseNumber(value.substr(x + 1), height) || width < 1 || height < 1 || width > 16384 || height > 16384)
         throw UsageError("--screen expects WIDTHxHEIGHT in pixels, got \"" + value + "\"");
     options.screenWidth = width;
     options.screenHeight = height;
@@ -56,7 +56,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
         } else if (argument == "--seed") {
             std::uint64_t seed = 0;
             const std::string& text = value();
-            if (!ParseNumber(text, seed)) throw UsageError("--seed expects a non-negative integer, got \"" + text + "\"");
+            if (!ParseNumber(text, seed))
+                throw UsageError("--seed expects a non-negative integer, got \"" + text + "\"");
             options.seed = seed;
         } else if (argument == "--screen") {
             ParseScreen(value(), options);

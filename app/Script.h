@@ -29,8 +29,8 @@ struct Command {
     int line = 0;
     double number = 0;  // frames N, wait SECONDS
     int column = 0, row = 0;
-    std::string path;   // screenshot FILE
-    std::string text;   // the line as written, for messages
+    std::string path;  // screenshot FILE
+    std::string text;  // the line as written, for messages
 };
 
 // Reads the whole script first, so a bad line is reported before anything runs.

@@ -21,7 +21,8 @@ void BM_HeadlessTapAndSettle(benchmark::State& state) {
             session.Settle();
         }
     }
-    state.counters["taps_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["taps_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_HeadlessTapAndSettle)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

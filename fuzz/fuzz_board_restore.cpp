@@ -70,7 +70,8 @@ game::PlayerProgress HostileRecord(FuzzedDataProvider& bytes) {
     const int count = whole ? cells : bytes.ConsumeIntegralInRange(0, kMaxTiles);
     for (int i = 0; i < count && bytes.remaining_bytes() > 0; ++i) {
         const int cell = whole ? i : bytes.ConsumeIntegralInRange(0, cells - 1);
-        progress.gameData->Tiles.emplace_back(TilePosition(bytes, levels.Width, levels.Height, cell), Number(bytes, 1, 12));
+        progress.gameData->Tiles.emplace_back(TilePosition(bytes, levels.Width, levels.Height, cell),
+                                              Number(bytes, 1, 12));
     }
     return progress;
 }
@@ -82,7 +83,10 @@ public:
     void Act() {
         FuzzedDataProvider& bytes = bytes_;
         switch (bytes.ConsumeIntegralInRange(0, 9)) {
-            case 0: case 1: case 2: case 3: TapSomewhere(); break;
+            case 0:
+            case 1:
+            case 2:
+            case 3: TapSomewhere(); break;
             case 4: session_->Frames(bytes.ConsumeIntegralInRange(1, 20)); break;
             case 5: session_->Wait(bytes.ConsumeFloatingPointInRange(0.0, 2.0)); break;
             case 6: session_->Settle(); break;

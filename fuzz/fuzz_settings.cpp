@@ -63,8 +63,7 @@ game::PlayerProgress OneTapFromLosing() {
 void TapAlongTheBottomRow(chainup::GameSession& session) {
     for (int tap = 0; tap < kTaps; ++tap) {
         const chainup::Board board = session.CurrentBoard();
-        if (!board.empty() && !board.front().empty())
-            session.Tap(tap % static_cast<int>(board.front().size()), 0);
+        if (!board.empty() && !board.front().empty()) session.Tap(tap % static_cast<int>(board.front().size()), 0);
         session.Wait(kSecondsBetweenTaps);
     }
 }
@@ -95,7 +94,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fs::create_directories(ConfigurationFolder());
     fs::create_directories(DataFolder());
     for (const char* name : kAssets) {
-        const std::string shipped = fuzz::ReadWhole(fs::path(CHAINUP_RESOURCES_DIR) / "_Configuration" / (std::string(name) + ".json"));
+        const std::string shipped =
+            fuzz::ReadWhole(fs::path(CHAINUP_RESOURCES_DIR) / "_Configuration" / (std::string(name) + ".json"));
         ShippedAssets()[name] = shipped;
         fuzz::WriteWhole(AssetFile(name), shipped);
     }

@@ -25,9 +25,7 @@ void Input::ProcessFrame(double time) {
 
 void Input::Apply(const InputEvent& event) {
     switch (event.kind) {
-        case InputEvent::Kind::MouseMove:
-            mousePosition_ = pointerPosition_ = event.position;
-            break;
+        case InputEvent::Kind::MouseMove: mousePosition_ = pointerPosition_ = event.position; break;
         case InputEvent::Kind::MouseButton:
             mousePosition_ = pointerPosition_ = event.position;
             if (event.button != 0) break;
@@ -37,9 +35,7 @@ void Input::Apply(const InputEvent& event) {
             break;
         case InputEvent::Kind::TouchDown:
         case InputEvent::Kind::TouchMove:
-        case InputEvent::Kind::TouchUp:
-            pointerPosition_ = event.position;
-            break;
+        case InputEvent::Kind::TouchUp: pointerPosition_ = event.position; break;
         case InputEvent::Kind::Key:
             if (event.down) {
                 if (!keysHeld_.count(event.key)) keysWentDown_.insert(event.key);

@@ -42,7 +42,8 @@ void InputAction::Handle(const InputEvent& event, double time) {
     using Kind = InputEvent::Kind;
     if (type_ == Type::Value) {
         const bool mouse = event.kind == Kind::MouseMove || event.kind == Kind::MouseButton;
-        const bool touch = event.kind == Kind::TouchDown || event.kind == Kind::TouchMove || event.kind == Kind::TouchUp;
+        const bool touch =
+            event.kind == Kind::TouchDown || event.kind == Kind::TouchMove || event.kind == Kind::TouchUp;
         if ((mouse && Bound("<Mouse>/position")) || (touch && Bound("<Touchscreen>/position"))) value_ = event.position;
         return;
     }

@@ -7,17 +7,21 @@ namespace engine {
 struct InputEvent {
     enum class Kind { MouseMove, MouseButton, TouchDown, TouchMove, TouchUp, Key };
     Kind kind = Kind::MouseMove;
-    Vector2 position;  // screen pixels, origin bottom-left (pointer events)
-    bool down = false; // MouseButton and Key
-    int button = 0;    // MouseButton: 0 is the left button
-    int key = 0;       // Key: a KeyCode value
+    Vector2 position;   // screen pixels, origin bottom-left (pointer events)
+    bool down = false;  // MouseButton and Key
+    int button = 0;     // MouseButton: 0 is the left button
+    int key = 0;        // Key: a KeyCode value
 };
 
 // Key codes the game may bind; the backend maps its own codes to these.
 enum KeyCode : int {
     KeyNone = 0,
     KeySpace = ' ',
-    KeyA = 'a', KeyH = 'h', KeyF = 'f', KeyS = 's', KeyEscape = 27,
+    KeyA = 'a',
+    KeyH = 'h',
+    KeyF = 'f',
+    KeyS = 's',
+    KeyEscape = 27,
 };
 
 }  // namespace engine

@@ -73,7 +73,8 @@ void RenderPass::CollectWorld(const GameObject& object) {
         else if (auto* text = dynamic_cast<const TextLabel*>(c); text && !dynamic_cast<const UIText*>(c))
             add(Kind::Text, text->sortingOrder);
         else if (auto* trail = dynamic_cast<const TrailRenderer*>(c)) add(Kind::Trail, trail->sortingOrder);
-        else if (auto* particles = dynamic_cast<const ParticleSystem*>(c)) add(Kind::Particles, particles->sortingOrder);
+        else if (auto* particles = dynamic_cast<const ParticleSystem*>(c))
+            add(Kind::Particles, particles->sortingOrder);
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) CollectWorld(object.GetChild(i));
 }
@@ -84,7 +85,8 @@ void RenderPass::DrawWorld(const Camera& camera) {
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.sequence < b.sequence;
     });
-    pixelsPerUnit_ = Vector2::Distance(Vector2(camera.WorldToScreenPoint({1, 0, 0})), Vector2(camera.WorldToScreenPoint({0, 0, 0})));
+    pixelsPerUnit_ =
+        Vector2::Distance(Vector2(camera.WorldToScreenPoint({1, 0, 0})), Vector2(camera.WorldToScreenPoint({0, 0, 0})));
     for (const Item& item : items_) DrawItem(item, camera);
 }
 
@@ -118,7 +120,8 @@ void RenderPass::DrawShape(const ShapeRenderer& shape, const Camera& camera) {
 }
 
 void RenderPass::DrawSprite(const SpriteRenderer& sprite, const Camera& camera) {
-    DrawSpriteQuad(sprite.sprite, Affine2D::ThroughCamera(sprite.transform(), camera), Centred(sprite.size), sprite.color);
+    DrawSpriteQuad(sprite.sprite, Affine2D::ThroughCamera(sprite.transform(), camera), Centred(sprite.size),
+                   sprite.color);
 }
 
 void RenderPass::DrawSpriteQuad(std::string_view name, const Affine2D& map, Rect local, Color color) {
@@ -180,10 +183,8 @@ void RenderPass::DrawImage(const Image& image, float alpha) {
     if (!rect) return;
     const Affine2D map = Affine2D::FromTransform(image.transform());
     const Color color = Faded(Times(image.color, image.buttonTint), alpha);
-    if (image.sprite.empty())
-        tessellator_.RoundedRect(list_, map, rect->rect(), image.cornerRadius, color);
-    else
-        DrawSpriteQuad(image.sprite, map, rect->rect(), color);
+    if (image.sprite.empty()) tessellator_.RoundedRect(list_, map, rect->rect(), image.cornerRadius, color);
+    else DrawSpriteQuad(image.sprite, map, rect->rect(), color);
 }
 
 void RenderPass::DrawUIText(const UIText& text, float alpha) {
@@ -203,10 +204,8 @@ void RenderPass::DrawText(const TextLabel& label, Vector2 anchor, float lineHeig
     layout_.Build(label.Runs(), {color, lineHeight, wrapWidth, label.alignment}, renderer_);
     for (const TextPiece& piece : layout_.pieces()) {
         const Vector2 corner = anchor + piece.position;
-        if (piece.sprite.empty())
-            list_.AddText(piece.text, corner, lineHeight, piece.color);
-        else
-            DrawSpriteQuad(piece.sprite, {corner, {1, 0}, {0, 1}}, {0, 0, piece.width, lineHeight}, piece.color);
+        if (piece.sprite.empty()) list_.AddText(piece.text, corner, lineHeight, piece.color);
+        else DrawSpriteQuad(piece.sprite, {corner, {1, 0}, {0, 1}}, {0, 0, piece.width, lineHeight}, piece.color);
     }
 }
 

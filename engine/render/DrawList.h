@@ -15,7 +15,7 @@ namespace engine {
 struct DrawVertex {
     Vector2 position;  // pixels
     Color color;
-    Vector2 uv;        // normalised atlas coordinates; untextured shapes sample the atlas's white texel
+    Vector2 uv;  // normalised atlas coordinates; untextured shapes sample the atlas's white texel
 };
 
 struct DrawCommand {

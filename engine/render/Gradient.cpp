@@ -27,10 +27,12 @@ void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<Grad
 }
 
 Color Gradient::Evaluate(float time) const {
-    Color color = Sample(colorKeys_, time, Color{1, 1, 1}, [](const GradientColorKey& k) { return k.color; },
-                         [](Color a, Color b, float t) { return Color::Lerp(a, b, t); });
-    color.a = Sample(alphaKeys_, time, 1.0f, [](const GradientAlphaKey& k) { return k.alpha; },
-                     [](float a, float b, float t) { return a + (b - a) * t; });
+    Color color = Sample(
+        colorKeys_, time, Color{1, 1, 1}, [](const GradientColorKey& k) { return k.color; },
+        [](Color a, Color b, float t) { return Color::Lerp(a, b, t); });
+    color.a = Sample(
+        alphaKeys_, time, 1.0f, [](const GradientAlphaKey& k) { return k.alpha; },
+        [](float a, float b, float t) { return a + (b - a) * t; });
     return color;
 }
 

@@ -76,10 +76,8 @@ private:
     void FlushPending() {
         if (pending_.empty()) return;
         const std::optional<Color> color = colors_.empty() ? std::nullopt : std::optional<Color>(colors_.back());
-        if (!runs_.empty() && !runs_.back().isSprite() && runs_.back().color == color)
-            runs_.back().text += pending_;
-        else
-            runs_.push_back({pending_, color, ""});
+        if (!runs_.empty() && !runs_.back().isSprite() && runs_.back().color == color) runs_.back().text += pending_;
+        else runs_.push_back({pending_, color, ""});
         pending_.clear();
     }
 

@@ -26,7 +26,9 @@ void SdfPainter::FillOutlined(const Distance& shape, Color fill, Color outline, 
     Fill([&shape, width](Vector2 p) { return shape(p) + width; }, fill, feather);
 }
 
-float SdfPainter::CircleDistance(Vector2 p, Vector2 centre, float radius) { return Vector2::Distance(p, centre) - radius; }
+float SdfPainter::CircleDistance(Vector2 p, Vector2 centre, float radius) {
+    return Vector2::Distance(p, centre) - radius;
+}
 
 float SdfPainter::BoxDistance(Vector2 p, Vector2 centre, Vector2 halfSize, float cornerRadius) {
     const float qx = std::abs(p.x - centre.x) - halfSize.x + cornerRadius;

@@ -15,7 +15,7 @@ public:
     enum class Shape { RoundedRect, Circle, Polygon };
 
     Shape shape = Shape::RoundedRect;
-    Vector2 size{1, 1};       // world units, before the object's scale
+    Vector2 size{1, 1};  // world units, before the object's scale
     float cornerRadius = 0.15f;
     int polygonSides = 6;
     std::shared_ptr<Material> sharedMaterial;  // shared palette entry; never copied per object

@@ -9,9 +9,9 @@ namespace engine {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kFeather = 1.0f;        // pixels of the soft rim
-constexpr float kMaxArcError = 0.1f;    // pixels between a segment and the true arc
-constexpr float kMinPointGap = 0.01f;   // pixels; closer points count as one
+constexpr float kFeather = 1.0f;       // pixels of the soft rim
+constexpr float kMaxArcError = 0.1f;   // pixels between a segment and the true arc
+constexpr float kMinPointGap = 0.01f;  // pixels; closer points count as one
 
 float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
 
@@ -47,7 +47,8 @@ void ShapeTessellator::ConvexPolygon(DrawList& list, std::span<const Vector2> ou
 }
 
 void ShapeTessellator::FillOutline(DrawList& list, Color color) {
-    while (outline_.size() > 1 && Vector2::Distance(outline_.front(), outline_.back()) < kMinPointGap) outline_.pop_back();
+    while (outline_.size() > 1 && Vector2::Distance(outline_.front(), outline_.back()) < kMinPointGap)
+        outline_.pop_back();
     const std::size_t n = outline_.size();
     if (n < 3) return;
     const float area = SignedArea(outline_);
@@ -86,12 +87,15 @@ void ShapeTessellator::AddOutlinePoint(Vector2 p) {
 void ShapeTessellator::RoundedRect(DrawList& list, const Affine2D& map, Rect local, float radius, Color color) {
     const float r = std::clamp(radius, 0.0f, std::min(local.width, local.height) / 2);
     const int segments = QuarterSegments(r * std::max(map.ScaleX(), map.ScaleY()));
-    const Vector2 centres[4] = {{local.xMax() - r, local.yMax() - r}, {local.xMin() + r, local.yMax() - r},
-                                {local.xMin() + r, local.yMin() + r}, {local.xMax() - r, local.yMin() + r}};
+    const Vector2 centres[4] = {{local.xMax() - r, local.yMax() - r},
+                                {local.xMin() + r, local.yMax() - r},
+                                {local.xMin() + r, local.yMin() + r},
+                                {local.xMax() - r, local.yMin() + r}};
     outline_.clear();
     for (int corner = 0; corner < 4; ++corner)
         for (int s = 0; s <= segments; ++s) {
-            const float angle = (static_cast<float>(corner) + static_cast<float>(s) / static_cast<float>(segments)) * kPi / 2;
+            const float angle =
+                (static_cast<float>(corner) + static_cast<float>(s) / static_cast<float>(segments)) * kPi / 2;
             AddOutlinePoint(map.Apply(centres[corner] + OnCircle(r, angle)));
         }
     FillOutline(list, color);
@@ -107,7 +111,8 @@ void ShapeTessellator::RegularPolygon(DrawList& list, const Affine2D& map, Vecto
     if (sides < 3 || radius <= 0) return;
     outline_.clear();
     for (int i = 0; i < sides; ++i)
-        AddOutlinePoint(map.Apply(centre + OnCircle(radius, kPi / 2 + 2 * kPi * static_cast<float>(i) / static_cast<float>(sides))));
+        AddOutlinePoint(map.Apply(
+            centre + OnCircle(radius, kPi / 2 + 2 * kPi * static_cast<float>(i) / static_cast<float>(sides))));
     FillOutline(list, color);
 }
 
@@ -129,7 +134,9 @@ void ShapeTessellator::TexturedQuad(DrawList& list, const Affine2D& map, Rect lo
             list.AddVertex(map.Apply({local.xMin() + local.width * u, local.yMin() + local.height * v}), color,
                            {uv.xMin() + uv.width * u, uv.yMax() - uv.height * v});
         }
-    const auto at = [&](int row, int column) { return first + static_cast<std::uint32_t>(row * (columns + 1) + column); };
+    const auto at = [&](int row, int column) {
+        return first + static_cast<std::uint32_t>(row * (columns + 1) + column);
+    };
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {
             list.AddTriangle(at(row, column), at(row, column + 1), at(row + 1, column + 1));

@@ -43,7 +43,8 @@ RgbaImage SpriteArt::Star() {
     SdfPainter painter(image);
     const auto body = StarOutline({64, 67}, 60 - kRounding, 27 - kRounding);
     const auto shine = StarOutline({60, 60}, 30, 13);
-    painter.FillOutlined([&](Vector2 p) { return SdfPainter::PolygonDistance(p, body) - kRounding; }, kGold, kGoldEdge, 5);
+    painter.FillOutlined([&](Vector2 p) { return SdfPainter::PolygonDistance(p, body) - kRounding; }, kGold, kGoldEdge,
+                         5);
     painter.Fill([&](Vector2 p) { return SdfPainter::PolygonDistance(p, shine); }, kGoldLight.WithAlpha(0.75f), 10);
     return image;
 }
@@ -56,17 +57,21 @@ RgbaImage SpriteArt::Hand() {
     const Color white{1, 1, 1};
     auto part = [&](const SdfPainter::Distance& shape) { painter.FillOutlined(shape, white, kHandOutline, 4, 2.5f); };
     part([](Vector2 p) { return SdfPainter::CapsuleDistance(p, {54, 128}, {26, 100}, 14); });    // thumb
-    part([](Vector2 p) { return SdfPainter::BoxDistance(p, {86, 120}, {44, 30}, 22); });          // palm
-    part([](Vector2 p) { return SdfPainter::CapsuleDistance(p, {134, 104}, {134, 116}, 10); });   // little finger
-    part([](Vector2 p) { return SdfPainter::CapsuleDistance(p, {115, 96}, {115, 110}, 12); });    // ring finger
-    part([](Vector2 p) { return SdfPainter::CapsuleDistance(p, {93, 90}, {93, 106}, 13); });      // middle finger
-    part([](Vector2 p) { return SdfPainter::CapsuleDistance(p, {64, 22}, {64, 108}, 15); });      // index finger
+    part([](Vector2 p) { return SdfPainter::BoxDistance(p, {86, 120}, {44, 30}, 22); });         // palm
+    part([](Vector2 p) { return SdfPainter::CapsuleDistance(p, {134, 104}, {134, 116}, 10); });  // little finger
+    part([](Vector2 p) { return SdfPainter::CapsuleDistance(p, {115, 96}, {115, 110}, 12); });   // ring finger
+    part([](Vector2 p) { return SdfPainter::CapsuleDistance(p, {93, 90}, {93, 106}, 13); });     // middle finger
+    part([](Vector2 p) { return SdfPainter::CapsuleDistance(p, {64, 22}, {64, 108}, 15); });     // index finger
     return image;
 }
 
 RgbaImage SpriteArt::TutorialBackground() {
     RgbaImage image(64, 64, Color{1, 1, 1, 0});
-    SdfPainter(image).Fill([](Vector2 p) { return SdfPainter::BoxDistance(p, {32, 32}, {26, 26}, 16); }, Color{1, 1, 1}, 10);
+    SdfPainter(image).Fill(
+        [](Vector2 p) {
+            return SdfPainter::BoxDistance(p, {32, 32}, {26, 26}, 16);
+        },
+        Color{1, 1, 1}, 10);
     return image;
 }
 

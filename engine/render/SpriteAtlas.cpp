@@ -35,7 +35,8 @@ void SpriteAtlas::Add(const std::string& name, const RgbaImage& image) {
         for (int x = 0; x < image.width; ++x) image_.Set(shelfX_ + x, shelfY_ + y, image.At(x, y));
     const Rect pixels{float(shelfX_), float(shelfY_), float(image.width), float(image.height)};
     const float texel = 1.0f / kSize;
-    const Rect uv{(pixels.x + 0.5f) * texel, (pixels.y + 0.5f) * texel, (pixels.width - 1) * texel, (pixels.height - 1) * texel};
+    const Rect uv{(pixels.x + 0.5f) * texel, (pixels.y + 0.5f) * texel, (pixels.width - 1) * texel,
+                  (pixels.height - 1) * texel};
     regions_.emplace(name, Region{pixels, uv});
     shelfX_ += image.width + kPadding;
     shelfHeight_ = std::max(shelfHeight_, image.height);

@@ -31,7 +31,8 @@ void TextLayout::Build(const std::vector<RichTextRun>& runs, const Style& style,
     for (const RichTextRun& run : runs) {
         if (run.isSprite()) {
             const float size = style_.lineHeight;
-            if (style_.wrapWidth > 0 && lines_.back().width > 0 && lines_.back().width + size > style_.wrapWidth) NewLine();
+            if (style_.wrapWidth > 0 && lines_.back().width > 0 && lines_.back().width + size > style_.wrapWidth)
+                NewLine();
             AddPiece({}, run.sprite, Color{1, 1, 1, style_.color.a}, size);
             continue;
         }
@@ -94,7 +95,8 @@ void TextLayout::Align() {
                                                                         : -line.width;
         const std::size_t end = l + 1 < lines_.size() ? lines_[l + 1].firstPiece : pieces_.size();
         const float bottom = top - static_cast<float>(l + 1) * lineHeight;
-        for (std::size_t p = line.firstPiece; p < end; ++p) pieces_[p].position = {pieces_[p].position.x + shift, bottom};
+        for (std::size_t p = line.firstPiece; p < end; ++p)
+            pieces_[p].position = {pieces_[p].position.x + shift, bottom};
     }
 }
 

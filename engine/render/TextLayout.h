@@ -25,9 +25,9 @@ struct TextPiece {
 class TextLayout {
 public:
     struct Style {
-        Color color;               // of runs without a colour tag; its alpha fades sprites too
-        float lineHeight = 0;      // pixels
-        float wrapWidth = 0;       // pixels; 0 or less: no wrapping
+        Color color;           // of runs without a colour tag; its alpha fades sprites too
+        float lineHeight = 0;  // pixels
+        float wrapWidth = 0;   // pixels; 0 or less: no wrapping
         TextAlignment alignment = TextAlignment::Center;
     };
 

@@ -12,8 +12,8 @@ namespace engine {
 class TrailRenderer : public Component {
 public:
     Gradient colorGradient;
-    float time = 0.3f;    // seconds a point stays in the trail
-    float width = 0.4f;   // world units at the head
+    float time = 0.3f;   // seconds a point stays in the trail
+    float width = 0.4f;  // world units at the head
     int sortingOrder = 0;
 
     struct Point {

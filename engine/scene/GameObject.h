@@ -39,12 +39,16 @@ public:
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args);
-    template <class T> T* GetComponent() const;
+    template <class T>
+    T* GetComponent() const;
     // This object first, then its descendants depth-first; inactive objects only if asked.
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     // This object first, then its ancestors, nearest first.
-    template <class T> T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // Keeps the object (it must be at the top level) when the scene's level content is unloaded.
@@ -63,7 +67,8 @@ private:
     void DestroyNow();
     void RunDisableTree();
     void RunDestroyTree();
-    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
     Scene* scene_;
     std::string name_;
@@ -140,4 +145,3 @@ T* GameObject::GetComponentInParent() const {
 }
 
 }  // namespace engine
-

@@ -101,7 +101,8 @@ void Scene::RunUpdates() {
 void Scene::SendApplicationPause(bool paused) {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i)
-        if (Component* c = components_[i].get(); c && c->gameObject().activeInHierarchy()) c->OnApplicationPause(paused);
+        if (Component* c = components_[i].get(); c && c->gameObject().activeInHierarchy())
+            c->OnApplicationPause(paused);
 }
 
 void Scene::SendApplicationQuit() {
@@ -121,8 +122,7 @@ void Scene::ReleaseDestroyed() {
         auto* list = object->parent_ ? &object->parent_->children_ : &roots_;
         if (std::find(lists.begin(), lists.end(), list) == lists.end()) lists.push_back(list);
     }
-    for (auto* list : lists)
-        std::erase_if(*list, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+    for (auto* list : lists) std::erase_if(*list, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
     std::erase_if(components_, [](const Ref<Component>& ref) { return !ref; });
 }
 

@@ -49,8 +49,10 @@ public:
     // Destroys every top-level object not marked persistent.
     void UnloadLevelObjects();
 
-    template <class T> T* FindFirstObjectOfType() const;
-    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    template <class T>
+    T* FindFirstObjectOfType() const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     // Top-level objects in creation order (including ones destroyed this frame).
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
 

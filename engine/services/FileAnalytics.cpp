@@ -41,8 +41,8 @@ void FileAnalytics::GameStarted(std::optional<std::string> level) {
 
 void FileAnalytics::GameFinished(bool levelComplete, float score, std::optional<std::string> level,
                                  std::map<std::string, std::string> extra) {
-    Json report{{"event", "game_finished"}, {"levelComplete", levelComplete}, {"score", score},
-                {"level", LevelValue(level)}};
+    Json report{
+        {"event", "game_finished"}, {"levelComplete", levelComplete}, {"score", score}, {"level", LevelValue(level)}};
     if (!extra.empty()) report["extra"] = extra;
     AppendLine(file, report);
 }

@@ -13,7 +13,8 @@ constexpr int kNotInAlphabet = -1;
 constexpr std::array<int, 256> MakeDecodeTable() {
     std::array<int, 256> table{};
     table.fill(kNotInAlphabet);
-    for (std::size_t i = 0; i < kAlphabet.size(); ++i) table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int>(i);
+    for (std::size_t i = 0; i < kAlphabet.size(); ++i)
+        table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int>(i);
     return table;
 }
 

@@ -103,7 +103,7 @@ FileDescriptor OpenRegularFile(const std::string& path, int flags, struct stat& 
 std::string TemporaryPrefix(const std::string& path) { return path + ".tmp-"; }
 
 bool Taken(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     return ::lstat(path.c_str(), &info) == 0;
 }
 
@@ -152,7 +152,7 @@ std::error_code FileStore::NotARegularFile() {
 }
 
 std::string FileStore::ReadAtMost(const std::string& path, std::size_t maxBytes) {
-    struct stat info{};
+    struct stat info {};
     FileDescriptor fd = OpenRegularFile(path, O_RDONLY, info);
     if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) ThrowTooLarge(path);
     return ReadAll(fd.get(), path, maxBytes);
@@ -172,7 +172,7 @@ bool FileStore::Exists(const std::string& path) {
 }
 
 std::uintmax_t FileStore::SizeOf(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     if (::stat(path.c_str(), &info) == 0) return S_ISREG(info.st_mode) ? static_cast<std::uintmax_t>(info.st_size) : 0;
     if (errno == ENOENT) return 0;
     ThrowSystemError("cannot look at", path, errno);
@@ -189,7 +189,7 @@ void FileStore::WriteAtomic(const std::string& path, std::string_view text) {
 }
 
 void FileStore::Append(const std::string& path, std::string_view text) {
-    struct stat info{};
+    struct stat info {};
     FileDescriptor fd = OpenRegularFile(path, O_WRONLY | O_APPEND | O_CREAT, info);
     int error = WriteAll(fd.get(), text);
     if (error == 0) error = fd.Close();

@@ -11,8 +11,8 @@ Log::Sink sink;
 
 void WriteToStderr(LogLevel level, std::string_view message) {
     const std::string_view name = ToString(level);
-    std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(),
-                 static_cast<int>(message.size()), message.data());
+    std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(), static_cast<int>(message.size()),
+                 message.data());
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ SettingsAsset SettingsAsset::Load(std::string_view name) {
 
 SettingsAsset::SettingsAsset(std::shared_ptr<const Json> document, const Json* node, std::string filePath,
                              std::string fieldPrefix)
-    : document_(std::move(document)), node_(node), filePath_(std::move(filePath)), fieldPrefix_(std::move(fieldPrefix)) {}
+    : document_(std::move(document)), node_(node), filePath_(std::move(filePath)),
+      fieldPrefix_(std::move(fieldPrefix)) {}
 
 bool SettingsAsset::Has(std::string_view field) const { return node_->contains(field); }
 

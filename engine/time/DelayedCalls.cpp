@@ -11,8 +11,8 @@ bool Alive(const std::shared_ptr<Object*>& owner) { return owner && *owner; }
 
 void DelayedCalls::Schedule(std::shared_ptr<Object*> owner, std::string name, float delay,
                             std::function<void()> operation) {
-    calls_.push_back({std::move(owner), std::move(name), clock_.time + std::max(0.0f, delay), nextOrder_++,
-                      std::move(operation)});
+    calls_.push_back(
+        {std::move(owner), std::move(name), clock_.time + std::max(0.0f, delay), nextOrder_++, std::move(operation)});
 }
 
 void DelayedCalls::Cancel(const Object& owner, const std::string& name) {
@@ -35,15 +35,15 @@ void DelayedCalls::Step() {
             ++it;
         }
     }
-    std::sort(due.begin(), due.end(), [](const Call& a, const Call& b) {
-        return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
+    std::sort(due.begin(), due.end(),
+              [](const Call& a, const Call& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
     for (auto& call : due)
         if (Alive(call.owner)) call.operation();
 }
 
 std::size_t DelayedCalls::PendingCount() const {
-    return static_cast<std::size_t>(std::count_if(calls_.begin(), calls_.end(), [](const Call& c) { return Alive(c.owner); }));
+    return static_cast<std::size_t>(
+        std::count_if(calls_.begin(), calls_.end(), [](const Call& c) { return Alive(c.owner); }));
 }
 
 std::optional<double> DelayedCalls::NextDueTime() const {

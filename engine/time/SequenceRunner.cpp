@@ -109,9 +109,8 @@ void SequenceRunner::Collect() {
 }
 
 std::size_t SequenceRunner::RunningCount() const {
-    return static_cast<std::size_t>(std::count_if(states_.begin(), states_.end(), [](const auto& s) {
-        return !s->finished && s->OwnerAlive();
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(states_.begin(), states_.end(), [](const auto& s) { return !s->finished && s->OwnerAlive(); }));
 }
 
 std::optional<double> SequenceRunner::NextWakeTime() const {

@@ -28,13 +28,14 @@ Tween Tween::Move(TweenableTransform& transform, Vector3 target, float duration)
 Tween Tween::Jump(TweenableTransform& transform, Vector3 target, float jumpHeight, int numJumps, float duration) {
     const Vector3 from = transform.position();
     const int jumps = numJumps < 1 ? 1 : numJumps;
-    return Tween(transform.tweenRunner(), transform.tweenOwner(), duration, [&transform, from, target, jumpHeight, jumps](float p) {
-        const float hop = p * static_cast<float>(jumps);
-        const float phase = p >= 1 ? 0.0f : hop - std::floor(hop);
-        Vector3 position = Vector3::Lerp(from, target, p);
-        position.y += jumpHeight * 4 * phase * (1 - phase);
-        transform.SetPosition(position);
-    });
+    return Tween(transform.tweenRunner(), transform.tweenOwner(), duration,
+                 [&transform, from, target, jumpHeight, jumps](float p) {
+                     const float hop = p * static_cast<float>(jumps);
+                     const float phase = p >= 1 ? 0.0f : hop - std::floor(hop);
+                     Vector3 position = Vector3::Lerp(from, target, p);
+                     position.y += jumpHeight * 4 * phase * (1 - phase);
+                     transform.SetPosition(position);
+                 });
 }
 
 Tween Tween::Scale(TweenableTransform& transform, Vector3 target, float duration) {
@@ -45,9 +46,10 @@ Tween Tween::Scale(TweenableTransform& transform, Vector3 target, float duration
 
 Tween Tween::Rotate(TweenableTransform& transform, Vector3 targetEulerAngles, float duration) {
     const Vector3 from = transform.localEulerAngles();
-    return Tween(transform.tweenRunner(), transform.tweenOwner(), duration, [&transform, from, targetEulerAngles](float p) {
-        transform.SetLocalEulerAngles(Vector3::Lerp(from, targetEulerAngles, p));
-    });
+    return Tween(transform.tweenRunner(), transform.tweenOwner(), duration,
+                 [&transform, from, targetEulerAngles](float p) {
+                     transform.SetLocalEulerAngles(Vector3::Lerp(from, targetEulerAngles, p));
+                 });
 }
 
 Tween Tween::Float(Object& target, float from, float to, float duration, std::function<void(float)> setter) {

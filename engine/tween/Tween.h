@@ -44,7 +44,8 @@ public:
     // Any value, through a setter; the target object decides the tween's life. These run in the
     // current scene's tween runner.
     static Tween Float(Object& target, float from, float to, float duration, std::function<void(float)> setter);
-    static Tween Vector2To(Object& target, Vector2 from, Vector2 to, float duration, std::function<void(Vector2)> setter);
+    static Tween Vector2To(Object& target, Vector2 from, Vector2 to, float duration,
+                           std::function<void(Vector2)> setter);
     static Tween ColorTo(Object& target, Color from, Color to, float duration, std::function<void(Color)> setter);
 
     Tween& SetEase(Ease ease);

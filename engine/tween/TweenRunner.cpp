@@ -27,7 +27,8 @@ void TweenRunner::Step() {
 }
 
 std::size_t TweenRunner::ActiveCount() const {
-    return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return Alive(*t); }));
+    return static_cast<std::size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return Alive(*t); }));
 }
 
 std::optional<double> TweenRunner::NextEndTime() const {

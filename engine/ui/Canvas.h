@@ -68,7 +68,8 @@ void Canvas::VisitSubtree(GameObject& object, float alpha, Visit& visit) {
     if (!object.IsAlive() || !object.activeSelf()) return;
     if (const Canvas* nested = object.GetComponent<Canvas>(); nested && nested->enabled()) return;
     for (const auto& component : object.components())
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get()); group && group->IsAlive() && group->enabled())
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            group && group->IsAlive() && group->enabled())
             alpha *= group->alpha;
     visit(object, alpha);
     for (std::size_t i = 0; i < object.childCount(); ++i) VisitSubtree(object.GetChild(i), alpha, visit);

@@ -10,7 +10,8 @@ template <class Visit>
 void ForEachGroup(const GameObject& object, Visit visit) {
     for (const GameObject* o = &object; o; o = o->parent())
         for (const auto& component : o->components())
-            if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get()); group && group->IsAlive() && group->enabled())
+            if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+                group && group->IsAlive() && group->enabled())
                 visit(*group);
 }
 

@@ -10,9 +10,9 @@ namespace engine {
 
 class Image : public Component {
 public:
-    std::string sprite;        // empty: a plain rounded rectangle
+    std::string sprite;  // empty: a plain rounded rectangle
     Color color{1, 1, 1, 1};
-    float cornerRadius = 0;    // interface units; rectangles only
+    float cornerRadius = 0;  // interface units; rectangles only
     bool raycastTarget = true;
     // Set by a Button on the same object for its pressed and disabled looks; multiplies color.
     Color buttonTint{1, 1, 1, 1};

@@ -67,7 +67,8 @@ void RectTransform::ApplyLayout() {
     if (HasRootCanvas(gameObject())) return;  // the canvas places itself
     const Vector2 reference = AnchorReference();
     Vector3 local = transform().localPosition();
-    if (laidOut_ && Vector2(local) != lastWritten_) anchoredPosition = Vector2(local) - reference;  // moved by other code
+    if (laidOut_ && Vector2(local) != lastWritten_)
+        anchoredPosition = Vector2(local) - reference;  // moved by other code
     local.x = reference.x + anchoredPosition.x;
     local.y = reference.y + anchoredPosition.y;
     transform().SetLocalPosition(local);

@@ -113,18 +113,17 @@ void GridManager::RunGravityPass() {
             .SetEase(engine::Ease::OutQuad);
         longest = std::max(longest, duration);
     }
-    if (fallingNodes.empty())
-        EventBus::Publish(Message::OnEndSequence);
-    else
-        StartSequence(WaitTillSlide(std::move(fallingNodes), longest));
+    if (fallingNodes.empty()) EventBus::Publish(Message::OnEndSequence);
+    else StartSequence(WaitTillSlide(std::move(fallingNodes), longest));
 }
 
 GridManager::Fall GridManager::DropTile(GridNode& cell) {
     Fall fall{&cell, 0};
     while (true) {
         GridNode& current = *fall.landing;
-        const auto below = std::find_if(current.Neighbours.begin(), current.Neighbours.end(),
-                                        [&current](const GridNode* n) { return n->Position().y < current.Position().y; });
+        const auto below =
+            std::find_if(current.Neighbours.begin(), current.Neighbours.end(),
+                         [&current](const GridNode* n) { return n->Position().y < current.Position().y; });
         if (below == current.Neighbours.end() || (*below)->Tile) return fall;
         (*below)->Tile = std::exchange(current.Tile, nullptr);
         fall.landing = *below;

@@ -57,7 +57,7 @@ void EventBus::RemoveListener(std::string_view name, const Signature& signature,
 }
 
 std::vector<std::shared_ptr<const EventBus::Listener>> EventBus::Snapshot(std::string_view name,
-                                                                         const Signature& signature) {
+                                                                          const Signature& signature) {
     const auto found = Table().find(name);
     if (found == Table().end()) {
         if (deliveryMode == Mode::ListenersRequired)

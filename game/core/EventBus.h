@@ -55,10 +55,10 @@ struct EventTypeName<T*> {
 }  // namespace game
 
 // Registers the readable name of an event argument type; use at global namespace scope.
-#define CHAINUP_EVENT_TYPE_NAME(Type, Text)                  \
-    template <>                                              \
-    struct game::EventTypeName<Type> {                       \
-        static std::string Name() { return Text; }           \
+#define CHAINUP_EVENT_TYPE_NAME(Type, Text)        \
+    template <>                                    \
+    struct game::EventTypeName<Type> {             \
+        static std::string Name() { return Text; } \
     }
 
 CHAINUP_EVENT_TYPE_NAME(int, "int");
@@ -125,7 +125,7 @@ private:
     template <class Receiver, class... Params>
     class MemberListener final : public Invoker<std::decay_t<Params>...> {
         static_assert(sizeof...(Params) <= 3, "an event carries at most three arguments");
-        static_assert(((!std::is_reference_v<Params> || std::is_const_v<std::remove_reference_t<Params>>) && ...),
+        static_assert((... && (!std::is_reference_v<Params> || std::is_const_v<std::remove_reference_t<Params>>)),
                       "event handlers take their arguments by value or by const reference");
 
     public:
@@ -160,7 +160,8 @@ private:
     struct Entry;
     static std::map<std::string, Entry, std::less<>>& Table();
 
-    static void AddListener(std::string_view name, const Signature& signature, std::shared_ptr<const Listener> listener);
+    static void AddListener(std::string_view name, const Signature& signature,
+                            std::shared_ptr<const Listener> listener);
     static void RemoveListener(std::string_view name, const Signature& signature, const Listener& listener);
     static std::vector<std::shared_ptr<const Listener>> Snapshot(std::string_view name, const Signature& signature);
 };

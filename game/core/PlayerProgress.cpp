@@ -9,8 +9,8 @@ namespace game {
 namespace {
 
 int ClampToInt(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool SameBoard(const std::shared_ptr<GameData>& a, const std::shared_ptr<GameData>& b) {
@@ -21,7 +21,9 @@ bool SameBoard(const std::shared_ptr<GameData>& a, const std::shared_ptr<GameDat
 
 void PlayerProgress::AddCoins(int newCoins) { currency = ClampToInt(std::int64_t{currency} + newCoins); }
 
-void PlayerProgress::SpendCoins(int coins) { currency = ClampToInt(std::max<std::int64_t>(0, std::int64_t{currency} - coins)); }
+void PlayerProgress::SpendCoins(int coins) {
+    currency = ClampToInt(std::max<std::int64_t>(0, std::int64_t{currency} - coins));
+}
 
 bool operator==(const PlayerProgress& a, const PlayerProgress& b) {
     return a.Level == b.Level && a.globalLevelDoneCount == b.globalLevelDoneCount && a.tutorialDone == b.tutorialDone &&

@@ -216,8 +216,8 @@ void KeepCorruptFile(const std::string& reason) {
         Log::Warning("The save file " + path + " holds no progress record (" + reason + "): kept it as " + keptAs +
                      " and started a new record");
     } catch (const std::filesystem::filesystem_error& error) {
-        Log::Error("The save file " + path + " holds no progress record (" + reason + ") and cannot be kept aside: " +
-                   error.path1().string() + ": " + error.code().message());
+        Log::Error("The save file " + path + " holds no progress record (" + reason +
+                   ") and cannot be kept aside: " + error.path1().string() + ": " + error.code().message());
     }
 }
 
@@ -261,8 +261,8 @@ void RemoveTemporariesOfKilledWrites() {
             Log::Info("Removed " + removed + ", left by a save that was cut short");
         }
     } catch (const std::filesystem::filesystem_error& error) {
-        Log::Warning("Cannot remove " + error.path1().string() + ", left by a save that was cut short: " +
-                     error.code().message());
+        Log::Warning("Cannot remove " + error.path1().string() +
+                     ", left by a save that was cut short: " + error.code().message());
     }
 }
 

@@ -81,7 +81,8 @@ void GameManager::DestroyCurrentLevel() {
 }
 
 void GameManager::LoadLevel() {
-    if (Progress.tutorialDone) GridManager::instance()->GenerateGrid(GetStartingTilePosition(width, height), width, height);
+    if (Progress.tutorialDone)
+        GridManager::instance()->GenerateGrid(GetStartingTilePosition(width, height), width, height);
     if (Progress.tutorialDone && Progress.isLevelSaved && GameState() != game::GameState::GameOverLose &&
         CanRestoreSavedLevel()) {
         LoadDataFromSave();

@@ -35,7 +35,8 @@ void MergeManager::OnDisable() {
 }
 
 void MergeManager::RequireTile(const GridNode* node, const char* operation) {
-    if (!node || !node->Tile) throw std::logic_error(std::string("MergeManager::") + operation + ": the cell holds no tile");
+    if (!node || !node->Tile)
+        throw std::logic_error(std::string("MergeManager::") + operation + ": the cell holds no tile");
 }
 
 void MergeManager::MergeTiles(GridNode* node, int tapsLeft) {
@@ -149,7 +150,8 @@ GridNode& MergeManager::MergeTarget(const GridNode& cell) {
     const int number = cell.Tile->Number;
     const auto target = std::find_if(cell.Neighbours.begin(), cell.Neighbours.end(),
                                      [number](const GridNode* n) { return n->Tile && n->Tile->Number == number; });
-    if (target == cell.Neighbours.end()) throw std::logic_error("MergeManager::MoveTiles: a merging tile has no target");
+    if (target == cell.Neighbours.end())
+        throw std::logic_error("MergeManager::MoveTiles: a merging tile has no target");
     return **target;
 }
 

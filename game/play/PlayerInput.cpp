@@ -55,10 +55,8 @@ void PlayerInput::ToggleInput(GameState currState, GameState) {
 }
 
 void PlayerInput::ApplySwitch() {
-    if (turnInProgress || lost)
-        input->Player.Disable();
-    else
-        input->Player.Enable();
+    if (turnInProgress || lost) input->Player.Disable();
+    else input->Player.Enable();
 }
 
 }  // namespace game

@@ -38,7 +38,8 @@ void BuildCamera(engine::Scene& scene) {
     cameraObject.transform().SetPosition(kCameraPosition);
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.backgroundColor = kBackgroundColor;
-    AddConfigured<CameraResolution>(cameraObject, [&](CameraResolution& fit) { fit.Camera = &cameraObject.transform(); });
+    AddConfigured<CameraResolution>(cameraObject,
+                                    [&](CameraResolution& fit) { fit.Camera = &cameraObject.transform(); });
 }
 
 void BuildManagers(engine::Scene& scene) {

@@ -71,8 +71,8 @@ engine::GameObject& BuildStarEffect(engine::Scene& scene, const engine::Camera& 
 void BuildHudCanvas(engine::Scene& scene, const engine::Camera& camera) {
     engine::GameObject& hud = Persistent(scene, "HudCanvas");
     hud.AddComponent<engine::Canvas>().sortOrder = kHudSortOrder;
-    engine::GameObject& target =
-        Element(hud, "StarTarget", {kBottom, kTapsPillPosition + kStarTargetOffset, {kTapsPillSize.y, kTapsPillSize.y}});
+    engine::GameObject& target = Element(
+        hud, "StarTarget", {kBottom, kTapsPillPosition + kStarTargetOffset, {kTapsPillSize.y, kTapsPillSize.y}});
     // ShowStars reads its screen point before the first frame is drawn.
     hud.GetComponent<engine::Canvas>()->ApplyLayout();
     engine::GameObject& effect = BuildStarEffect(scene, camera, target.transform().position());

@@ -53,17 +53,19 @@ void Pose(engine::GameObject& object, engine::Vector2 rest, engine::Vector2 offs
 // In from the left, a rest, out to the right; hidden at both ends.
 engine::AnimationClip BannerClip() {
     constexpr float outStart = kBannerInTime + kBannerRestTime;
-    return {outStart + kBannerOutTime, false, [](engine::GameObject& banner, float time) {
-                if (time < kBannerInTime) {
-                    const float t = time / kBannerInTime;
-                    Pose(banner, kBannerPosition, {-kBannerTravel * (1 - engine::Evaluate(engine::Ease::OutQuad, t)), 0}, t);
-                } else if (time < outStart) {
-                    Pose(banner, kBannerPosition, {}, 1);
-                } else {
-                    const float t = std::min((time - outStart) / kBannerOutTime, 1.0f);
-                    Pose(banner, kBannerPosition, {kBannerTravel * engine::Evaluate(engine::Ease::InQuad, t), 0}, 1 - t);
-                }
-            }};
+    return {
+        outStart + kBannerOutTime, false, [](engine::GameObject& banner, float time) {
+            if (time < kBannerInTime) {
+                const float t = time / kBannerInTime;
+                Pose(banner, kBannerPosition, {-kBannerTravel * (1 - engine::Evaluate(engine::Ease::OutQuad, t)), 0},
+                     t);
+            } else if (time < outStart) {
+                Pose(banner, kBannerPosition, {}, 1);
+            } else {
+                const float t = std::min((time - outStart) / kBannerOutTime, 1.0f);
+                Pose(banner, kBannerPosition, {kBannerTravel * engine::Evaluate(engine::Ease::InQuad, t), 0}, 1 - t);
+            }
+        }};
 }
 
 // Fades the captions out, and back in with a small rise when the next caption is due.
@@ -74,7 +76,8 @@ engine::AnimationClip CaptionsClip() {
                 } else if (time < kCaptionBackTime) {
                     Pose(captions, kCaptionPosition, {0, -kCaptionRise}, 0);
                 } else {
-                    const float t = engine::Evaluate(engine::Ease::OutQuad, std::min((time - kCaptionBackTime) / kCaptionInTime, 1.0f));
+                    const float t = engine::Evaluate(engine::Ease::OutQuad,
+                                                     std::min((time - kCaptionBackTime) / kCaptionInTime, 1.0f));
                     Pose(captions, kCaptionPosition, {0, -kCaptionRise * (1 - t)}, t);
                 }
             }};

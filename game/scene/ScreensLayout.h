@@ -23,18 +23,18 @@ inline constexpr float kPopupShowTime = 0.35f;
 // Palette: calm dark blues, so the tiles' colours carry the screen.
 inline constexpr engine::Color kTextColor{0.96f, 0.97f, 1.0f};
 inline constexpr engine::Color kMutedTextColor{0.62f, 0.70f, 0.86f};
-inline constexpr engine::Color kAccentColor{1.0f, 0.72f, 0.26f};             // gold: records, combos
-inline constexpr engine::Color kButtonColor{0.96f, 0.52f, 0.22f};             // warm orange against the blues
+inline constexpr engine::Color kAccentColor{1.0f, 0.72f, 0.26f};   // gold: records, combos
+inline constexpr engine::Color kButtonColor{0.96f, 0.52f, 0.22f};  // warm orange against the blues
 inline constexpr engine::Color kPillColor{0.10f, 0.14f, 0.26f, 0.92f};
 inline constexpr engine::Color kCardColor{0.12f, 0.16f, 0.28f};
 inline constexpr engine::Color kDimColor{0.02f, 0.04f, 0.09f, 0.74f};
-inline constexpr engine::Color kBannerColor{1.0f, 0.78f, 0.30f};              // gold, apart from every tile colour
+inline constexpr engine::Color kBannerColor{1.0f, 0.78f, 0.30f};  // gold, apart from every tile colour
 inline constexpr engine::Color kBannerTextColor{0.09f, 0.11f, 0.20f};
-inline constexpr engine::Color kBackgroundTint{0.11f, 0.16f, 0.30f};          // multiplies the gradient sprite
+inline constexpr engine::Color kBackgroundTint{0.11f, 0.16f, 0.30f};  // multiplies the gradient sprite
 inline constexpr engine::Color kStarEffectColor{1.0f, 0.82f, 0.25f};
 
 // Gameplay screen: score and best at the top, the taps pill at the bottom.
-inline constexpr engine::Vector2 kScorePosition{0, -110};   // from the top centre
+inline constexpr engine::Vector2 kScorePosition{0, -110};  // from the top centre
 inline constexpr engine::Vector2 kScoreSize{900, 150};
 inline constexpr float kScoreFontSize = 128;
 inline constexpr engine::Vector2 kBestPosition{0, -214};

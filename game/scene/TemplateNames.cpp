@@ -42,8 +42,8 @@ private:
 
 // Throws unless `name` builds a root that `isOfKind` accepts; `kind` names that kind in the message.
 template <class IsOfKind>
-void CheckTemplate(TemplateShelf& shelf, const std::string& filePath, const std::string& field,
-                   const std::string& name, const std::string& kind, IsOfKind isOfKind) {
+void CheckTemplate(TemplateShelf& shelf, const std::string& filePath, const std::string& field, const std::string& name,
+                   const std::string& kind, IsOfKind isOfKind) {
     const engine::GameObject* root = shelf.Build(name);
     const std::string quoted = engine::SettingsAsset::Quote(name);
     if (!root) throw engine::SettingsError::InField(filePath, field, "no template named " + quoted);

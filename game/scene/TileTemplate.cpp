@@ -43,7 +43,8 @@ engine::AnimationClip IdleClip(engine::Transform& body) {
 }
 
 // A quick pop; the selection effect bursts as it starts.
-engine::AnimationClip SelectClip(engine::Transform& body, engine::ParticleSystem& vfx, engine::ParticleSystem& vfxChild) {
+engine::AnimationClip SelectClip(engine::Transform& body, engine::ParticleSystem& vfx,
+                                 engine::ParticleSystem& vfxChild) {
     constexpr float duration = 0.2f;
     return {duration, false, [&body, &vfx, &vfxChild](engine::GameObject&, float time) {
                 if (time == 0) {
@@ -77,7 +78,8 @@ engine::GameObject& BuildTrail(engine::GameObject& root, const TrailLook& look) 
     renderer.time = look.time;
     renderer.width = look.width;
     renderer.sortingOrder = -1;
-    renderer.colorGradient = engine::Gradient({{engine::Color{1, 1, 1}, 0}, {engine::Color{1, 1, 1}, 1}}, {{1, 0}, {0, 1}});
+    renderer.colorGradient =
+        engine::Gradient({{engine::Color{1, 1, 1}, 0}, {engine::Color{1, 1, 1}, 1}}, {{1, 0}, {0, 1}});
     auto& sparks = trail.AddComponent<engine::ParticleSystem>();
     sparks.playOnEnable = false;
     sparks.sortingOrder = -1;

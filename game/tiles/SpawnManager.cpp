@@ -161,8 +161,8 @@ int SpawnManager::CalculateRandomNumber(const Tile& spawning) {
     const int highest = Highest(tiles);
     BiggestNumber = highest;
     const RefillRange range = RefillRange::From(highest, maxNumberSpawnSubtractor);
-    const auto smallest = std::count_if(tiles.begin(), tiles.end(),
-                                        [&](const Tile* tile) { return tile->Number == range.low + 1; });
+    const auto smallest =
+        std::count_if(tiles.begin(), tiles.end(), [&](const Tile* tile) { return tile->Number == range.low + 1; });
     const float share = tiles.empty() ? 0.0f : static_cast<float>(smallest) / static_cast<float>(tiles.size());
     return range.Draw(share);
 }

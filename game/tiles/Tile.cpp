@@ -68,10 +68,8 @@ void Tile::SetTrailColor(engine::GameObject& trail, engine::Color color) {
     for (engine::TrailRenderer* renderer : trail.GetComponentsInChildren<engine::TrailRenderer>(true)) {
         std::vector<engine::GradientColorKey> colorKeys = renderer->colorGradient.colorKeys();
         const engine::GradientColorKey head{color, 1.0f};
-        if (colorKeys.empty())
-            colorKeys.push_back(head);
-        else
-            colorKeys.front() = head;
+        if (colorKeys.empty()) colorKeys.push_back(head);
+        else colorKeys.front() = head;
         renderer->colorGradient = engine::Gradient(std::move(colorKeys), renderer->colorGradient.alphaKeys());
     }
     if (auto* effect = trail.GetComponentInChildren<engine::ParticleSystem>(true)) effect->startColor = color;

@@ -48,8 +48,9 @@ void Tutorial::FadeBackground() {
     if (!background) return;
     auto* sprite = background->GetComponent<engine::SpriteRenderer>();
     // The tween dies with the background, so neither capture outlives its object.
-    engine::Tween::Float(*background, sprite->color.a, 0, fadeDuration, [sprite](float alpha) { sprite->color.a = alpha; })
-        .OnComplete([background] { background->scene().Destroy(*background); });
+    engine::Tween::Float(*background, sprite->color.a, 0, fadeDuration, [sprite](float alpha) {
+        sprite->color.a = alpha;
+    }).OnComplete([background] { background->scene().Destroy(*background); });
 }
 
 void Tutorial::DisableTutorial(GameState currState, GameState /*preState*/) {

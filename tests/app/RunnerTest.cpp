@@ -141,7 +141,8 @@ protected:
     Outcome Chainup(const std::string& arguments, const std::string& script = "") {
         const std::string scriptPath = Write("script.txt", script);
         const std::string errPath = (folder / "stderr.txt").string();
-        const std::string command = std::string(CHAINUP_BINARY) + " " + arguments + " < " + scriptPath + " 2> " + errPath;
+        const std::string command =
+            std::string(CHAINUP_BINARY) + " " + arguments + " < " + scriptPath + " 2> " + errPath;
         Outcome run;
         FILE* pipe = ::popen(command.c_str(), "r");
         std::array<char, 4096> buffer{};
@@ -206,7 +207,8 @@ TEST_F(RunnerTest, FirstRunDumpsTheTutorialAndWritesTheSave) {
 }
 
 TEST_F(RunnerTest, ScriptedTapsPlayTheTutorialIntoAGame) {
-    const Outcome run = Chainup(Headless() + " --seed 3", "tap 1 0\nsettle\ntap 1 0\nsettle\ntap 1 0\nsettle\ntap 1 0\nsettle\ndump\n");
+    const Outcome run =
+        Chainup(Headless() + " --seed 3", "tap 1 0\nsettle\ntap 1 0\nsettle\ntap 1 0\nsettle\ntap 1 0\nsettle\ndump\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto dump = nlohmann::json::parse(run.out);
     EXPECT_EQ(dump["state"], "Gameplay");

@@ -39,8 +39,6 @@ inline chainup::Board Checkerboard(std::initializer_list<Cell> cells = {}) {
 
 // Tapping the 1 at cell 1 0 makes three 2s; the risen 3 then joins the two 3s above it: two
 // merge steps.
-inline chainup::Board TwoStepChain() {
-    return Checkerboard({{0, 0, 2}, {1, 0, 1}, {2, 0, 2}, {1, 1, 3}, {1, 2, 3}});
-}
+inline chainup::Board TwoStepChain() { return Checkerboard({{0, 0, 2}, {1, 0, 1}, {2, 0, 2}, {1, 1, 3}, {1, 2, 3}}); }
 
 }  // namespace testing_support

@@ -60,7 +60,9 @@ std::vector<std::string> EventLog::Only(const std::string& event) const {
     return found;
 }
 
-void EventLog::OnClick(const engine::RaycastHit& hit) { lines.push_back(hit.collider ? "OnClick hit" : "OnClick miss"); }
+void EventLog::OnClick(const engine::RaycastHit& hit) {
+    lines.push_back(hit.collider ? "OnClick hit" : "OnClick miss");
+}
 void EventLog::OnTapUpdate(int taps) { lines.push_back("OnTapUpdate " + std::to_string(taps)); }
 void EventLog::OnGridUpdate(game::GridNode*, int taps) { lines.push_back("OnGridUpdate " + std::to_string(taps)); }
 void EventLog::DisableInput() { lines.push_back("DisableInput"); }

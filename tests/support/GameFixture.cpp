@@ -41,7 +41,8 @@ GameFixture::GameFixture(GameFixtureOptions options)
 void GameFixture::Launch() {
     session_ = std::make_unique<chainup::GameSession>(display_);
     // A level load passes through PreGameplay for one frame; tests start in play.
-    if (enterGameplay_ && game::GameManager::instance()->GameState() == game::GameState::PreGameplay) session_->Frames(1);
+    if (enterGameplay_ && game::GameManager::instance()->GameState() == game::GameState::PreGameplay)
+        session_->Frames(1);
 }
 
 void GameFixture::Restart() {

@@ -24,10 +24,10 @@ struct SavedLevel {
 
 struct GameFixtureOptions {
     std::uint64_t seed = kDefaultSeed;
-    std::optional<SavedLevel> saved;  // none: a first launch (tutorial)
-    bool tutorialDone = false;        // with no saved level: start on a fresh board
+    std::optional<SavedLevel> saved;       // none: a first launch (tutorial)
+    bool tutorialDone = false;             // with no saved level: start on a fresh board
     chainup::SessionDisplayMaker display;  // none: nothing is drawn
-    bool enterGameplay = true;  // false: stop in the PreGameplay frame a level load passes through
+    bool enterGameplay = true;             // false: stop in the PreGameplay frame a level load passes through
 };
 
 class GameFixture {

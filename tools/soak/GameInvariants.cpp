@@ -20,7 +20,8 @@ std::string BoardProblem(const chainup::Board& board) {
     if (board.empty() || board.front().empty()) return "the board has no cells";
     for (const auto& row : board)
         for (const int number : row)
-            if (number < 1) return number == 0 ? "the board has an empty cell" : "a tile shows " + std::to_string(number);
+            if (number < 1)
+                return number == 0 ? "the board has an empty cell" : "a tile shows " + std::to_string(number);
     return "";
 }
 
@@ -48,7 +49,8 @@ std::vector<std::string> SoundPlay(chainup::GameSession& session) {
     const int score = game::ScoreManager::Score(), best = game::ScoreManager::BestScore();
     if (taps < 0) broken.push_back(std::to_string(taps) + " taps left");
     if (score < 0) broken.push_back("a score of " + std::to_string(score));
-    if (score > best) broken.push_back("a score of " + std::to_string(score) + " above the best of " + std::to_string(best));
+    if (score > best)
+        broken.push_back("a score of " + std::to_string(score) + " above the best of " + std::to_string(best));
     return broken;
 }
 

@@ -66,10 +66,8 @@ void SoakRun::Step() {
     recent_.push_back(action_);
     if (recent_.size() > kRecentActionsReported) recent_.pop_front();
     try {
-        if (State() == GameState::GameOverLose && Chance(0.6))
-            OnLoseScreen();
-        else
-            RandomAction();
+        if (State() == GameState::GameOverLose && Chance(0.6)) OnLoseScreen();
+        else RandomAction();
     } catch (const std::exception& error) {
         Fail(std::string("exception: ") + error.what());
         Recover(true);

@@ -70,7 +70,7 @@ private:
     std::ostream& report_;
     std::mt19937_64 random_;
     std::unique_ptr<chainup::GameSession> session_;
-    std::string action_;  // the current step's action, for reports
+    std::string action_;              // the current step's action, for reports
     std::deque<std::string> recent_;  // the actions before it, oldest first
     std::vector<std::string> loggedErrors_;
     bool wasLost_ = false;

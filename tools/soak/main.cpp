@@ -13,8 +13,8 @@
 #include <new>
 #include <optional>
 #include <stdexcept>
-#include <system_error>
 #include <string>
+#include <system_error>
 
 #include "engine/base/Screen.h"
 #include "engine/storage/Log.h"
@@ -42,10 +42,10 @@ std::optional<std::int64_t> PositiveNumber(const char* text) {
 
 void PrintTotals(const soak::SoakTotals& totals, std::int64_t seeds, double seconds) {
     std::cout << "taps " << totals.taps << ", steps " << totals.steps << ", seeds " << seeds << ", games lost "
-              << totals.losses << ", try again " << totals.tryAgains << ", pauses " << totals.pauses
-              << ", restarts " << totals.restarts << " (restores compared " << totals.checkedRestores << "), kills "
-              << totals.kills << ", crashes " << totals.crashes << ", game time " << static_cast<std::int64_t>(totals.gameSeconds) << " s, wall time "
-              << seconds << " s, failures " << totals.failures << '\n';
+              << totals.losses << ", try again " << totals.tryAgains << ", pauses " << totals.pauses << ", restarts "
+              << totals.restarts << " (restores compared " << totals.checkedRestores << "), kills " << totals.kills
+              << ", crashes " << totals.crashes << ", game time " << static_cast<std::int64_t>(totals.gameSeconds)
+              << " s, wall time " << seconds << " s, failures " << totals.failures << '\n';
 }
 
 std::filesystem::path NewDataFolder(std::uint64_t seed) {
@@ -69,8 +69,8 @@ void PlaySeed(std::uint64_t seed, std::int64_t tapGoal, SeedState& state) {
     int crashesWithoutATap = 0;
     for (int leg = 0; totals.taps < tapGoal; ++leg) {
         if (crashesWithoutATap == kCrashesWithoutATap) {
-            std::cout << "seed " << seed << ": given up after " << kCrashesWithoutATap << " crashes in a row without a tap"
-                      << std::endl;
+            std::cout << "seed " << seed << ": given up after " << kCrashesWithoutATap
+                      << " crashes in a row without a tap" << std::endl;
             break;
         }
         const std::int64_t tapsBefore = totals.taps;

@@ -16,7 +16,8 @@ void SdlOffscreen::ChooseDummyDriver() {
 SdlOffscreen::SdlOffscreen(Scene& scene, int width, int height, HeadlessClock clock)
     : library_((ChooseDummyDriver(), std::make_unique<SdlLibrary>(SDL_INIT_VIDEO))) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface_) ThrowSdlError("cannot make a " + std::to_string(width) + " x " + std::to_string(height) + " surface");
+    if (!surface_)
+        ThrowSdlError("cannot make a " + std::to_string(width) + " x " + std::to_string(height) + " surface");
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
         SDL_FreeSurface(surface_);

@@ -77,7 +77,8 @@ void SdlPlatform::Run() {
         if (quitRequested_ || QuitSignals::Received()) break;
         scene_.RunFrame(dt);
 
-        const auto period = std::chrono::duration_cast<RealClock::duration>(std::chrono::duration<double>(1.0 / FrameRateCap()));
+        const auto period =
+            std::chrono::duration_cast<RealClock::duration>(std::chrono::duration<double>(1.0 / FrameRateCap()));
         slot += period;
         const RealClock::time_point now = RealClock::now();
         if (slot < now - period) slot = now;  // too far behind to catch up: start afresh
@@ -124,7 +125,8 @@ void SdlPlatform::SetPaused(bool paused) {
 
 void SdlPlatform::UpdateScreen() {
     int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 && width > 0 && height > 0) Screen::SetSize(width, height);
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 && width > 0 && height > 0)
+        Screen::SetSize(width, height);
     SDL_DisplayMode mode;
     const int display = SDL_GetWindowDisplayIndex(window_);
     const bool known = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;

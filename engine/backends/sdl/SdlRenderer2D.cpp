@@ -46,7 +46,8 @@ void SdlRenderer2D::Submit(const DrawList& list) {
 
     vertices_.clear();
     for (const DrawVertex& v : list.vertices())
-        vertices_.push_back({{v.position.x, static_cast<float>(height) - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+        vertices_.push_back(
+            {{v.position.x, static_cast<float>(height) - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
     indices_.assign(list.indices().begin(), list.indices().end());
     for (const DrawCommand& command : list.commands()) {
         if (command.kind == DrawCommand::Kind::Triangles) DrawTriangles(command);
@@ -67,7 +68,8 @@ void SdlRenderer2D::DrawTextRun(const DrawList& list, const DrawCommand& command
     SDL_SetTextureAlphaMod(run->texture, tint.a);
     const float w = static_cast<float>(run->width) * run->scale, h = static_cast<float>(run->height) * run->scale;
     // Whole pixels keep unscaled glyphs crisp.
-    const SDL_FRect target{std::round(command.origin.x), std::round(static_cast<float>(outputHeight) - command.origin.y - h), w, h};
+    const SDL_FRect target{std::round(command.origin.x),
+                           std::round(static_cast<float>(outputHeight) - command.origin.y - h), w, h};
     SDL_RenderCopyF(renderer_, run->texture, nullptr, &target);
 }
 

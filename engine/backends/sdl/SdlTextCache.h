@@ -23,7 +23,7 @@ public:
 
     struct Run {
         SDL_Texture* texture;
-        int width;    // texture pixels
+        int width;  // texture pixels
         int height;
         float scale;  // asked line height / the font's line height
     };
@@ -65,8 +65,8 @@ private:
     std::list<int> fontAges_;  // most recent first
     std::unordered_map<std::string, Entry> runs_;
     std::list<std::string> runAges_;  // most recent first
-    std::string key_;   // scratch, so lookups allocate nothing
-    std::string text_;  // scratch: SDL_ttf wants a terminated string
+    std::string key_;                 // scratch, so lookups allocate nothing
+    std::string text_;                // scratch: SDL_ttf wants a terminated string
     std::size_t rasterised_ = 0;
 };
 

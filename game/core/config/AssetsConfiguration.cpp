@@ -21,7 +21,8 @@ AssetsConfiguration AssetsConfiguration::FromAsset(const engine::SettingsAsset& 
         asset.Fail("ColorTheme",
                    "expected the name of a settings asset, not " + engine::SettingsAsset::Quote(themeName));
     }
-    config.ColorTheme = std::make_shared<const game::ColorTheme>(game::ColorTheme::FromAsset(engine::SettingsAsset::Load(themeName)));
+    config.ColorTheme =
+        std::make_shared<const game::ColorTheme>(game::ColorTheme::FromAsset(engine::SettingsAsset::Load(themeName)));
     return config;
 }
 

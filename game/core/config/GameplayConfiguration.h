@@ -21,8 +21,8 @@ public:
     bool PreloadLevelOnStartup = false;
 
     // Merge Settings
-    int NumberToMerge = 0;  // a group merges when it is larger than this; below the board's cells
-    float MergeTime = 0;    // seconds
+    int NumberToMerge = 0;                   // a group merges when it is larger than this; below the board's cells
+    float MergeTime = 0;                     // seconds
     engine::AnimationCurve MergeSpeedCurve;  // normalised time to progress
 
     // Slide Settings

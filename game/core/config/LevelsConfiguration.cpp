@@ -35,7 +35,8 @@ const std::string& LevelsConfiguration::GetReapitingLevel(int levelProgress) con
     if (levelProgress < 0) throw std::out_of_range("GetReapitingLevel: level progress below 0");
     if (levelProgress < count) return AllLevels[static_cast<std::size_t>(levelProgress)];
     const long long start = LevelRepeatStartIndex;
-    if (start < 0 || start >= count) throw std::out_of_range("GetReapitingLevel: LevelRepeatStartIndex outside AllLevels");
+    if (start < 0 || start >= count)
+        throw std::out_of_range("GetReapitingLevel: LevelRepeatStartIndex outside AllLevels");
     return AllLevels[static_cast<std::size_t>(start + (levelProgress - start) % (count - start))];
 }
 

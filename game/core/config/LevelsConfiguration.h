@@ -11,10 +11,10 @@ namespace game {
 class LevelsConfiguration : public ConfigurationKind<LevelsConfiguration> {
 public:
     static constexpr std::string_view kAssetName = "Levels";  // _Configuration/Levels.json
-    std::vector<std::string> AllLevels;  // level template names
-    int LevelRepeatStartIndex = 0;       // an index into AllLevels, or 0 or more when it is empty
-    int Width = 0;                       // cells, 1 to 64
-    int Height = 0;                      // cells, 1 to 64; at least 2 cells in all
+    std::vector<std::string> AllLevels;                       // level template names
+    int LevelRepeatStartIndex = 0;                            // an index into AllLevels, or 0 or more when it is empty
+    int Width = 0;                                            // cells, 1 to 64
+    int Height = 0;                                           // cells, 1 to 64; at least 2 cells in all
 
     static LevelsConfiguration FromAsset(const engine::SettingsAsset& asset);
 

@@ -9,7 +9,7 @@
 namespace game {
 
 namespace {
-constexpr float kClassicAspect = 0.5625f;          // 9 : 16
+constexpr float kClassicAspect = 0.5625f;                     // 9 : 16
 constexpr float kAspectSpan = 6.0f / 13.0f - kClassicAspect;  // to 6 : 13
 }  // namespace
 

@@ -53,7 +53,8 @@ void UA_Hand::FollowPointer() {
 void UA_Hand::Press(float zRotation, float scale) {
     if (Rotate && handRotationHolder)
         engine::Tween::Rotate(handRotationHolder->transform(), {0, 0, zRotation}, rotationAnimTime);
-    if (Scale && handScaleHolder) engine::Tween::Scale(handScaleHolder->transform(), {scale, scale, scale}, scaleAnimTime);
+    if (Scale && handScaleHolder)
+        engine::Tween::Scale(handScaleHolder->transform(), {scale, scale, scale}, scaleAnimTime);
 }
 
 }  // namespace game

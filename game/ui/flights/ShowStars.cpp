@@ -14,8 +14,8 @@
 namespace game {
 
 namespace {
-constexpr float kSpeed = 1.25f;            // curve progress per second: a flight lasts 0.8 s
-constexpr float kBesideCounter = 1.08f;    // world units left of the counter
+constexpr float kSpeed = 1.25f;          // curve progress per second: a flight lasts 0.8 s
+constexpr float kBesideCounter = 1.08f;  // world units left of the counter
 constexpr float kEffectTime = 2.0f;
 
 float Between(float a, float b) { return engine::Random::Range(std::min(a, b), std::max(a, b)); }

@@ -72,9 +72,8 @@ void Zub_GUICollection::AddItemInSeriesOnWorldPositionWithDelay(const std::strin
     ItemCount = uiItemCount;
     for (int i = 0; i < uiItemCount; ++i) {
         ++animsInProgress;
-        Invoke(kFlight, static_cast<float>(i) * delay, [this, uiItem, callbackAction, start, target] {
-            DirectFlight(uiItem, callbackAction, start, target);
-        });
+        Invoke(kFlight, static_cast<float>(i) * delay,
+               [this, uiItem, callbackAction, start, target] { DirectFlight(uiItem, callbackAction, start, target); });
     }
 }
 
@@ -91,7 +90,8 @@ engine::Vector2 Zub_GUICollection::SwitchToRect(const engine::RectTransform& fro
 engine::Vector2 Zub_GUICollection::FromWorld(engine::Vector3 world) const {
     const engine::Vector3 screen = camera ? camera->WorldToScreenPoint(world) : world;
     return engine::Vector2(screen) -
-           engine::Vector2{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())} / 2;
+           engine::Vector2{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())} /
+               2;
 }
 
 engine::RectTransform& Zub_GUICollection::Holder() const {
@@ -112,15 +112,16 @@ void Zub_GUICollection::HopFlight(const std::string& uiItem, const Callback& cal
                                   engine::Vector2 target) {
     engine::RectTransform& rect = MakeItem(uiItem, start);
     const engine::Ref<Zub_GUICollection> self = this;
-    engine::UITween::AnchorPosition(rect, start + kHop, StarPunchScaleAnimTime).OnComplete([self, &rect, callback, target] {
-        if (!self) return;
-        engine::UITween::SizeDelta(rect, kArrivedSize, self->StarToPanelAnimTime).SetEase(engine::Ease::InQuart);
-        engine::UITween::AnchorPosition(rect, target, self->StarToPanelAnimTime)
-            .SetEase(engine::Ease::InQuart)
-            .OnComplete([self, &rect, callback] {
-                if (self) self->Finish(callback, rect.gameObject());
-            });
-    });
+    engine::UITween::AnchorPosition(rect, start + kHop, StarPunchScaleAnimTime)
+        .OnComplete([self, &rect, callback, target] {
+            if (!self) return;
+            engine::UITween::SizeDelta(rect, kArrivedSize, self->StarToPanelAnimTime).SetEase(engine::Ease::InQuart);
+            engine::UITween::AnchorPosition(rect, target, self->StarToPanelAnimTime)
+                .SetEase(engine::Ease::InQuart)
+                .OnComplete([self, &rect, callback] {
+                    if (self) self->Finish(callback, rect.gameObject());
+                });
+        });
 }
 
 void Zub_GUICollection::DirectFlight(const std::string& uiItem, const Callback& callback, engine::Vector2 start,

@@ -58,7 +58,8 @@ private:
     engine::RectTransform& Holder() const;
     engine::RectTransform& MakeItem(const std::string& uiItem, engine::Vector2 start);
     void HopFlight(const std::string& uiItem, const Callback& callback, engine::Vector2 start, engine::Vector2 target);
-    void DirectFlight(const std::string& uiItem, const Callback& callback, engine::Vector2 start, engine::Vector2 target);
+    void DirectFlight(const std::string& uiItem, const Callback& callback, engine::Vector2 start,
+                      engine::Vector2 target);
     void Finish(const Callback& callback, engine::GameObject& item);
 
     engine::Ref<engine::Camera> camera;

@@ -7,7 +7,9 @@
 
 namespace game {
 
-void BlueBackground::OnEnable() { EventBus::Subscribe(Message::PreGameStateChange, this, &BlueBackground::ShowBackground); }
+void BlueBackground::OnEnable() {
+    EventBus::Subscribe(Message::PreGameStateChange, this, &BlueBackground::ShowBackground);
+}
 
 void BlueBackground::OnDisable() {
     EventBus::Unsubscribe(Message::PreGameStateChange, this, &BlueBackground::ShowBackground);

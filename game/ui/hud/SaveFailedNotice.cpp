@@ -6,7 +6,9 @@
 
 namespace game {
 
-void SaveFailedNotice::OnEnable() { EventBus::Subscribe(Message::OnProgressSaved, this, &SaveFailedNotice::ShowResult); }
+void SaveFailedNotice::OnEnable() {
+    EventBus::Subscribe(Message::OnProgressSaved, this, &SaveFailedNotice::ShowResult);
+}
 
 void SaveFailedNotice::OnDisable() {
     EventBus::Unsubscribe(Message::OnProgressSaved, this, &SaveFailedNotice::ShowResult);

@@ -8,7 +8,9 @@ namespace game {
 
 void TryAgain::Awake() { button = &RequiredComponent<engine::Button>(*this, "TryAgain", "a button"); }
 
-void TryAgain::OnEnable() { clickListener = button->onClick.AddListener([this] { LoadNextLevel(); }); }
+void TryAgain::OnEnable() {
+    clickListener = button->onClick.AddListener([this] { LoadNextLevel(); });
+}
 
 void TryAgain::OnDisable() { button->onClick.RemoveListener(clickListener); }
 

@@ -48,9 +48,7 @@ std::vector<GUIScreen*> GUIManager::AllOpenedUIScreens() const {
 
 void GUIManager::OnGameStatePreChange(GameState newGameState, GameState /*previousGameState*/) {
     switch (newGameState) {
-        case GameState::Tutorial:
-            Open(GUIScreenType::Tutorial);
-            break;
+        case GameState::Tutorial: Open(GUIScreenType::Tutorial); break;
         case GameState::Gameplay:
             RemoveGUIScreen(GUIScreenType::Tutorial);
             RemoveGUIScreen(GUIScreenType::GameoverLose);
@@ -60,8 +58,7 @@ void GUIManager::OnGameStatePreChange(GameState newGameState, GameState /*previo
             RemoveGUIScreen(GUIScreenType::Gameplay);
             Open(GUIScreenType::GameoverLose);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -75,8 +72,9 @@ void GUIManager::ForgetDestroyed() {
 
 GUIScreen* GUIManager::FindOpen(GUIScreenType kind) {
     ForgetDestroyed();
-    const auto found = std::find_if(openedScreens.begin(), openedScreens.end(),
-                                    [&](const engine::Ref<GUIScreen>& screen) { return screen->GUIScreenType == kind; });
+    const auto found =
+        std::find_if(openedScreens.begin(), openedScreens.end(),
+                     [&](const engine::Ref<GUIScreen>& screen) { return screen->GUIScreenType == kind; });
     return found == openedScreens.end() ? nullptr : found->get();
 }
 
@@ -88,7 +86,8 @@ GUIScreen* GUIManager::CreateScreen(GUIScreenType kind) {
     }
     engine::GameObject& object = scene().Instantiate(*templateName, nullptr);
     auto* screen = object.GetComponent<GUIScreen>();
-    if (!screen) throw std::logic_error("GUIManager: the template \"" + *templateName + "\" has no GUIScreen at its root");
+    if (!screen)
+        throw std::logic_error("GUIManager: the template \"" + *templateName + "\" has no GUIScreen at its root");
     openedScreens.push_back(screen);
     return screen;
 }

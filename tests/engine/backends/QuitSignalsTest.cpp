@@ -46,7 +46,8 @@ TEST(QuitSignalsTest, EachSignalRaisesTheFlagInsteadOfEndingTheProcess) {
         std::raise(signal);
         EXPECT_TRUE(QuitSignals::Received()) << strsignal(signal);
     }
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) EXPECT_EQ(HandlerOf(signal), SIG_DFL) << "the previous handlers return";
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        EXPECT_EQ(HandlerOf(signal), SIG_DFL) << "the previous handlers return";
     EXPECT_FALSE(QuitSignals::Received()) << "with no object alive, a later loop is not told to quit";
 }
 

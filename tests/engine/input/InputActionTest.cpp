@@ -74,9 +74,10 @@ TEST_F(InputActionTest, DisabledMapDeliversNothingAndPositionIsReadOnEnable) {
 }
 
 TEST(InputActionAssetTest, RejectsABindingToAnUnknownAction) {
-    EXPECT_THROW(InputActionAsset::FromJson(
-                     R"({"maps": [{"name": "P", "actions": [], "bindings": [{"path": "<Mouse>/position", "action": "X"}]}]})"),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        InputActionAsset::FromJson(
+            R"({"maps": [{"name": "P", "actions": [], "bindings": [{"path": "<Mouse>/position", "action": "X"}]}]})"),
+        std::invalid_argument);
     EXPECT_THROW(InputActionAsset::FromJson("not json"), std::invalid_argument);
 }
 

@@ -5,7 +5,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "engine/base/Screen.h"
 #include "tests/support/ResetPlatform.h"
 #include "tests/support/TempFolder.h"
 

@@ -11,7 +11,8 @@ class AnimatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         animator.AddState("Idle", {0, false, [this](GameObject&, float) { pose = "idle"; }});
-        animator.AddState("Grow", {1, false, [this](GameObject&, float t) { pose = "grow " + std::to_string(int(t * 10)); }});
+        animator.AddState("Grow",
+                          {1, false, [this](GameObject&, float t) { pose = "grow " + std::to_string(int(t * 10)); }});
     }
     Scene scene;
     GameObject& object = scene.CreateGameObject("o");

@@ -29,13 +29,14 @@ TEST_P(RichTextParse, SplitsIntoRuns) { EXPECT_EQ(RichText::Parse(GetParam().sou
 INSTANTIATE_TEST_SUITE_P(
     Tags, RichTextParse,
     ::testing::Values(
-        Case{"Plain", "1024", {Text("1024")}},
-        Case{"Empty", "", {}},
+        Case{"Plain", "1024", {Text("1024")}}, Case{"Empty", "", {}},
         Case{"TapsLabel", "<sprite name=\"Star_0\">5 taps left", {Sprite("Star_0"), Text("5 taps left")}},
-        Case{"Caption", "Tap <color=#CF7026>x3</color> to increase the number",
+        Case{"Caption",
+             "Tap <color=#CF7026>x3</color> to increase the number",
              {Text("Tap "), Tinted("x3", kOrange), Text(" to increase the number")}},
         Case{"ColourWithAlpha", "<color=#FF000080>a</color>", {Tinted("a", kRed.WithAlpha(128 / 255.0f))}},
-        Case{"NestedColours", "<color=#FF0000>a<color=#CF7026>b</color>c</color>d",
+        Case{"NestedColours",
+             "<color=#FF0000>a<color=#CF7026>b</color>c</color>d",
              {Tinted("a", kRed), Tinted("b", kOrange), Tinted("c", kRed), Text("d")}},
         Case{"UnclosedColourRunsToTheEnd", "<color=#FF0000>red", {Tinted("red", kRed)}},
         Case{"StrayCloseDropped", "a</color>b", {Text("ab")}},

@@ -32,11 +32,13 @@ TEST(SpriteAtlasTest, RegionsDoNotOverlapAndTheWhiteTexelIsWhite) {
     for (std::size_t i = 0; i < names.size(); ++i)
         for (std::size_t j = i + 1; j < names.size(); ++j) {
             const Rect a = *atlas.Find(names[i]), b = *atlas.Find(names[j]);
-            const bool apart = a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
+            const bool apart =
+                a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
             EXPECT_TRUE(apart) << names[i] << " and " << names[j];
         }
     const Vector2 white = atlas.whiteUV();
-    EXPECT_EQ(atlas.image().At(int(white.x * SpriteAtlas::kSize), int(white.y * SpriteAtlas::kSize)), (Color{1, 1, 1, 1}));
+    EXPECT_EQ(atlas.image().At(int(white.x * SpriteAtlas::kSize), int(white.y * SpriteAtlas::kSize)),
+              (Color{1, 1, 1, 1}));
 }
 
 TEST(SpriteAtlasTest, RefusesATakenNameAndAnImageThatDoesNotFit) {

@@ -15,7 +15,8 @@ struct Laid {
     float x, y, width;
 };
 
-std::vector<Laid> Layout(const std::string& source, TextAlignment alignment, float wrap = 0, Color color = {1, 1, 1, 1}) {
+std::vector<Laid> Layout(const std::string& source, TextAlignment alignment, float wrap = 0,
+                         Color color = {1, 1, 1, 1}) {
     static TextLayout layout;  // reused, as the render pass reuses it
     static std::vector<RichTextRun> runs;
     testing_support::FakeRenderer metrics;

@@ -50,8 +50,8 @@ TEST_F(LifecycleTest, RunsInTheDocumentedOrderOverAnObjectsLife) {
     object.SetActive(false);
     object.SetActive(true);
     scene.Destroy(object);
-    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.Update", "a.OnDisable",
-                                "a.OnEnable", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.Update", "a.OnDisable", "a.OnEnable",
+                                "a.OnDisable", "a.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, ObjectsCreatedInactiveWakeWhenFirstActivated) {

@@ -39,12 +39,13 @@ TEST_F(FileAnalyticsTest, AppendsOneJsonLinePerReport) {
     analytics.GameFinished(false, 120.0f, "0", {});
     analytics.GameFinished(true, 0.5f, std::nullopt, {{"mode", "daily"}});
 
-    EXPECT_EQ(Lines(), (std::vector<std::string>{
-                           R"({"event":"earlier"})",
-                           R"({"event":"game_started","level":null})",
-                           R"({"event":"game_finished","levelComplete":false,"score":120.0,"level":"0"})",
-                           R"({"event":"game_finished","levelComplete":true,"score":0.5,"level":null,"extra":{"mode":"daily"}})",
-                       }));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{
+                  R"({"event":"earlier"})",
+                  R"({"event":"game_started","level":null})",
+                  R"({"event":"game_finished","levelComplete":false,"score":120.0,"level":"0"})",
+                  R"({"event":"game_finished","levelComplete":true,"score":0.5,"level":null,"extra":{"mode":"daily"}})",
+              }));
 }
 
 TEST_F(FileAnalyticsTest, AReportThatCannotBeWrittenIsDroppedWithAWarning) {

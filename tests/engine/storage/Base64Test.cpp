@@ -13,8 +13,14 @@ struct Vector {
 
 // RFC 4648, section 10, plus bytes that use "+" and "/".
 const Vector kVectors[] = {
-    {"", ""},           {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-    {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff\xbf", "+/+/"},
+    {"", ""},
+    {"f", "Zg=="},
+    {"fo", "Zm8="},
+    {"foo", "Zm9v"},
+    {"foob", "Zm9vYg=="},
+    {"fooba", "Zm9vYmE="},
+    {"foobar", "Zm9vYmFy"},
+    {"\xfb\xff\xbf", "+/+/"},
 };
 
 TEST(Base64Test, EncodesAndDecodesTheStandardVectors) {
@@ -31,8 +37,8 @@ TEST(Base64Test, RoundTripsEveryByteValue) {
 }
 
 TEST(Base64Test, RejectsBadLengthsCharactersAndPadding) {
-    for (const char* text : {"!!!", "Zg=", "Zm9", "Zm9vY", "Zm9v\n", " Zm9v", "Zm-v", "Zm_v", "Z===", "====",
-                             "Zg==Zm9v", "Z=g=", "Zm9v\xc3\xa9="}) {
+    for (const char* text : {"!!!", "Zg=", "Zm9", "Zm9vY", "Zm9v\n", " Zm9v", "Zm-v", "Zm_v",
+                             "Z===", "====", "Zg==Zm9v", "Z=g=", "Zm9v\xc3\xa9="}) {
         EXPECT_EQ(Base64::Decode(text), std::nullopt) << text;
     }
 }

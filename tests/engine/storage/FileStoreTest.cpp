@@ -152,8 +152,8 @@ TEST_F(FileStoreTest, RemovesTheTemporariesOfAKilledWriteAndNothingElse) {
     fs::create_directory(folder.File("data.tmp-folder"));
     EXPECT_EQ(FileStore::RemoveTemporaries(file),
               (std::vector<std::string>{folder.File("data.tmp-"), folder.File("data.tmp-a1B2c3")}));
-    EXPECT_EQ(Names(), (std::vector<std::string>{"data", "data.tmp-folder", "data.tmpx", "other.tmp-a1B2c3",
-                                                 "xdata.tmp-1"}));
+    EXPECT_EQ(Names(),
+              (std::vector<std::string>{"data", "data.tmp-folder", "data.tmpx", "other.tmp-a1B2c3", "xdata.tmp-1"}));
     EXPECT_EQ(FileStore::RemoveTemporaries(folder.File("missing/data")), std::vector<std::string>{});
 }
 

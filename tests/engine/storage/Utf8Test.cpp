@@ -7,8 +7,8 @@ using engine::Utf8;
 namespace {
 
 TEST(Utf8Test, AcceptsWellFormedText) {
-    for (const char* text : {"", "plain", "\xc3\xa9t\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x8e\xb2", "\xf4\x8f\xbf\xbf",
-                             "\xed\x9f\xbf"}) {
+    for (const char* text :
+         {"", "plain", "\xc3\xa9t\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x8e\xb2", "\xf4\x8f\xbf\xbf", "\xed\x9f\xbf"}) {
         EXPECT_TRUE(Utf8::IsValid(text)) << text;
     }
 }

@@ -18,12 +18,12 @@
 
 namespace {
 
-using testing_support::BoardFixture;
-using testing_support::PositionsOf;
-using testing_support::Rows;
 using engine::Vector3;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testing_support::BoardFixture;
+using testing_support::PositionsOf;
+using testing_support::Rows;
 
 using GridManagerTest = BoardFixture;
 
@@ -101,19 +101,18 @@ TEST_P(GridBoundsTest, BuildsOnlyInsideTheBoard) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, GridBoundsTest,
-    ::testing::Values(BoundsCase{"OneCell", {0, 0, 0}, 1, 1, 1},
-                      BoundsCase{"EvenWidth", {-0.5f, 0, 0}, 4, 3, 12},  // cells at ±0.5 and ±1.5
-                      BoundsCase{"EvenBothWays", {-0.5f, 0.5f, 0}, 4, 4, 16},
-                      BoundsCase{"NoWidth", {0, 0, 0}, 0, 3, 0},
-                      BoundsCase{"NegativeHeight", {0, 0, 0}, 3, -1, 0},
-                      BoundsCase{"StartOutside", {2, 0, 0}, 3, 3, 0},
-                      BoundsCase{"StartOnTheBound", {1.5f, 0, 0}, 3, 3, 0},
-                      BoundsCase{"StartWithinAMillionthOfTheBound", {1.4999995f, 0, 0}, 3, 3, 0},
-                      BoundsCase{"StartClearlyInside", {1.4999f, 0, 0}, 3, 3, 9},
-                      BoundsCase{"ZIsNotTested", {0, 0, 5}, 3, 3, 9}),
-    [](const ::testing::TestParamInfo<BoundsCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, GridBoundsTest,
+                         ::testing::Values(BoundsCase{"OneCell", {0, 0, 0}, 1, 1, 1},
+                                           BoundsCase{"EvenWidth", {-0.5f, 0, 0}, 4, 3, 12},  // cells at ±0.5 and ±1.5
+                                           BoundsCase{"EvenBothWays", {-0.5f, 0.5f, 0}, 4, 4, 16},
+                                           BoundsCase{"NoWidth", {0, 0, 0}, 0, 3, 0},
+                                           BoundsCase{"NegativeHeight", {0, 0, 0}, 3, -1, 0},
+                                           BoundsCase{"StartOutside", {2, 0, 0}, 3, 3, 0},
+                                           BoundsCase{"StartOnTheBound", {1.5f, 0, 0}, 3, 3, 0},
+                                           BoundsCase{"StartWithinAMillionthOfTheBound", {1.4999995f, 0, 0}, 3, 3, 0},
+                                           BoundsCase{"StartClearlyInside", {1.4999f, 0, 0}, 3, 3, 9},
+                                           BoundsCase{"ZIsNotTested", {0, 0, 5}, 3, 3, 9}),
+                         [](const ::testing::TestParamInfo<BoundsCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GridManagerTest, OneCellHasNoNeighbours) {
     Build(1, 1);
@@ -153,14 +152,14 @@ TEST_P(NodeInPositionTest, FindsTheCellStrictlyWithinSevenTenths) {
     EXPECT_EQ(found, GetParam().found ? &Node(1, 1) : nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Distances, NodeInPositionTest,
-    ::testing::Values(LookupCase{"OnTheCell", {1, 1, 0}, true}, LookupCase{"JustInsideAlongX", {1.69f, 1, 0}, true},
-                      LookupCase{"JustInsideAlongY", {1, 0.31f, 0}, true},
-                      LookupCase{"SevenTenthsAway", {1.7f, 1, 0}, false},
-                      LookupCase{"FarAlongZ", {1, 1, -40}, true},
-                      LookupCase{"JustInsideAndOffInZ", {1.69f, 1, 3}, true}),
-    [](const ::testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Distances, NodeInPositionTest,
+                         ::testing::Values(LookupCase{"OnTheCell", {1, 1, 0}, true},
+                                           LookupCase{"JustInsideAlongX", {1.69f, 1, 0}, true},
+                                           LookupCase{"JustInsideAlongY", {1, 0.31f, 0}, true},
+                                           LookupCase{"SevenTenthsAway", {1.7f, 1, 0}, false},
+                                           LookupCase{"FarAlongZ", {1, 1, -40}, true},
+                                           LookupCase{"JustInsideAndOffInZ", {1.69f, 1, 3}, true}),
+                         [](const ::testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GridManagerTest, NodeInPositionOnAnEmptyListFindsNothing) {
     EXPECT_EQ(game::GridManager::NodeInPosition({}, {0, 0, 0}), nullptr);
@@ -246,9 +245,8 @@ TEST_F(GridManagerGravityTest, APassLeavesTheCellsBottomRowFirst) {
 
     MergeComplete();
 
-    EXPECT_THAT(PositionsOf(grid->Nodes),
-                ElementsAre(Vector3{-1, -0.5f}, Vector3{0, -0.5f}, Vector3{1, -0.5f}, Vector3{-1, 0.5f},
-                            Vector3{0, 0.5f}, Vector3{1, 0.5f}));
+    EXPECT_THAT(PositionsOf(grid->Nodes), ElementsAre(Vector3{-1, -0.5f}, Vector3{0, -0.5f}, Vector3{1, -0.5f},
+                                                      Vector3{-1, 0.5f}, Vector3{0, 0.5f}, Vector3{1, 0.5f}));
 }
 
 TEST_F(GridManagerGravityTest, LandedTilesMergeAndGravityRunsAgain) {

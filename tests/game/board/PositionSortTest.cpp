@@ -11,9 +11,9 @@
 
 namespace {
 
-using testing_support::PositionsOf;
 using engine::Vector3;
 using ::testing::ElementsAreArray;
+using testing_support::PositionsOf;
 
 struct SortCase {
     const char* name;
@@ -53,13 +53,14 @@ TEST_P(PositionSortTest, TreatsYWithinAMillionthAsOneRow) {
     EXPECT_EQ(nodes[2]->Position().x, 2.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, PositionSortTest,
-    ::testing::Values(SortCase{"DownTopLeftRight", &game::PositionSort::DownTopLeftRight,
-                               {{-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}}},
-                      SortCase{"TopDownLeftRight", &game::PositionSort::TopDownLeftRight,
-                               {{-0.5f, 0.5f}, {0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, -0.5f}}}),
-    [](const ::testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Orders, PositionSortTest,
+                         ::testing::Values(SortCase{"DownTopLeftRight",
+                                                    &game::PositionSort::DownTopLeftRight,
+                                                    {{-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}}},
+                                           SortCase{"TopDownLeftRight",
+                                                    &game::PositionSort::TopDownLeftRight,
+                                                    {{-0.5f, 0.5f}, {0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, -0.5f}}}),
+                         [](const ::testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
 
 TEST(PositionSortComparisonTest, IsThreeWay) {
     engine::Scene scene;

@@ -40,7 +40,8 @@ private:
 struct Cell {};
 
 void ExpectMentions(const std::string& message, std::initializer_list<std::string> parts) {
-    for (const std::string& part : parts) EXPECT_NE(message.find(part), std::string::npos) << message << " lacks " << part;
+    for (const std::string& part : parts)
+        EXPECT_NE(message.find(part), std::string::npos) << message << " lacks " << part;
 }
 
 }  // namespace

@@ -10,11 +10,16 @@ namespace {
 
 TEST(GameStateTest, ToStringNamesEveryStateAndShowsAnUnknownValueAsItsNumber) {
     const std::pair<GameState, const char*> names[] = {
-        {GameState::Tutorial, "Tutorial"},     {GameState::SplashScreen, "SplashScreen"},
-        {GameState::Settings, "Settings"},     {GameState::PreGameplay, "PreGameplay"},
-        {GameState::Gameplay, "Gameplay"},     {GameState::Pause, "Pause"},
-        {GameState::Menu, "Menu"},             {GameState::GameOverWin, "GameOverWin"},
-        {GameState::GameOverLose, "GameOverLose"}, {static_cast<GameState>(42), "42"},
+        {GameState::Tutorial, "Tutorial"},
+        {GameState::SplashScreen, "SplashScreen"},
+        {GameState::Settings, "Settings"},
+        {GameState::PreGameplay, "PreGameplay"},
+        {GameState::Gameplay, "Gameplay"},
+        {GameState::Pause, "Pause"},
+        {GameState::Menu, "Menu"},
+        {GameState::GameOverWin, "GameOverWin"},
+        {GameState::GameOverLose, "GameOverLose"},
+        {static_cast<GameState>(42), "42"},
     };
     for (const auto& [state, name] : names) EXPECT_EQ(ToString(state), name);
 }

@@ -160,10 +160,9 @@ TEST_F(PlayerProgressHelperTest, ContentThatIsNotARecordIsKeptAsideAndReplaced) 
 }
 
 TEST_F(PlayerProgressHelperTest, EachUnreadableSaveIsKeptUnderItsOwnNameUpToTen) {
-    const std::vector<std::string> expectedNames = {"zubpp.corrupt",   "zubpp.corrupt.1", "zubpp.corrupt.2",
-                                                    "zubpp.corrupt.3", "zubpp.corrupt.4", "zubpp.corrupt.5",
-                                                    "zubpp.corrupt.6", "zubpp.corrupt.7", "zubpp.corrupt.8",
-                                                    "zubpp.corrupt.9"};
+    const std::vector<std::string> expectedNames = {
+        "zubpp.corrupt",   "zubpp.corrupt.1", "zubpp.corrupt.2", "zubpp.corrupt.3", "zubpp.corrupt.4",
+        "zubpp.corrupt.5", "zubpp.corrupt.6", "zubpp.corrupt.7", "zubpp.corrupt.8", "zubpp.corrupt.9"};
     for (int i = 0; i < 12; ++i) {
         WriteSaveFile("bad " + std::to_string(i));
         PlayerProgressHelper::ReadPlayerProgress();
@@ -200,11 +199,12 @@ TEST_F(PlayerProgressHelperTest, SurroundingWhitespaceAndAByteOrderMarkAreReadTh
     }
     // What is written keeps the exact format.
     PlayerProgressHelper::SavePlayerProgress(&saved);
-    EXPECT_EQ(folder.Read("zubpp"), Encryptor::EncryptBase64(R"({"Level":0,"globalLevelDoneCount":0,"tutorialDone":true,)"
-                                                             R"("currency":0,"score":0,"bestScore":420,"gameData":)"
-                                                             R"({"TapsLeft":0,"Tiles":[]},"musicOn":true,"sfxOn":true,)"
-                                                             R"("hapticOn":true,"appQuitTime":0.0,"appQuitDateTime":{},)"
-                                                             R"("finishedTutorials":0,"isLevelSaved":false})"));
+    EXPECT_EQ(folder.Read("zubpp"),
+              Encryptor::EncryptBase64(R"({"Level":0,"globalLevelDoneCount":0,"tutorialDone":true,)"
+                                       R"("currency":0,"score":0,"bestScore":420,"gameData":)"
+                                       R"({"TapsLeft":0,"Tiles":[]},"musicOn":true,"sfxOn":true,)"
+                                       R"("hapticOn":true,"appQuitTime":0.0,"appQuitDateTime":{},)"
+                                       R"("finishedTutorials":0,"isLevelSaved":false})"));
 }
 
 TEST_F(PlayerProgressHelperTest, AFileOfWhitespaceAloneIsLikeAnEmptyOne) {
@@ -282,7 +282,8 @@ TEST_F(PlayerProgressHelperTest, TemporariesOfAKilledWriteAreRemovedAtStartUp) {
     EXPECT_TRUE(std::filesystem::exists(folder.File("analytics.jsonl")));
     EXPECT_TRUE(std::filesystem::exists(folder.File("zubpp.corrupt")));
     ASSERT_EQ(log.Count(LogLevel::Info), 2);
-    EXPECT_NE(log.Lines()[0].message.find(folder.File("zubpp.tmp-Ab12Cd")), std::string::npos) << log.Lines()[0].message;
+    EXPECT_NE(log.Lines()[0].message.find(folder.File("zubpp.tmp-Ab12Cd")), std::string::npos)
+        << log.Lines()[0].message;
 }
 
 TEST_F(PlayerProgressHelperTest, AnEmptyFileGivesANewRecordWithoutACopy) {
@@ -340,7 +341,8 @@ TEST_F(PlayerProgressHelperTest, TheReaderAcceptsEveryWellFormedVariant) {
 }
 
 TEST_F(PlayerProgressHelperTest, ASavedLevelWithoutABoardLoadsAsNoSavedLevel) {
-    for (const char* json : {R"({"score":9,"isLevelSaved":true})", R"({"score":9,"isLevelSaved":true,"gameData":null})"}) {
+    for (const char* json :
+         {R"({"score":9,"isLevelSaved":true})", R"({"score":9,"isLevelSaved":true,"gameData":null})"}) {
         SCOPED_TRACE(json);
         WriteSaveFile(Encryptor::EncryptBase64(json));
         const PlayerProgress progress = PlayerProgressHelper::ReadPlayerProgress();

@@ -30,8 +30,8 @@ TEST(GameManagerTest, StartingTilePositionCentresTheBoard) {
         int width, height;
         engine::Vector3 expected;
     };
-    for (const Case& c : {Case{5, 7, {0, 0, 0}}, Case{6, 7, {-0.5f, 0, 0}}, Case{5, 8, {0, 0.5f, 0}},
-                          Case{2, 2, {-0.5f, 0.5f, 0}}})
+    for (const Case& c :
+         {Case{5, 7, {0, 0, 0}}, Case{6, 7, {-0.5f, 0, 0}}, Case{5, 8, {0, 0.5f, 0}}, Case{2, 2, {-0.5f, 0.5f, 0}}})
         EXPECT_EQ(GameManager::GetStartingTilePosition(c.width, c.height), c.expected) << c.width << "x" << c.height;
 }
 
@@ -48,8 +48,8 @@ TEST(GameManagerTest, AReturningPlayerGetsAFreshBoardThroughPreGameplay) {
     EventLog log;
     GameFixture game({.tutorialDone = true});
     EXPECT_EQ(log.Only("OnTapUpdate"), (Lines{"OnTapUpdate 5"}));
-    EXPECT_EQ(log.Only("PostGameStateChange"), (Lines{"PostGameStateChange PreGameplay Tutorial",
-                                                      "PostGameStateChange Gameplay PreGameplay"}));
+    EXPECT_EQ(log.Only("PostGameStateChange"),
+              (Lines{"PostGameStateChange PreGameplay Tutorial", "PostGameStateChange Gameplay PreGameplay"}));
     EXPECT_EQ(GameManager::instance()->GameState(), GameState::Gameplay);
     EXPECT_EQ(GameManager::instance()->PreviousGameState(), GameState::PreGameplay);
     EXPECT_EQ(game::TapManager::instance()->TapsLeft(), 5);
@@ -111,8 +111,10 @@ TEST(GameManagerTest, SettingTheStateAnnouncesItTwiceEvenWhenUnchanged) {
     GameFixture game({.tutorialDone = true});
     EventLog log;
     GameManager::instance()->OnLevelWin();
-    EXPECT_EQ(log.Only("PreGameStateChange"), (Lines{"PreGameStateChange GameOverWin Gameplay", "PreGameStateChange Menu GameOverWin"}));
-    EXPECT_EQ(log.Only("PostGameStateChange"), (Lines{"PostGameStateChange GameOverWin Gameplay", "PostGameStateChange Menu GameOverWin"}));
+    EXPECT_EQ(log.Only("PreGameStateChange"),
+              (Lines{"PreGameStateChange GameOverWin Gameplay", "PreGameStateChange Menu GameOverWin"}));
+    EXPECT_EQ(log.Only("PostGameStateChange"),
+              (Lines{"PostGameStateChange GameOverWin Gameplay", "PostGameStateChange Menu GameOverWin"}));
     EXPECT_EQ(ReadBack().Level, 1) << "the win is written at once";
     log.Clear();
     GameManager::instance()->GoToMenu();

@@ -21,12 +21,12 @@
 
 namespace {
 
-using testing_support::PositionsOf;
-using testing_support::Rows;
 using engine::Vector3;
 using game::NodeDistanceMap;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testing_support::PositionsOf;
+using testing_support::Rows;
 
 constexpr Vector3 behind{0, 0, 0.02f};
 
@@ -77,10 +77,10 @@ TEST_F(MergeManagerTest, SearchFindsTheGroupInBreadthFirstOrder) {
 }
 
 TEST_F(MergeManagerTest, LayersFollowTheDistanceThroughTheGroupNotDiagonals) {
-    Lay({{1, 2, 5},   // y = 2
-         {2, 1, 5},   // y = 1
-         {1, 5, 5},   // y = 0
-         {5, 2, 1},   // y = -1: the 5 here only touches (0, 0) by a corner
+    Lay({{1, 2, 5},  // y = 2
+         {2, 1, 5},  // y = 1
+         {1, 5, 5},  // y = 0
+         {5, 2, 1},  // y = -1: the 5 here only touches (0, 0) by a corner
          {1, 3, 2}});
     NodeDistanceMap group(&Node(0, 0), 0);
 
@@ -186,8 +186,8 @@ TEST_F(MergeManagerTest, AMergeFliesLayerByLayerIntoTheTappedCell) {
     EXPECT_THAT(events.Only("OnCombo"), IsEmpty());
 
     RunFor(0.01);
-    EXPECT_THAT(events.lines, ElementsAre("OnGridUpdate 3", "DisableInput", "OnCombo 9 (0, 0)", "OnScoreChanged 360 360",
-                                          "OnMergeComplete 1 (0, 0)"));
+    EXPECT_THAT(events.lines, ElementsAre("OnGridUpdate 3", "DisableInput", "OnCombo 9 (0, 0)",
+                                          "OnScoreChanged 360 360", "OnMergeComplete 1 (0, 0)"));
     EXPECT_EQ(Numbers(), (Rows{{0, 0, 0}, {0, 5, 0}, {0, 0, 0}}));
     EXPECT_EQ(merges->mergeIter(), 0);
     EXPECT_EQ(merges->originNode(), nullptr);
@@ -226,7 +226,8 @@ TEST_F(MergeManagerTest, AfterAFallAllGroupsMoveAtOnceAndRiseTogether) {
          {7, 7, 7, 7, 3}});  // y = -1: a group of depth 3 into (-2, -1)
     game::Tile& farthest = TileAt(1, -1);
 
-    const engine::SequenceHandle afterFall = merges->StartSequence(merges->AfterFallMerge({&Node(0, 1), &Node(-2, -1)}));
+    const engine::SequenceHandle afterFall =
+        merges->StartSequence(merges->AfterFallMerge({&Node(0, 1), &Node(-2, -1)}));
     RunFor(0.5 - 0.01);
     EXPECT_EQ(Numbers(), (Rows{{2, 5, 5, 5, 3}, {1, 2, 1, 2, 1}, {7, 7, 7, 7, 3}}));
     RunFor(0.01);

@@ -92,7 +92,8 @@ TEST(GameSceneTest, AChainOfTwoMergesPublishesItsEventsInOrder) {
 TEST(GameSceneTest, TilesThatFallIntoAGroupMergeAfterTheFall) {
     // The tapped row of 2s empties two cells; the 4s above fall beside the 4 on the bottom row.
     EventLog log;
-    GameFixture game({.saved = SavedLevel{Checkerboard({{0, 0, 1}, {1, 0, 2}, {2, 0, 2}, {3, 0, 4}, {1, 1, 4}, {2, 1, 4}})}});
+    GameFixture game(
+        {.saved = SavedLevel{Checkerboard({{0, 0, 1}, {1, 0, 2}, {2, 0, 2}, {3, 0, 4}, {1, 1, 4}, {2, 1, 4}})}});
     log.Clear();
     game.Tap(0, 0);
     game.Settle();
@@ -106,7 +107,8 @@ TEST(GameSceneTest, TilesThatFallIntoAGroupMergeAfterTheFall) {
 TEST(GameSceneTest, ARefillRemovesTilesTooSmallForTheRangeWithItsBanner) {
     // A 7 in play puts the refill range at 2..5: after the next refill every 1 goes.
     EventLog log;
-    GameFixture game({.saved = SavedLevel{Checkerboard({{0, 0, 1}, {1, 0, 2}, {2, 0, 2}, {4, 6, 7}, {4, 3, 1}, {0, 5, 1}})}});
+    GameFixture game(
+        {.saved = SavedLevel{Checkerboard({{0, 0, 1}, {1, 0, 2}, {2, 0, 2}, {4, 6, 7}, {4, 3, 1}, {0, 5, 1}})}});
     log.Clear();
     game.Tap(0, 0);
     game.Settle();
@@ -129,8 +131,12 @@ TEST(GameSceneTest, TheLastTapMergingNothingLosesTheGame) {
     game.Settle();
     EXPECT_EQ(State(), game::GameState::GameOverLose);
     // The merge engine's repeat of the 0 ends the game inside its own delivery.
-    const Lines expected{"OnClick hit", "OnTapUpdate 0", "OnGridUpdate 0", "OnTapUpdate 0",
-                         "PreGameStateChange GameOverLose Gameplay", "PostGameStateChange GameOverLose Gameplay",
+    const Lines expected{"OnClick hit",
+                         "OnTapUpdate 0",
+                         "OnGridUpdate 0",
+                         "OnTapUpdate 0",
+                         "PreGameStateChange GameOverLose Gameplay",
+                         "PostGameStateChange GameOverLose Gameplay",
                          "OnScoreChanged 0 500"};
     EXPECT_EQ(log.lines, expected);
     EXPECT_EQ(game::ScoreManager::BestScore(), 500);

@@ -63,7 +63,8 @@ TEST(RefillRangeTest, WithNoSmallestOnTheBoardEveryNumberIsEquallyLikely) {
     engine::Random::Seed(6);
     const RefillRange range = RefillRange::From(6, 2);  // 1 … 4
     constexpr int draws = 40000;
-    for (const auto& [value, count] : Tally(range, 0.0f, draws)) EXPECT_NEAR(static_cast<double>(count) / draws, 0.25, 0.01);
+    for (const auto& [value, count] : Tally(range, 0.0f, draws))
+        EXPECT_NEAR(static_cast<double>(count) / draws, 0.25, 0.01);
 }
 
 }  // namespace

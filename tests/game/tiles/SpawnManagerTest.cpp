@@ -27,7 +27,8 @@ class SpawnManagerTest : public TilesFixture {
 protected:
     // Tiles in play that sit in no cell, as on a board that is only counted.
     void PutInPlay(const std::vector<int>& numbers) {
-        for (const int number : numbers) pooler->GetPooledObject({0, 0, 0})->GetComponent<Tile>()->InitMaterial(number - 1);
+        for (const int number : numbers)
+            pooler->GetPooledObject({0, 0, 0})->GetComponent<Tile>()->InitMaterial(number - 1);
     }
 
     std::vector<Tile*> FreeTiles() const {
@@ -40,7 +41,8 @@ protected:
     // Every free tile in the pool shows `number` from an earlier game.
     void LeaveInPool(int number) {
         std::vector<engine::GameObject*> taken;
-        for (std::size_t i = 0; i < pooler->pooledObjects().size(); ++i) taken.push_back(pooler->GetPooledObject({0, 0, 0}));
+        for (std::size_t i = 0; i < pooler->pooledObjects().size(); ++i)
+            taken.push_back(pooler->GetPooledObject({0, 0, 0}));
         for (engine::GameObject* object : taken) object->GetComponent<Tile>()->InitMaterial(number - 1);
         pooler->DisableObjects();
     }
@@ -67,7 +69,7 @@ TEST_F(SpawnManagerTest, ANewBoardHoldsOnlyOneToThreeAndResetsTheHighest) {
 TEST_F(SpawnManagerTest, ARestoredBoardKeepsTheSavedNumbersAndRefillsWhatIsUnusable) {
     LayBoard({{0, 0}, {0, 0}});  // listed (-0.5, -0.5), (0.5, -0.5), (-0.5, 0.5), (0.5, 0.5)
     game::GameData saved(3);
-    saved.Tiles = {{{-0.5f, 0.5f, 0}, 5}, {{0.5f, 0.5f, 0}, 0}, {{7, 7, 0}, 4},
+    saved.Tiles = {{{-0.5f, 0.5f, 0}, 5},   {{0.5f, 0.5f, 0}, 0},   {{7, 7, 0}, 4},
                    {{-0.5f, -0.5f, 0}, 12}, {{0.5f, -0.5f, 0}, -3}, {{-0.45f, 0.5f, 0}, 8}};
     spawner->BiggestNumber = 4;
 
@@ -95,9 +97,9 @@ TEST_F(SpawnManagerTest, ASavedBoardWithNothingToTapIsNotRestorable) {
     };
     const std::vector<Case> cases{
         {{}, false},
-        {{{{7, 7, 0}, 4}, {{-0.5f, 0.5f, 0}, 0}}, false},                           // off the board, below 1
-        {{{{-0.5f, 0.5f, 0}, 4}, {{0.5f, 0.5f, 0}, 4}}, false},                     // all alike
-        {{{{-0.5f, 0.5f, 0}, 4}, {{-0.5f, 0.5f, 0}, 2}}, false},                    // the second one for a cell is skipped
+        {{{{7, 7, 0}, 4}, {{-0.5f, 0.5f, 0}, 0}}, false},         // off the board, below 1
+        {{{{-0.5f, 0.5f, 0}, 4}, {{0.5f, 0.5f, 0}, 4}}, false},   // all alike
+        {{{{-0.5f, 0.5f, 0}, 4}, {{-0.5f, 0.5f, 0}, 2}}, false},  // the second one for a cell is skipped
         {{{{-0.5f, 0.5f, 0}, 4}, {{0.5f, 0.5f, 0}, 4}, {{0.5f, -0.5f, 0}, 3}}, true},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -115,10 +117,8 @@ TEST_F(SpawnManagerTest, EnteringGameplayStartsFromTheHighestNumberInPlayButNeve
     };
     const std::vector<Case> cases{
         {{9, 4, 2}, GameState::Gameplay, 9},  // a restored board pays no bonus for its own 9
-        {{2, 1, 2}, GameState::Gameplay, 3},
-        {{}, GameState::Gameplay, 3},
-        {{9, 4, 2}, GameState::PreGameplay, 5},
-        {{9, 4, 2}, GameState::GameOverLose, 5},
+        {{2, 1, 2}, GameState::Gameplay, 3},    {{}, GameState::Gameplay, 3},
+        {{9, 4, 2}, GameState::PreGameplay, 5}, {{9, 4, 2}, GameState::GameOverLose, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(game::ToString(c.state) + " with " + std::to_string(c.inPlay.size()) + " tiles");
@@ -287,7 +287,8 @@ TEST_F(TutorialBoardsTest, TheFirstBoardReadsTwoTwoOverTwoOne) {
     LayTutorialGrid();
     spawner->SpawnFirstTutorial();
 
-    const std::vector<engine::Vector3> topRowFirst{{-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}};
+    const std::vector<engine::Vector3> topRowFirst{
+        {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}};
     for (std::size_t i = 0; i < topRowFirst.size(); ++i) {
         EXPECT_EQ(grid->Nodes[i]->Position(), topRowFirst[i]);  // the grid's own list is sorted
         EXPECT_EQ(grid->Nodes[i]->Tile->transform().position(), topRowFirst[i]);

@@ -123,7 +123,8 @@ TEST_F(TileTest, DrawnNumbersAreOneToThreeAboutEquallyOften) {
         ASSERT_LE(tile.Number, 3);
         ++counts[static_cast<std::size_t>(tile.Number)];
     }
-    for (int number = 1; number <= 3; ++number) EXPECT_NEAR(counts[static_cast<std::size_t>(number)], draws / 3, draws / 30);
+    for (int number = 1; number <= 3; ++number)
+        EXPECT_NEAR(counts[static_cast<std::size_t>(number)], draws / 3, draws / 30);
 }
 
 // Records what the board showed when the banner and the score heard of a new highest number.
@@ -216,9 +217,10 @@ TEST_F(TileTest, OnlyATapIncrementPlaysTheSelectAnimation) {
 TEST_F(TileTest, EachPlayStartsItsStateFromTheBeginning) {
     Tile& tile = NewTile();
     auto& animator = *tile.GetComponent<engine::Animator>();
-    const std::vector<std::pair<void (Tile::*)(), std::string>> plays{
-        {&Tile::PlayMerge, "Merge"}, {&Tile::PlayEliminated, "Eliminated"},
-        {&Tile::PlaySelect, "Select"}, {&Tile::PlayIdle, "Idle"}};
+    const std::vector<std::pair<void (Tile::*)(), std::string>> plays{{&Tile::PlayMerge, "Merge"},
+                                                                      {&Tile::PlayEliminated, "Eliminated"},
+                                                                      {&Tile::PlaySelect, "Select"},
+                                                                      {&Tile::PlayIdle, "Idle"}};
     for (const auto& [play, state] : plays) {
         RunFor(0.1);
         (tile.*play)();

@@ -53,12 +53,10 @@ struct Case {
 
 // What the case expects, so that test lists read "ignored", "key 104 down" or "pointer at (200, 120)".
 void PrintTo(const Case& c, std::ostream* out) {
-    if (!c.expected)
-        *out << "ignored";
+    if (!c.expected) *out << "ignored";
     else if (c.expected->kind == InputEvent::Kind::Key)
         *out << "key " << c.expected->key << (c.expected->down ? " down" : " up");
-    else
-        *out << "pointer at (" << c.expected->position.x << ", " << c.expected->position.y << ")";
+    else *out << "pointer at (" << c.expected->position.x << ", " << c.expected->position.y << ")";
 }
 
 class SdlEventTranslatorTest : public ::testing::TestWithParam<Case> {};
@@ -84,11 +82,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"RightRelease", MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 0, 0),
              InputEvent{InputEvent::Kind::MouseButton, {0, 1920}, false, 1, 0}},
         Case{"Motion", Motion(270, 480), InputEvent{InputEvent::Kind::MouseMove, {540, 960}, false, 0, 0}},
-        Case{"MousePressMadeFromATouch", MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1, SDL_TOUCH_MOUSEID), std::nullopt},
+        Case{"MousePressMadeFromATouch", MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1, SDL_TOUCH_MOUSEID),
+             std::nullopt},
         Case{"MotionMadeFromATouch", Motion(1, 1, SDL_TOUCH_MOUSEID), std::nullopt},
         Case{"ExtraMouseButton", MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1, 1, 1), std::nullopt},
-        Case{"FingerDown", Finger(SDL_FINGERDOWN, 0.25f, 0.75f), InputEvent{InputEvent::Kind::TouchDown, {270, 480}, false, 0, 0}},
-        Case{"FingerMotion", Finger(SDL_FINGERMOTION, 1, 0), InputEvent{InputEvent::Kind::TouchMove, {1080, 1920}, false, 0, 0}},
+        Case{"FingerDown", Finger(SDL_FINGERDOWN, 0.25f, 0.75f),
+             InputEvent{InputEvent::Kind::TouchDown, {270, 480}, false, 0, 0}},
+        Case{"FingerMotion", Finger(SDL_FINGERMOTION, 1, 0),
+             InputEvent{InputEvent::Kind::TouchMove, {1080, 1920}, false, 0, 0}},
         Case{"FingerUp", Finger(SDL_FINGERUP, 0, 1), InputEvent{InputEvent::Kind::TouchUp, {0, 0}, false, 0, 0}},
         Case{"KeyDown", Key(SDL_KEYDOWN, SDLK_h), InputEvent{InputEvent::Kind::Key, {}, true, 0, KeyH}},
         Case{"EscapeUp", Key(SDL_KEYUP, SDLK_ESCAPE), InputEvent{InputEvent::Kind::Key, {}, false, 0, KeyEscape}},

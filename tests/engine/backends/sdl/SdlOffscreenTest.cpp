@@ -85,7 +85,6 @@ protected:
     testing_support::TempFolder folder;
 };
 
-
 TEST_F(SdlOffscreenTest, RendersTheShapesTextAndInterfaceIntoThePng) {
     Picture picture(RenderShowcase("showcase.png"));
     ASSERT_TRUE(picture.loaded()) << IMG_GetError();

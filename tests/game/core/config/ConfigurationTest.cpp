@@ -34,9 +34,12 @@ TEST(ConfigurationAssetNameTest, EveryKindNamesAShippedFileAndEveryShippedFileIs
     ASSERT_TRUE(assets) << "no " << AssetsConfiguration::kAssetName << ".json in " << folder;
 
     std::set<std::string> read = {
-        std::string(AssetsConfiguration::kAssetName),   std::string(AudioConfiguration::kAssetName),
-        std::string(EditorConfiguration::kAssetName),   std::string(GUIConfiguration::kAssetName),
-        std::string(GameplayConfiguration::kAssetName), std::string(LevelsConfiguration::kAssetName),
+        std::string(AssetsConfiguration::kAssetName),
+        std::string(AudioConfiguration::kAssetName),
+        std::string(EditorConfiguration::kAssetName),
+        std::string(GUIConfiguration::kAssetName),
+        std::string(GameplayConfiguration::kAssetName),
+        std::string(LevelsConfiguration::kAssetName),
         nlohmann::json::parse(assets).at("ColorTheme").get<std::string>(),
     };
     std::set<std::string> shipped;
@@ -188,10 +191,15 @@ protected:
 };
 
 const char* const kTimes[][2] = {
-    {"Gameplay", "/MergeTime"},     {"Gameplay", "/InnerSlideTime"}, {"Gameplay", "/OuterSlideTime"},
-    {"GUI", "/winPanelDelay"},      {"GUI", "/winPanelWithExplosivesDelay"},
-    {"GUI", "/showScreenTime"},     {"GUI", "/hideScreenTime"},
-    {"GUI", "/showPopupTime"},      {"GUI", "/hidePopusTime"},
+    {"Gameplay", "/MergeTime"},
+    {"Gameplay", "/InnerSlideTime"},
+    {"Gameplay", "/OuterSlideTime"},
+    {"GUI", "/winPanelDelay"},
+    {"GUI", "/winPanelWithExplosivesDelay"},
+    {"GUI", "/showScreenTime"},
+    {"GUI", "/hideScreenTime"},
+    {"GUI", "/showPopupTime"},
+    {"GUI", "/hidePopusTime"},
 };
 
 TEST_F(NumberRangeTest, EveryNumberOutsideItsRangeStopsLoadingNamingTheField) {

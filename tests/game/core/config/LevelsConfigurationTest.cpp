@@ -18,8 +18,8 @@ TEST(LevelsConfigurationTest, PlaysEveryLevelThenRepeatsFromTheStartIndex) {
         int count, repeatStart, progress, index;
     };
     const Case cases[] = {
-        {10, 3, 0, 0}, {10, 3, 9, 9}, {10, 3, 10, 3}, {10, 3, 11, 4}, {10, 3, 16, 9}, {10, 3, 17, 3},
-        {5, 0, 7, 2},  {5, 4, 7, 4},  {5, 4, 5, 4},   {1, 0, 100, 0},
+        {10, 3, 0, 0},  {10, 3, 9, 9}, {10, 3, 10, 3}, {10, 3, 11, 4}, {10, 3, 16, 9},
+        {10, 3, 17, 3}, {5, 0, 7, 2},  {5, 4, 7, 4},   {5, 4, 5, 4},   {1, 0, 100, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Levels(c.count, c.repeatStart).GetReapitingLevel(c.progress), "Level" + std::to_string(c.index))

@@ -26,7 +26,8 @@ protected:
         group = &canvas.AddComponent<engine::CanvasGroup>();
         engine::GameObject& holder = canvas.CreateChild("Position");
         position = &holder.AddComponent<engine::RectTransform>();
-        for (int i = 0; i < 4; ++i) pictures.push_back(&holder.CreateChild("Hand").AddComponent<engine::RectTransform>());
+        for (int i = 0; i < 4; ++i)
+            pictures.push_back(&holder.CreateChild("Hand").AddComponent<engine::RectTransform>());
         hand = &canvas.AddComponent<game::UA_Hand>();
         hand->handPositionHolder = position;
         hand->handHolderGroup = group;
@@ -43,7 +44,9 @@ protected:
         engine::Input::Queue({InputEvent::Kind::Key, {}, true, 0, key});
         engine::Input::Queue({InputEvent::Kind::Key, {}, false, 0, key});
     }
-    static void Mouse(engine::Vector2 at, bool down) { engine::Input::Queue({InputEvent::Kind::MouseButton, at, down, 0, 0}); }
+    static void Mouse(engine::Vector2 at, bool down) {
+        engine::Input::Queue({InputEvent::Kind::MouseButton, at, down, 0, 0});
+    }
     static void MoveTo(engine::Vector2 at) { engine::Input::Queue({InputEvent::Kind::MouseMove, at}); }
     float Tilt() const { return pictures[2]->transform().localEulerAngles().z; }
 
@@ -55,7 +58,8 @@ protected:
 
 TEST_F(UA_HandTest, OnlyTheChosenPictureShowsAndItRestsHiddenAndTilted) {
     Frames(1);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(pictures[static_cast<std::size_t>(i)]->gameObject().activeSelf(), i == 2) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(pictures[static_cast<std::size_t>(i)]->gameObject().activeSelf(), i == 2) << i;
     EXPECT_EQ(hand->handRotationHolder, pictures[2]);
     EXPECT_FLOAT_EQ(Tilt(), -5);
     EXPECT_FLOAT_EQ(position->transform().localScale().x, 1);

@@ -19,7 +19,9 @@ TEST_F(BlueBackgroundTest, TheBackgroundComesOnWithTheFirstGameplayAndStaysOn) {
     auto& sprite = object.AddComponent<engine::SpriteRenderer>();
     sprite.SetEnabled(false);
     object.AddComponent<game::BlueBackground>();
-    auto enter = [](GameState state) { game::EventBus::Publish(game::Message::PreGameStateChange, state, GameState::Menu); };
+    auto enter = [](GameState state) {
+        game::EventBus::Publish(game::Message::PreGameStateChange, state, GameState::Menu);
+    };
 
     enter(GameState::Tutorial);
     enter(GameState::PreGameplay);

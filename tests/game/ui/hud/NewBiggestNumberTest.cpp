@@ -60,11 +60,8 @@ TEST_F(NewBiggestNumberTest, TheBannerShowsUnlessTheBoardAlreadyHoldsTheNumber) 
     // The rising tile still holds its old 5 during the check.
     PutInPlay({2, 5, 3});
     const Case cases[]{
-        {6, true, "NEW HIGHEST NUMBER 6"},
-        {5, true, std::nullopt},
-        {4, true, std::nullopt},
-        {2, false, "ELIMINATED 2"},
-        {9, false, "ELIMINATED 9"},
+        {6, true, "NEW HIGHEST NUMBER 6"}, {5, true, std::nullopt},    {4, true, std::nullopt},
+        {2, false, "ELIMINATED 2"},        {9, false, "ELIMINATED 9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.number << (c.newHighest ? " new highest" : " eliminated"));

@@ -35,7 +35,10 @@ TEST_F(ScoreTextTest, TheLabelsShowTheScoreOrTheBestScore) {
         std::string text;
     };
     const Case cases[]{
-        {false, 0, 0, "0"}, {false, 1230, 5000, "1230"}, {true, 1230, 5000, "Best: 5000"}, {true, 0, 0, "Best: 0"},
+        {false, 0, 0, "0"},
+        {false, 1230, 5000, "1230"},
+        {true, 1230, 5000, "Best: 5000"},
+        {true, 0, 0, "Best: 0"},
     };
     for (const Case& c : cases) {
         engine::TextLabel& label = MakeLabel(c.isBest);

@@ -54,7 +54,9 @@ protected:
 
     GUIScreen& Open(GUIScreenType kind) { return *manager->GetGUIScreen(kind, true, true); }
 
-    static const engine::CanvasGroup& Group(const GUIScreen& screen) { return *screen.GetComponent<engine::CanvasGroup>(); }
+    static const engine::CanvasGroup& Group(const GUIScreen& screen) {
+        return *screen.GetComponent<engine::CanvasGroup>();
+    }
 
     game::GUIManager* manager = nullptr;
 };
