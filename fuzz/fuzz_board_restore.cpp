@@ -78,23 +78,22 @@ game::PlayerProgress HostileRecord(FuzzedDataProvider& bytes) {
 
 class Game {
 public:
-    explicit Game(FuzzedDataProvider& bytes) : bytes_(bytes) { Launch(); }
+    explicit Game(FuzzedDataProvider& input) : bytes_(input) { Launch(); }
 
     void Act() {
-        FuzzedDataProvider& bytes = bytes_;
-        switch (bytes.ConsumeIntegralInRange(0, 9)) {
+        switch (bytes_.ConsumeIntegralInRange(0, 9)) {
             case 0:
             case 1:
             case 2:
             case 3: TapSomewhere(); break;
-            case 4: session_->Frames(bytes.ConsumeIntegralInRange(1, 20)); break;
-            case 5: session_->Wait(bytes.ConsumeFloatingPointInRange(0.0, 2.0)); break;
+            case 4: session_->Frames(bytes_.ConsumeIntegralInRange(1, 20)); break;
+            case 5: session_->Wait(bytes_.ConsumeFloatingPointInRange(0.0, 2.0)); break;
             case 6: session_->Settle(); break;
             case 7:
                 session_->Pause();
                 session_->Resume();
                 break;
-            case 8: Restart(bytes.ConsumeBool()); break;
+            case 8: Restart(bytes_.ConsumeBool()); break;
             case 9: soak::PressTryAgain(*session_); break;
         }
         Check();
@@ -126,11 +125,10 @@ private:
     }
 
     void TapSomewhere() {
-        FuzzedDataProvider& bytes = bytes_;
         const chainup::Board board = session_->CurrentBoard();
         if (board.empty() || board.front().empty()) return;
-        const int column = bytes.ConsumeIntegralInRange(0, static_cast<int>(board.front().size()) - 1);
-        const int row = bytes.ConsumeIntegralInRange(0, static_cast<int>(board.size()) - 1);
+        const int column = bytes_.ConsumeIntegralInRange(0, static_cast<int>(board.front().size()) - 1);
+        const int row = bytes_.ConsumeIntegralInRange(0, static_cast<int>(board.size()) - 1);
         session_->Tap(column, row);
     }
 

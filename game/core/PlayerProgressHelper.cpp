@@ -68,7 +68,7 @@ struct NotARecord {
 // fraction or exponent, as long as an int's value is whole.
 class MemberReader {
 public:
-    MemberReader(const Json& object, std::string where) : object_(object), where_(std::move(where)) {
+    MemberReader(const Json& json, std::string place) : object_(json), where_(std::move(place)) {
         if (!object_.is_object()) Fail(where_ + " is not an object");
     }
 

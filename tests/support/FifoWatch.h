@@ -17,7 +17,7 @@ namespace testing_support {
 
 class FifoWatch {
 public:
-    explicit FifoWatch(std::string path) : path_(std::move(path)) {
+    explicit FifoWatch(std::string fifoPath) : path_(std::move(fifoPath)) {
         if (::mkfifo(path_.c_str(), 0600) != 0) throw std::runtime_error("cannot make a FIFO at " + path_);
     }
 

@@ -14,9 +14,9 @@ namespace {
 // Sets an environment variable for the test's length (unset for nullptr).
 class ScopedEnvironment {
 public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    ScopedEnvironment(const char* variable, const char* value) : name_(variable) {
+        if (const char* previous = std::getenv(variable)) old_ = previous;
+        value ? ::setenv(variable, value, 1) : ::unsetenv(variable);
     }
     ~ScopedEnvironment() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
 
