@@ -29,7 +29,7 @@ namespace chainup {
 
 namespace {
 
-enum ExitCode { kOk = 0, kFailure = 1, kUsage = 2, kSettings = 3 };
+enum ExitCode { Ok = 0, Failure = 1, Usage = 2, Settings = 3 };
 
 void ConfigurePlatform(const Options& options) {
     const std::string dataFolder = options.dataDir ? *options.dataDir : engine::PersistentData::DefaultPath();
@@ -46,7 +46,7 @@ int RunScripted(const Options& options) {
     std::vector<Command> commands;
     if (options.script) {
         const auto text = ReadScriptText(*options.script);
-        if (!text) return kOk;  // a quit signal before the game started: there is nothing to save
+        if (!text) return ExitCode::Ok;  // a quit signal before the game started: there is nothing to save
         std::istringstream input(*text);
         commands = ParseScript(input);
     }
@@ -54,7 +54,7 @@ int RunScripted(const Options& options) {
                                                                  : SessionDisplayMaker());
     // The end of a script is the end of the app: it quits (and saves) unless it already has.
     if (!RunScript(commands, session, std::cout)) session.Quit();
-    return kOk;
+    return ExitCode::Ok;
 }
 
 // Without a display SDL falls back to drivers that show nothing, unless asked for one on purpose.
@@ -75,11 +75,11 @@ int RunWindow(const Options& options) {
     if (!OnARealDisplay()) {
         std::cerr << "chainup: no display to open the window on (is DISPLAY set?); "
                      "--headless and --offscreen run without one\n";
-        return kFailure;
+        return ExitCode::Failure;
     }
     game::scene::BuildGameScene(scene);
     platform.Run();
-    return kOk;
+    return ExitCode::Ok;
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ int RunMain(int argc, char** argv) {
         options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const UsageError& error) {
         std::cerr << "chainup: " << error.what() << '\n' << UsageText();
-        return kUsage;
+        return ExitCode::Usage;
     }
     const engine::QuitSignals quitSignals;
     try {
@@ -104,18 +104,18 @@ int RunMain(int argc, char** argv) {
         }
     } catch (const engine::SettingsError& error) {
         std::cerr << "chainup: " << error.what() << '\n';
-        return kSettings;
+        return ExitCode::Settings;
     } catch (const ScriptError& error) {
         std::cerr << "chainup: " << error.what() << '\n';
-        return kUsage;
+        return ExitCode::Usage;
     } catch (const DataFolderError& error) {
         std::cerr << "chainup: " << error.what() << '\n';
-        return kUsage;
+        return ExitCode::Usage;
     } catch (const std::exception& error) {
         std::cerr << "chainup: " << error.what() << '\n';
-        return kFailure;
+        return ExitCode::Failure;
     }
-    return kOk;
+    return ExitCode::Ok;
 }
 
 }  // namespace chainup

@@ -39,11 +39,11 @@ void BM_FrameDuringMergeChain(benchmark::State& state, Drawing drawing) {
                                                           ? chainup::SessionDisplayMaker(chainup::MakeOffscreenDisplay)
                                                           : chainup::SessionDisplayMaker()});
         DrawListOnly sink;
-        engine::RenderPass pass(game.session().scene(), sink);
+        engine::RenderPass pass(game.Session().scene(), sink);
         if (drawing == Drawing::DrawListOnly) pass.Install();
         game.Tap(1, 0);
-        auto& scene = game.session().scene();
-        auto& platform = game.session().platform();
+        auto& scene = game.Session().scene();
+        auto& platform = game.Session().platform();
         for (int frame = 0; frame < 600 && !scene.Idle(); ++frame) {
             const auto start = std::chrono::steady_clock::now();
             platform.Frame();

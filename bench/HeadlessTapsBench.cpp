@@ -12,7 +12,7 @@ namespace {
 
 void BM_HeadlessTapAndSettle(benchmark::State& state) {
     testing_support::GameFixture game({.seed = 2024, .tutorialDone = true});
-    chainup::GameSession& session = game.session();
+    chainup::GameSession& session = game.Session();
     for (auto _ : state) {
         session.Tap(engine::Random::Range(0, 5), engine::Random::Range(0, 7));
         session.Settle();

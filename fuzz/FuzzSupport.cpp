@@ -32,8 +32,8 @@ struct Scratch {
 }  // namespace
 
 const std::filesystem::path& ScratchFolder() {
-    static const Scratch scratch;
-    return scratch.folder;
+    static const Scratch kScratch;
+    return kScratch.folder;
 }
 
 void Empty(const std::filesystem::path& folder) {

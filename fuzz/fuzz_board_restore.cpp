@@ -78,67 +78,67 @@ game::PlayerProgress HostileRecord(FuzzedDataProvider& bytes) {
 
 class Game {
 public:
-    explicit Game(FuzzedDataProvider& input) : bytes_(input) { Launch(); }
+    explicit Game(FuzzedDataProvider& input) : bytes(input) { Launch(); }
 
     void Act() {
-        switch (bytes_.ConsumeIntegralInRange(0, 9)) {
+        switch (bytes.ConsumeIntegralInRange(0, 9)) {
             case 0:
             case 1:
             case 2:
             case 3: TapSomewhere(); break;
-            case 4: session_->Frames(bytes_.ConsumeIntegralInRange(1, 20)); break;
-            case 5: session_->Wait(bytes_.ConsumeFloatingPointInRange(0.0, 2.0)); break;
-            case 6: session_->Settle(); break;
+            case 4: session->Frames(bytes.ConsumeIntegralInRange(1, 20)); break;
+            case 5: session->Wait(bytes.ConsumeFloatingPointInRange(0.0, 2.0)); break;
+            case 6: session->Settle(); break;
             case 7:
-                session_->Pause();
-                session_->Resume();
+                session->Pause();
+                session->Resume();
                 break;
-            case 8: Restart(bytes_.ConsumeBool()); break;
-            case 9: soak::PressTryAgain(*session_); break;
+            case 8: Restart(bytes.ConsumeBool()); break;
+            case 9: soak::PressTryAgain(*session); break;
         }
         Check();
     }
 
     // A pause (which saves), then the app again on the same folder.
     void PauseAndReload() {
-        session_->Pause();
-        session_.reset();
+        session->Pause();
+        session.reset();
         Launch();
-        session_->Settle();
+        session->Settle();
         Check();
-        session_->Quit();
+        session->Quit();
     }
 
 private:
     // A level load passes through PreGameplay for one frame; a tap may come in that frame.
     void Launch() {
-        session_ = std::make_unique<GameSession>();
-        if (game::GameManager::instance()->GameState() == game::GameState::PreGameplay && bytes_.ConsumeBool())
-            session_->Frames(1);
+        session = std::make_unique<GameSession>();
+        if (game::GameManager::instance()->GameState() == game::GameState::PreGameplay && bytes.ConsumeBool())
+            session->Frames(1);
         Check();
     }
 
     void Restart(bool quitFirst) {
-        if (quitFirst) session_->Quit();
-        session_.reset();
+        if (quitFirst) session->Quit();
+        session.reset();
         Launch();
     }
 
     void TapSomewhere() {
-        const chainup::Board board = session_->CurrentBoard();
+        const chainup::Board board = session->CurrentBoard();
         if (board.empty() || board.front().empty()) return;
-        const int column = bytes_.ConsumeIntegralInRange(0, static_cast<int>(board.front().size()) - 1);
-        const int row = bytes_.ConsumeIntegralInRange(0, static_cast<int>(board.size()) - 1);
-        session_->Tap(column, row);
+        const int column = bytes.ConsumeIntegralInRange(0, static_cast<int>(board.front().size()) - 1);
+        const int row = bytes.ConsumeIntegralInRange(0, static_cast<int>(board.size()) - 1);
+        session->Tap(column, row);
     }
 
     void Check() {
-        const auto broken = soak::PlayableOrLost(*session_);
+        const auto broken = soak::PlayableOrLost(*session);
         if (!broken.empty()) fuzz::Fail(broken.front());
     }
 
-    FuzzedDataProvider& bytes_;
-    std::unique_ptr<GameSession> session_;
+    FuzzedDataProvider& bytes;
+    std::unique_ptr<GameSession> session;
 };
 
 }  // namespace

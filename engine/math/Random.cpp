@@ -18,15 +18,15 @@ std::mt19937_64& Generator() {
 // Uniform in [0, bound), bound > 0: rejecting the raw draws of the incomplete last block keeps
 // every residue equally likely.
 std::uint64_t Below(std::uint64_t bound) {
-    constexpr auto top = std::numeric_limits<std::uint64_t>::max();
-    const std::uint64_t limit = top - (top % bound + 1) % bound;
+    constexpr auto kTop = std::numeric_limits<std::uint64_t>::max();
+    const std::uint64_t limit = kTop - (kTop % bound + 1) % bound;
     std::uint64_t draw = Generator()();
     while (draw > limit) draw = Generator()();
     return draw % bound;
 }
 
 // Value() has 2^24 + 1 equally likely outcomes k / 2^24, all exact in a float.
-constexpr std::uint64_t valueSteps = std::uint64_t{1} << 24;
+constexpr std::uint64_t kValueSteps = std::uint64_t{1} << 24;
 
 }  // namespace
 
@@ -43,7 +43,7 @@ float Random::Range(float min, float max) {
     return static_cast<float>((1 - t) * min + t * max);
 }
 
-float Random::Value() { return static_cast<float>(Below(valueSteps + 1)) / static_cast<float>(valueSteps); }
+float Random::Value() { return static_cast<float>(Below(kValueSteps + 1)) / static_cast<float>(kValueSteps); }
 
 Vector3 Random::InsideUnitSphere() {
     for (;;) {

@@ -18,8 +18,8 @@ SpriteAtlas::SpriteAtlas() : image_(kSize, kSize, Color{1, 1, 1, 0}) {
 }
 
 const SpriteAtlas& SpriteAtlas::Default() {
-    static const SpriteAtlas atlas = SpriteArt::BuildAtlas();
-    return atlas;
+    static const SpriteAtlas kAtlas = SpriteArt::BuildAtlas();
+    return kAtlas;
 }
 
 void SpriteAtlas::Add(const std::string& name, const RgbaImage& image) {

@@ -5,17 +5,17 @@
 namespace engine {
 
 void CountingHaptics::Light() {
-    ++lightCount;
+    ++lightCount_;
     Log::Debug("Haptic pulse: light");
 }
 
 void CountingHaptics::Medium() {
-    ++mediumCount;
+    ++mediumCount_;
     Log::Debug("Haptic pulse: medium");
 }
 
 void CountingHaptics::Heavy() {
-    ++heavyCount;
+    ++heavyCount_;
     Log::Debug("Haptic pulse: heavy");
 }
 

@@ -12,14 +12,14 @@ public:
     void Medium() override;
     void Heavy() override;
 
-    std::uint64_t LightCount() const { return lightCount; }
-    std::uint64_t MediumCount() const { return mediumCount; }
-    std::uint64_t HeavyCount() const { return heavyCount; }
+    std::uint64_t LightCount() const { return lightCount_; }
+    std::uint64_t MediumCount() const { return mediumCount_; }
+    std::uint64_t HeavyCount() const { return heavyCount_; }
 
 private:
-    std::uint64_t lightCount = 0;
-    std::uint64_t mediumCount = 0;
-    std::uint64_t heavyCount = 0;
+    std::uint64_t lightCount_ = 0;
+    std::uint64_t mediumCount_ = 0;
+    std::uint64_t heavyCount_ = 0;
 };
 
 }  // namespace engine

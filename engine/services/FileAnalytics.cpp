@@ -33,10 +33,10 @@ void AppendLine(const std::filesystem::path& file, const Json& report) {
 
 }  // namespace
 
-FileAnalytics::FileAnalytics(std::filesystem::path path) : file(std::move(path)) {}
+FileAnalytics::FileAnalytics(std::filesystem::path path) : file_(std::move(path)) {}
 
 void FileAnalytics::GameStarted(std::optional<std::string> level) {
-    AppendLine(file, Json{{"event", "game_started"}, {"level", LevelValue(level)}});
+    AppendLine(file_, Json{{"event", "game_started"}, {"level", LevelValue(level)}});
 }
 
 void FileAnalytics::GameFinished(bool levelComplete, float score, std::optional<std::string> level,
@@ -44,7 +44,7 @@ void FileAnalytics::GameFinished(bool levelComplete, float score, std::optional<
     Json report{
         {"event", "game_finished"}, {"levelComplete", levelComplete}, {"score", score}, {"level", LevelValue(level)}};
     if (!extra.empty()) report["extra"] = extra;
-    AppendLine(file, report);
+    AppendLine(file_, report);
 }
 
 }  // namespace engine

@@ -26,10 +26,10 @@ public:
     void GameFinished(bool levelComplete, float score, std::optional<std::string> level,
                       std::map<std::string, std::string> extra) override;
 
-    const std::filesystem::path& File() const { return file; }
+    const std::filesystem::path& File() const { return file_; }
 
 private:
-    std::filesystem::path file;
+    std::filesystem::path file_;
 };
 
 }  // namespace engine

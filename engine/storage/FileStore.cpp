@@ -147,8 +147,8 @@ std::string WriteTemporary(const std::string& path, std::string_view text) {
 }  // namespace
 
 std::error_code FileStore::NotARegularFile() {
-    static const FileStoreErrors category;
-    return {1, category};
+    static const FileStoreErrors kCategory;
+    return {1, kCategory};
 }
 
 std::string FileStore::ReadAtMost(const std::string& path, std::size_t maxBytes) {

@@ -10,9 +10,9 @@ float Evaluate(Ease ease, float t) {
         case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
         case Ease::InQuart: return t * t * t * t;
         case Ease::OutBack: {
-            constexpr float c1 = 1.70158f, c3 = c1 + 1;
+            constexpr float kC1 = 1.70158f, kC3 = kC1 + 1;
             const float u = t - 1;
-            return 1 + c3 * u * u * u + c1 * u * u;
+            return 1 + kC3 * u * u * u + kC1 * u * u;
         }
     }
     return t;

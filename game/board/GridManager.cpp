@@ -69,7 +69,7 @@ void GridManager::CheckNeighbour(GridNode& node, engine::Vector3 position, int w
 
 GridNode* GridManager::NodeInPosition(const std::vector<GridNode*>& nodes, engine::Vector3 newPos) {
     const auto found = std::find_if(nodes.begin(), nodes.end(), [newPos](const GridNode* node) {
-        return MathHelper::CloseEnough(engine::Vector2(node->Position()), engine::Vector2(newPos), nodeSearchDistance);
+        return MathHelper::CloseEnough(engine::Vector2(node->Position()), engine::Vector2(newPos), kNodeSearchDistance);
     });
     return found == nodes.end() ? nullptr : *found;
 }
@@ -86,13 +86,13 @@ engine::Sequence GridManager::DelayedSlideTiles(int, engine::Vector3) {
         RunGravityPass();
         co_return;
     }
-    if (tutorialCount_ != 1) {
-        ++tutorialCount_;
+    if (tutorialCount != 1) {
+        ++tutorialCount;
         EventBus::Publish(Message::OnFirstTutorialDone);
         co_return;
     }
     EventBus::Publish(Message::OnSecondTutorialDone);
-    co_await engine::WaitForSeconds{tutorialEndDelay};
+    co_await engine::WaitForSeconds{kTutorialEndDelay};
     GameManager::instance()->Progress.tutorialDone = true;
     GameManager::instance()->StartLevel();
 }

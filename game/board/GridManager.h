@@ -38,7 +38,7 @@ public:
     engine::Sequence WaitTillSlide(std::vector<GridNode*> fallingNodes, float time);
 
     // Tutorial boards finished so far.
-    int tutorialCount() const { return tutorialCount_; }
+    int TutorialCount() const { return tutorialCount; }
 
 protected:
     void Awake() override;
@@ -61,12 +61,12 @@ private:
     static constexpr engine::Vector3 right{1, 0, 0};
     static constexpr engine::Vector3 up{0, 1, 0};
     static constexpr engine::Vector3 down{0, -1, 0};
-    static constexpr float nodeSearchDistance = 0.7f;
-    static constexpr float tutorialEndDelay = 1.3f;
+    static constexpr float kNodeSearchDistance = 0.7f;
+    static constexpr float kTutorialEndDelay = 1.3f;
 
     std::string nodeTemplate;
     float innerSlideTime = 0;
-    int tutorialCount_ = 0;
+    int tutorialCount = 0;
 };
 
 }  // namespace game

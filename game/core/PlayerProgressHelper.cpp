@@ -68,13 +68,13 @@ struct NotARecord {
 // fraction or exponent, as long as an int's value is whole.
 class MemberReader {
 public:
-    MemberReader(const Json& json, std::string place) : object_(json), where_(std::move(place)) {
-        if (!object_.is_object()) Fail(where_ + " is not an object");
+    MemberReader(const Json& json, std::string place) : object(json), where(std::move(place)) {
+        if (!object.is_object()) Fail(where + " is not an object");
     }
 
     const Json* Find(const char* name) const {
-        const auto found = object_.find(name);
-        return found == object_.end() ? nullptr : &*found;
+        const auto found = object.find(name);
+        return found == object.end() ? nullptr : &*found;
     }
 
     void Read(const char* name, bool& field) const {
@@ -110,7 +110,7 @@ public:
     }
 
     [[noreturn]] void FailMember(const char* name, const std::string& expected) const {
-        Fail(where_ + " member \"" + name + "\" is not " + expected);
+        Fail(where + " member \"" + name + "\" is not " + expected);
     }
 
 private:
@@ -122,8 +122,8 @@ private:
         return value.get<double>();
     }
 
-    const Json& object_;
-    std::string where_;
+    const Json& object;
+    std::string where;
 };
 
 GameData::TileData TileFromJson(const Json& json, const std::string& where) {

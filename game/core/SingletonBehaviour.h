@@ -18,17 +18,17 @@ template <class T>
 class SingletonBehaviour : public engine::Component {
 public:
     static T* instance() {
-        if (!instance_) {
+        if (!_instance) {
             engine::Scene& scene = *engine::Scene::Current();
             if (T* found = scene.FindFirstObjectOfType<T>()) {
-                instance_ = found;
+                _instance = found;
             } else {
                 engine::GameObject& object = scene.CreateGameObject(TypeName() + "_EMERGENCY_SINGLETON");
                 T& created = object.AddComponent<T>();
-                if (!instance_) instance_ = &created;
+                if (!_instance) _instance = &created;
             }
         }
-        return instance_.get();
+        return _instance.get();
     }
 
 private:
@@ -41,7 +41,7 @@ private:
         return colon == std::string::npos ? name : name.substr(colon + 2);
     }
 
-    static inline engine::Ref<T> instance_;
+    static inline engine::Ref<T> _instance;
 };
 
 }  // namespace game

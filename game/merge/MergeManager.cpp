@@ -41,23 +41,23 @@ void MergeManager::RequireTile(const GridNode* node, const char* operation) {
 
 void MergeManager::MergeTiles(GridNode* node, int tapsLeft) {
     RequireTile(node, "MergeTiles");
-    const bool isTap = !originNode_;
+    const bool isTap = !originNode;
     node->Tile->Increment(isTap);
     NodeDistanceMap nodesToMerge(node, 0);
     if (!isTap) node->Tile->PlayMerge();
     if (BFS(node, nodesToMerge)) {
         if (isTap) EventBus::Publish(Message::DisableInput);
         Tutorial::instance()->HideHand();
-        originNode_ = node;
-        ++mergeIter_;
+        originNode = node;
+        ++mergeIter;
         Layers layers = GetTilesOrder(nodesToMerge);
         StartSequence(MoveTiles(std::move(layers), tapsLeft, std::move(nodesToMerge)));
         return;
     }
-    if (!isTap) EventBus::Publish(Message::OnMergeComplete, mergeIter_, node->Position());
-    if (mergeIter_ == 0) EventBus::Publish(Message::OnTapUpdate, tapsLeft);
-    mergeIter_ = 0;
-    originNode_ = nullptr;
+    if (!isTap) EventBus::Publish(Message::OnMergeComplete, mergeIter, node->Position());
+    if (mergeIter == 0) EventBus::Publish(Message::OnTapUpdate, tapsLeft);
+    mergeIter = 0;
+    originNode = nullptr;
 }
 
 std::vector<GridNode*> MergeManager::MergeTiles(GridNode* node, NodeDistanceMap& nodesToMerge, bool& toMerge) {
@@ -99,7 +99,7 @@ MergeManager::Layers MergeManager::GetTilesOrder(const NodeDistanceMap& nodesToM
 
 void MergeManager::UpdateScore(engine::Vector3 position, int mergeCount) {
     for (int i = 0; i < mergeCount; ++i)
-        if (i % comboGroupSize == comboGroupSize - 1) ScoreManager::ComboUp();
+        if (i % kComboGroupSize == kComboGroupSize - 1) ScoreManager::ComboUp();
     engine::Haptics::Current()->Medium();
     EventBus::Publish(Message::OnCombo, mergeCount, position);
     ScoreManager::AddPoints(mergeCount);
@@ -107,22 +107,22 @@ void MergeManager::UpdateScore(engine::Vector3 position, int mergeCount) {
 }
 
 engine::Sequence MergeManager::MoveTiles(Layers layers, int newTapsLeft, NodeDistanceMap nodesToMerge) {
-    if (mergeIter_ > 1) co_await engine::WaitForSeconds{chainPause};
+    if (mergeIter > 1) co_await engine::WaitForSeconds{kChainPause};
     co_await StartSequence(EliminateAndMove(std::move(layers), nodesToMerge));
     co_await engine::WaitForSeconds{mergeTime / 5};  // the receiving tile settles
     const GridNode* receiving = nodesToMerge.begin()->first;
     UpdateScore(receiving->Position(), static_cast<int>(nodesToMerge.size()));
-    MergeTiles(originNode_.get(), newTapsLeft);
+    MergeTiles(originNode.get(), newTapsLeft);
 }
 
 engine::Sequence MergeManager::MoveTiles(Layers layers, NodeDistanceMap nodesToMerge) {
-    co_await engine::WaitForSeconds{afterFallLeadIn};
+    co_await engine::WaitForSeconds{kAfterFallLeadIn};
     co_await StartSequence(EliminateAndMove(std::move(layers), std::move(nodesToMerge)));
 }
 
 engine::Sequence MergeManager::EliminateAndMove(Layers layers, NodeDistanceMap nodesToMerge) {
     for (GridNode* cell : nodesToMerge.Keys()) cell->Tile->PlayEliminated();
-    co_await engine::WaitForSeconds{eliminatePause};
+    co_await engine::WaitForSeconds{kEliminatePause};
     // The last layer is the receiving cell alone: nothing flies from it.
     for (std::size_t i = 0; i + 1 < layers.size(); ++i) {
         MoveLayer(layers[i], nodesToMerge);
@@ -137,7 +137,7 @@ void MergeManager::MoveLayer(const std::vector<GridNode*>& layer, const NodeDist
         // layer still to move.
         const GridNode& target = MergeTarget(*cell);
         Tile* tile = std::exchange(cell->Tile, nullptr);
-        engine::Tween::Move(tile->transform(), target.Position() + behindTarget, mergeTime)
+        engine::Tween::Move(tile->transform(), target.Position() + kBehindTarget, mergeTime)
             .SetEase(mergeSpeedCurve)
             .OnComplete([tileObject = engine::Ref<engine::GameObject>(&tile->gameObject())] {
                 if (tileObject) tileObject->SetActive(false);

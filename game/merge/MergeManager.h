@@ -44,9 +44,9 @@ public:
     engine::Sequence AfterFallMerge(std::vector<GridNode*> fallingNodes);
 
     // Merges so far in the current tap's chain; 0 between taps.
-    int mergeIter() const { return mergeIter_; }
+    int MergeIter() const { return mergeIter; }
     // The cell the current tap's chain merges into; none between taps.
-    GridNode* originNode() const { return originNode_.get(); }
+    GridNode* OriginNode() const { return originNode.get(); }
 
 protected:
     void Awake() override;
@@ -60,19 +60,19 @@ private:
     void RaiseReceivingTiles(const NodeDistanceMap& originNodes);
     static void RequireTile(const GridNode* node, const char* operation);
 
-    static constexpr float chainPause = 0.4f;
-    static constexpr float eliminatePause = 0.3f;
-    static constexpr float afterFallLeadIn = 0.2f;
-    static constexpr int comboGroupSize = 3;
+    static constexpr float kChainPause = 0.4f;
+    static constexpr float kEliminatePause = 0.3f;
+    static constexpr float kAfterFallLeadIn = 0.2f;
+    static constexpr int kComboGroupSize = 3;
     // A flying tile passes just behind the one it merges into.
-    static constexpr engine::Vector3 behindTarget{0, 0, 0.02f};
+    static constexpr engine::Vector3 kBehindTarget{0, 0, 0.02f};
 
     int numberToMerge = 0;
     float mergeTime = 0;
     engine::AnimationCurve mergeSpeedCurve;
-    engine::Ref<GridNode> originNode_;
+    engine::Ref<GridNode> originNode;
     std::vector<engine::SequenceHandle> afterFallMoves;  // started by the current after-fall pass
-    int mergeIter_ = 0;
+    int mergeIter = 0;
 };
 
 }  // namespace game

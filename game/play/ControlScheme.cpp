@@ -29,8 +29,8 @@ T* Require(T* found, const char* what) {
 }
 }  // namespace
 
-ControlScheme::ControlScheme() : asset_(engine::InputActionAsset::FromJson(kDescription)) {
-    Player.map = Require(asset_->FindActionMap("Player"), "map \"Player\"");
+ControlScheme::ControlScheme() : asset(engine::InputActionAsset::FromJson(kDescription)) {
+    Player.map = Require(asset->FindActionMap("Player"), "map \"Player\"");
     Player.Click = Require(Player.map->FindAction("Click"), "action \"Click\"");
     Player.Position = Require(Player.map->FindAction("Position"), "action \"Position\"");
 }

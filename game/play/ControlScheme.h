@@ -13,9 +13,9 @@ public:
     // Throws std::logic_error if the description lacks the map or one of its actions.
     ControlScheme();
 
-    engine::InputActionAsset& asset() { return *asset_; }
-    void Enable() { asset_->Enable(); }
-    void Disable() { asset_->Disable(); }
+    engine::InputActionAsset& Asset() { return *asset; }
+    void Enable() { asset->Enable(); }
+    void Disable() { asset->Disable(); }
 
     // A view of the map "Player".
     struct PlayerActions {
@@ -29,7 +29,7 @@ public:
     PlayerActions Player;
 
 private:
-    std::unique_ptr<engine::InputActionAsset> asset_;
+    std::unique_ptr<engine::InputActionAsset> asset;
 };
 
 }  // namespace game

@@ -14,14 +14,14 @@ void PlayerInput::Awake() {
 }
 
 void PlayerInput::OnEnable() {
-    clickToken_ = input->Player.Click->AddPerformed([this](engine::InputAction& context) { OnClick(context); });
+    clickToken = input->Player.Click->AddPerformed([this](engine::InputAction& context) { OnClick(context); });
     EventBus::Subscribe(Message::EnableInput, this, &PlayerInput::EnableInput);
     EventBus::Subscribe(Message::DisableInput, this, &PlayerInput::DisableInput);
     EventBus::Subscribe(Message::PreGameStateChange, this, &PlayerInput::ToggleInput);
 }
 
 void PlayerInput::OnDisable() {
-    input->Player.Click->RemovePerformed(clickToken_);
+    input->Player.Click->RemovePerformed(clickToken);
     EventBus::Unsubscribe(Message::EnableInput, this, &PlayerInput::EnableInput);
     EventBus::Unsubscribe(Message::DisableInput, this, &PlayerInput::DisableInput);
     EventBus::Unsubscribe(Message::PreGameStateChange, this, &PlayerInput::ToggleInput);

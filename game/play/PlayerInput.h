@@ -38,7 +38,7 @@ private:
 
     std::unique_ptr<ControlScheme> input;
     engine::Ref<engine::Camera> cam;
-    int clickToken_ = 0;
+    int clickToken = 0;
     bool turnInProgress = false;
     bool lost = false;
 };

@@ -45,7 +45,7 @@ int ScoreManager::AddPoints(int count) {
     return points;
 }
 
-void ScoreManager::ComboUp() { comboMultiplier += comboAdd; }
+void ScoreManager::ComboUp() { comboMultiplier += kComboAdd; }
 
 void ScoreManager::ResetCombo() { comboMultiplier = 1.0f; }
 

@@ -34,7 +34,7 @@ private:
     static inline int score = 0;
     static inline int bestScore = 0;
     static inline float comboMultiplier = 1.0f;
-    static constexpr float comboAdd = 1.0f;
+    static constexpr float kComboAdd = 1.0f;
 };
 
 }  // namespace game

@@ -42,17 +42,17 @@ bool TapManager::Refused(const GridNode& node) const {
     if (number == highest) return true;  // the highest number in play can't be tapped
     if (!GameManager::instance()->Progress.tutorialDone && (number == 2 || number == 6)) return true;
     // A tap the player does not have is refused like any other: the budget never goes below 0.
-    return tapsLeft_ <= 0;
+    return tapsLeft <= 0;
 }
 
 void TapManager::CheckTap(const engine::RaycastHit& hitInfo) {
     GridNode* node = TappedNode(hitInfo);
     if (!node || Refused(*node)) return;
     engine::Haptics::Current()->Light();
-    if (--tapsLeft_ == 0) messageFromHere = true;
+    if (--tapsLeft == 0) messageFromHere = true;
     // The listeners (this one among them) set the budget to the published value.
-    EventBus::Publish(Message::OnTapUpdate, tapsLeft_);
-    EventBus::Publish(Message::OnGridUpdate, node, tapsLeft_);
+    EventBus::Publish(Message::OnTapUpdate, tapsLeft);
+    EventBus::Publish(Message::OnGridUpdate, node, tapsLeft);
     // A tap that merged nothing is a turn that settled at once; a merge saves at its refill's end.
     if (!PlayerInput::instance()->TurnInProgress()) GameManager::instance()->SaveSettledTurn();
 }
@@ -61,13 +61,13 @@ void TapManager::UpdateTaps(int val) {
     // The landing of the stars in flight publishes again, and decides then.
     if (val == 0 && !messageFromHere && rewardInFlight == 0) GameManager::instance()->OnLevelLose();
     messageFromHere = false;
-    tapsLeft_ = val;
+    tapsLeft = val;
 }
 
 void TapManager::RewardLaunched(int count) { rewardInFlight = SaturatingAdd(rewardInFlight, count); }
 
 void TapManager::RewardLanded(int count) { rewardInFlight = std::max(0, rewardInFlight - count); }
 
-int TapManager::EarnedTaps() const { return SaturatingAdd(tapsLeft_, rewardInFlight); }
+int TapManager::EarnedTaps() const { return SaturatingAdd(tapsLeft, rewardInFlight); }
 
 }  // namespace game

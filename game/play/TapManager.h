@@ -15,7 +15,7 @@ class GridNode;
 
 class TapManager : public SingletonBehaviour<TapManager> {
 public:
-    int TapsLeft() const { return tapsLeft_; }
+    int TapsLeft() const { return tapsLeft; }
     void CheckTap(const engine::RaycastHit& hitInfo);
     void UpdateTaps(int val);
     // The stars' side: a reward leaves the board, then lands (just before its "OnTapUpdate").
@@ -35,7 +35,7 @@ private:
 
     std::vector<GridNode*>* nodes = nullptr;
     bool messageFromHere = false;
-    int tapsLeft_ = 0;
+    int tapsLeft = 0;
     int rewardInFlight = 0;
 };
 

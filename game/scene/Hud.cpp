@@ -87,7 +87,7 @@ void BuildSaveFailedNotice(engine::Scene& scene) {
     group.blocksRaycasts = false;
     engine::GameObject& line = Element(canvas, "Line", {kBottom, kNoticePosition, kNoticeSize});
     Panel(line, kDimColor, kNoticeCornerRadius);
-    Text(Stretched(line, "Text"), SaveFailedNotice::Text, kNoticeFontSize, kAccentColor).wordWrap = false;
+    Text(Stretched(line, "Text"), SaveFailedNotice::kText, kNoticeFontSize, kAccentColor).wordWrap = false;
     line.SetActive(false);
     canvas.AddComponent<SaveFailedNotice>().notice = &line;
 }

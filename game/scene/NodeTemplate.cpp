@@ -14,34 +14,34 @@ namespace game::scene {
 namespace {
 
 // Thin in z so that the camera's ray along +z meets it wherever the tile stands.
-constexpr engine::Vector3 colliderSize{1, 1, 0.2f};
+constexpr engine::Vector3 kColliderSize{1, 1, 0.2f};
 // A little smaller than the cell, so that a gap shows between neighbours.
-constexpr engine::Vector2 cellSize{0.94f, 0.94f};
-constexpr float cellCornerRadius = 0.14f;
-constexpr engine::Color cellColor{0x2B / 255.0f, 0x3A / 255.0f, 0x55 / 255.0f};
-constexpr int cellSortingOrder = -10;
+constexpr engine::Vector2 kCellSize{0.94f, 0.94f};
+constexpr float kCellCornerRadius = 0.14f;
+constexpr engine::Color kCellColor{0x2B / 255.0f, 0x3A / 255.0f, 0x55 / 255.0f};
+constexpr int kCellSortingOrder = -10;
 // Farther from the camera than the tiles.
-constexpr engine::Vector3 cellOffset{0, 0, 0.1f};
+constexpr engine::Vector3 kCellOffset{0, 0, 0.1f};
 
 void BuildNode(engine::GameObject& root, const std::shared_ptr<engine::Material>& material) {
     root.AddComponent<GridNode>();
-    root.AddComponent<engine::BoxCollider>().size = colliderSize;
+    root.AddComponent<engine::BoxCollider>().size = kColliderSize;
 
     engine::GameObject& cell = root.CreateChild("Cell");
-    cell.transform().SetLocalPosition(cellOffset);
+    cell.transform().SetLocalPosition(kCellOffset);
     auto& shape = cell.AddComponent<engine::ShapeRenderer>();
     shape.shape = engine::ShapeRenderer::Shape::RoundedRect;
-    shape.size = cellSize;
-    shape.cornerRadius = cellCornerRadius;
+    shape.size = kCellSize;
+    shape.cornerRadius = kCellCornerRadius;
     shape.sharedMaterial = material;
-    shape.sortingOrder = cellSortingOrder;
+    shape.sortingOrder = kCellSortingOrder;
 }
 
 }  // namespace
 
 void RegisterNodeTemplate(engine::Templates& templates) {
     // One material for every cell of the board.
-    auto material = std::make_shared<engine::Material>(engine::Material{"Cell", cellColor});
+    auto material = std::make_shared<engine::Material>(engine::Material{"Cell", kCellColor});
     templates.Register("Node", [material](engine::GameObject& root) { BuildNode(root, material); });
 }
 

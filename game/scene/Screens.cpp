@@ -52,17 +52,17 @@ void Pose(engine::GameObject& object, engine::Vector2 rest, engine::Vector2 offs
 
 // In from the left, a rest, out to the right; hidden at both ends.
 engine::AnimationClip BannerClip() {
-    constexpr float outStart = kBannerInTime + kBannerRestTime;
+    constexpr float kOutStart = kBannerInTime + kBannerRestTime;
     return {
-        outStart + kBannerOutTime, false, [](engine::GameObject& banner, float time) {
+        kOutStart + kBannerOutTime, false, [](engine::GameObject& banner, float time) {
             if (time < kBannerInTime) {
                 const float t = time / kBannerInTime;
                 Pose(banner, kBannerPosition, {-kBannerTravel * (1 - engine::Evaluate(engine::Ease::OutQuad, t)), 0},
                      t);
-            } else if (time < outStart) {
+            } else if (time < kOutStart) {
                 Pose(banner, kBannerPosition, {}, 1);
             } else {
-                const float t = std::min((time - outStart) / kBannerOutTime, 1.0f);
+                const float t = std::min((time - kOutStart) / kBannerOutTime, 1.0f);
                 Pose(banner, kBannerPosition, {kBannerTravel * engine::Evaluate(engine::Ease::InQuad, t), 0}, 1 - t);
             }
         }};
@@ -96,7 +96,7 @@ void BuildScores(engine::GameObject& root) {
     safeArea.AddComponent<Zub_SafeAreaPanel>();
     Label(safeArea, "Score", {kTop, kScorePosition, kScoreSize}, "0", kScoreFontSize, kTextColor)
         .AddComponent<ScoreText>();
-    Label(safeArea, "Best", {kTop, kBestPosition, kBestSize}, FormatNumber(ScoreText::BestFormat, 0), kBestFontSize,
+    Label(safeArea, "Best", {kTop, kBestPosition, kBestSize}, FormatNumber(ScoreText::kBestFormat, 0), kBestFontSize,
           kMutedTextColor)
         .AddComponent<ScoreText>()
         .isBest = true;
@@ -107,7 +107,7 @@ void BuildTapsCounter(engine::GameObject& root) {
     engine::GameObject& pill = Element(root, "TapsPill", {kBottom, kTapsPillPosition, kTapsPillSize});
     Panel(pill, kPillColor, kTapsPillSize.y / 2);
     engine::GameObject& label = Stretched(pill, "TapsLeft");
-    Text(label, FormatNumber(TapsLeftUpdate::Format, 5), kTapsFontSize, kTextColor).wordWrap = false;
+    Text(label, FormatNumber(TapsLeftUpdate::kFormat, 5), kTapsFontSize, kTextColor).wordWrap = false;
     label.AddComponent<TapsLeftUpdate>();
 }
 
@@ -126,7 +126,7 @@ void BuildCombos(engine::GameObject& root) {
     auto& combos = holder.AddComponent<ShowCombo>();
     for (int i = 0; i < kComboLabelCount; ++i) {
         engine::GameObject& combo = Element(holder, "Combo" + std::to_string(i), {kCentre, {}, kComboSize});
-        auto& label = Text(combo, FormatNumber(ShowCombo::Format, 2), kComboFontSize, kAccentColor);
+        auto& label = Text(combo, FormatNumber(ShowCombo::kFormat, 2), kComboFontSize, kAccentColor);
         label.wordWrap = false;
         combo.SetActive(false);
         combos.comboObjects.push_back(&combo);
@@ -176,10 +176,10 @@ void BuildGameoverLoseScreen(engine::GameObject& root) {
     record.SetActive(false);
     card.AddComponent<NewRecord>().newRecordHeader = &record;
     Label(card, "Title", {kCentre, kTitlePosition, kLineSize}, "Out of taps", kTitleFontSize, kMutedTextColor);
-    Label(card, "YourScore", {kCentre, kFinalScorePosition, kLineSize}, FormatNumber(ScoreTextLose::ScoreFormat, 0),
+    Label(card, "YourScore", {kCentre, kFinalScorePosition, kLineSize}, FormatNumber(ScoreTextLose::kScoreFormat, 0),
           kFinalScoreFontSize, kTextColor)
         .AddComponent<ScoreTextLose>();
-    Label(card, "BestScore", {kCentre, kFinalBestPosition, kLineSize}, FormatNumber(ScoreTextLose::BestFormat, 0),
+    Label(card, "BestScore", {kCentre, kFinalBestPosition, kLineSize}, FormatNumber(ScoreTextLose::kBestFormat, 0),
           kFinalBestFontSize, kMutedTextColor)
         .AddComponent<ScoreTextLose>()
         .isBest = true;

@@ -24,20 +24,20 @@ constexpr GUIScreenType kOpenedScreens[] = {GUIScreenType::Tutorial, GUIScreenTy
 // runs, and the scene takes everything with it when it goes.
 class TemplateShelf {
 public:
-    TemplateShelf() : shelf_(scene_.CreateGameObject("Template check")) {
-        shelf_.SetActive(false);
-        RegisterGameTemplates(scene_.templates());
+    TemplateShelf() : shelf(scene.CreateGameObject("Template check")) {
+        shelf.SetActive(false);
+        RegisterGameTemplates(scene.templates());
     }
 
     // The root of the named template, or nullptr when there is none.
     const engine::GameObject* Build(const std::string& name) {
-        if (!scene_.templates().Has(name)) return nullptr;
-        return &scene_.Instantiate(name, &shelf_);
+        if (!scene.templates().Has(name)) return nullptr;
+        return &scene.Instantiate(name, &shelf);
     }
 
 private:
-    engine::Scene scene_;
-    engine::GameObject& shelf_;
+    engine::Scene scene;
+    engine::GameObject& shelf;
 };
 
 // Throws unless `name` builds a root that `isOfKind` accepts; `kind` names that kind in the message.

@@ -18,17 +18,17 @@ namespace game::scene {
 
 namespace {
 
-constexpr float bodySize = 0.9f;
-constexpr float bodyCornerRadius = 0.18f;
-constexpr float numberFontSize = 0.45f;
+constexpr float kBodySize = 0.9f;
+constexpr float kBodyCornerRadius = 0.18f;
+constexpr float kNumberFontSize = 0.45f;
 
 struct TrailLook {
     const char* name;
     float time;
     float width;
 };
-constexpr TrailLook longTrailLook{"LongTrail", 0.35f, 0.6f};
-constexpr TrailLook shortTrailLook{"ShortTrail", 0.15f, 0.35f};
+constexpr TrailLook kLongTrailLook{"LongTrail", 0.35f, 0.6f};
+constexpr TrailLook kShortTrailLook{"ShortTrail", 0.15f, 0.35f};
 
 // A rise and fall back over the clip: 0 at both ends, 1 in the middle.
 float Bump(float time, float duration) { return std::sin(std::numbers::pi_v<float> * std::min(time / duration, 1.0f)); }
@@ -45,30 +45,31 @@ engine::AnimationClip IdleClip(engine::Transform& body) {
 // A quick pop; the selection effect bursts as it starts.
 engine::AnimationClip SelectClip(engine::Transform& body, engine::ParticleSystem& vfx,
                                  engine::ParticleSystem& vfxChild) {
-    constexpr float duration = 0.2f;
-    return {duration, false, [&body, &vfx, &vfxChild](engine::GameObject&, float time) {
+    constexpr float kDuration = 0.2f;
+    return {kDuration, false, [&body, &vfx, &vfxChild](engine::GameObject&, float time) {
                 if (time == 0) {
                     vfx.Play();
                     vfxChild.Play();
                 }
-                Pose(body, 1 + 0.15f * Bump(time, duration));
+                Pose(body, 1 + 0.15f * Bump(time, kDuration));
             }};
 }
 
 engine::AnimationClip MergeClip(engine::Transform& body) {
-    constexpr float duration = 0.25f;
-    return {duration, false, [&body](engine::GameObject&, float time) { Pose(body, 1 + 0.3f * Bump(time, duration)); }};
+    constexpr float kDuration = 0.25f;
+    return {kDuration, false,
+            [&body](engine::GameObject&, float time) { Pose(body, 1 + 0.3f * Bump(time, kDuration)); }};
 }
 
 // Shrinks while it shakes, as the tile flies into the receiving cell.
 engine::AnimationClip EliminatedClip(engine::Transform& body) {
-    constexpr float duration = 0.3f;
-    constexpr float shakes = 3;
-    constexpr float shakeDegrees = 12;
-    return {duration, false, [&body](engine::GameObject&, float time) {
-                const float t = std::min(time / duration, 1.0f);
-                const float shake = std::sin(2 * std::numbers::pi_v<float> * shakes * t) * (1 - t);
-                Pose(body, 1 - 0.4f * t, shakeDegrees * shake);
+    constexpr float kDuration = 0.3f;
+    constexpr float kShakes = 3;
+    constexpr float kShakeDegrees = 12;
+    return {kDuration, false, [&body](engine::GameObject&, float time) {
+                const float t = std::min(time / kDuration, 1.0f);
+                const float shake = std::sin(2 * std::numbers::pi_v<float> * kShakes * t) * (1 - t);
+                Pose(body, 1 - 0.4f * t, kShakeDegrees * shake);
             }};
 }
 
@@ -93,17 +94,17 @@ void BuildTile(engine::GameObject& root) {
     engine::GameObject& body = root.CreateChild("Body");
     auto& shape = body.AddComponent<engine::ShapeRenderer>();
     shape.shape = engine::ShapeRenderer::Shape::RoundedRect;
-    shape.size = {bodySize, bodySize};
-    shape.cornerRadius = bodyCornerRadius;
+    shape.size = {kBodySize, kBodySize};
+    shape.cornerRadius = kBodyCornerRadius;
     shape.sortingOrder = 0;
     auto& label = body.AddComponent<engine::TextLabel>();
-    label.fontSize = numberFontSize;
+    label.fontSize = kNumberFontSize;
     label.color = engine::Color{1, 1, 1};
     label.sortingOrder = 1;
 
-    engine::GameObject& longTrail = BuildTrail(root, longTrailLook);
+    engine::GameObject& longTrail = BuildTrail(root, kLongTrailLook);
     longTrail.SetActive(false);
-    engine::GameObject& shortTrail = BuildTrail(root, shortTrailLook);
+    engine::GameObject& shortTrail = BuildTrail(root, kShortTrailLook);
 
     engine::GameObject& vfxObject = root.CreateChild("VfxSelected");
     auto& vfx = vfxObject.AddComponent<engine::ParticleSystem>();

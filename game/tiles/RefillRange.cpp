@@ -7,12 +7,12 @@
 namespace game {
 
 namespace {
-constexpr int smallestTop = 3;
+constexpr int kSmallestTop = 3;
 }
 
 RefillRange RefillRange::From(int highestInPlay, int subtractor) {
-    const int top = std::max(highestInPlay - subtractor, smallestTop);
-    return {top, (top - smallestTop) / 2};
+    const int top = std::max(highestInPlay - subtractor, kSmallestTop);
+    return {top, (top - kSmallestTop) / 2};
 }
 
 int RefillRange::Draw(float smallestShare) const {

@@ -22,20 +22,20 @@ namespace game {
 
 namespace {
 
-constexpr int freshBiggestNumber = 3;
-constexpr engine::Vector3 dropFrom{0, 5, 0};
-constexpr float saveToTrailSwap = 0.2f;
+constexpr int kFreshBiggestNumber = 3;
+constexpr engine::Vector3 kDropFrom{0, 5, 0};
+constexpr float kSaveToTrailSwap = 0.2f;
 
 // Removal: each too small tile hops once off the bottom of the board, towards the camera.
-constexpr engine::Vector3 jumpOffBy{0, -7, -1};
-constexpr float jumpHeight = 4;
-constexpr float jumpDuration = 0.6f;
-constexpr float removalToGravity = 1;
+constexpr engine::Vector3 kJumpOffBy{0, -7, -1};
+constexpr float kJumpHeight = 4;
+constexpr float kJumpDuration = 0.6f;
+constexpr float kRemovalToGravity = 1;
 
 // The first tutorial board, top row first, as zero-based numbers: it reads 2 2 / 2 1.
-constexpr int firstTutorialBoard[] = {1, 1, 1, 0};
-constexpr int secondTutorialNumber = 5;  // the 6s dropped into the emptied cells
-constexpr engine::Vector3 spriteMaskPosition{0.48f, -1.18f, -2};
+constexpr int kFirstTutorialBoard[] = {1, 1, 1, 0};
+constexpr int kSecondTutorialNumber = 5;  // the 6s dropped into the emptied cells
+constexpr engine::Vector3 kSpriteMaskPosition{0.48f, -1.18f, -2};
 
 int Highest(const std::vector<Tile*>& tiles) {
     int highest = 0;
@@ -71,11 +71,11 @@ void SpawnManager::Start() {
 
 void SpawnManager::ResetBiggestNumber(GameState currState, GameState /*preState*/) {
     // A restored board already holds its highest numbers: reaching them again earns nothing.
-    if (currState == GameState::Gameplay) BiggestNumber = std::max(freshBiggestNumber, HighestInPlay());
+    if (currState == GameState::Gameplay) BiggestNumber = std::max(kFreshBiggestNumber, HighestInPlay());
 }
 
 void SpawnManager::SpawnTiles() {
-    BiggestNumber = freshBiggestNumber;
+    BiggestNumber = kFreshBiggestNumber;
     for (GridNode* node : *nodes) TakeTile(node->Position(), *node).InitMaterial();
 }
 
@@ -115,12 +115,12 @@ void SpawnManager::FillHoles() {
 
 void SpawnManager::SpawnFirstTutorial() {
     PositionSort::Sort(*nodes, &PositionSort::TopDownLeftRight);
-    const std::size_t count = std::min(nodes->size(), std::size(firstTutorialBoard));
+    const std::size_t count = std::min(nodes->size(), std::size(kFirstTutorialBoard));
     for (std::size_t i = 0; i < count; ++i) {
         GridNode& node = *(*nodes)[i];
-        TakeTile(node.Position(), node).InitMaterial(firstTutorialBoard[i]);
+        TakeTile(node.Position(), node).InitMaterial(kFirstTutorialBoard[i]);
     }
-    scene().Instantiate(spriteMask, spriteMaskPosition);
+    scene().Instantiate(spriteMask, kSpriteMaskPosition);
 }
 
 void SpawnManager::FillUpGrid() {
@@ -128,7 +128,7 @@ void SpawnManager::FillUpGrid() {
 }
 
 void SpawnManager::FillUpGridTutorial() {
-    Refill([](const Tile&) { return secondTutorialNumber; });
+    Refill([](const Tile&) { return kSecondTutorialNumber; });
 }
 
 Tile& SpawnManager::TakeTile(engine::Vector3 position, GridNode& node) {
@@ -143,7 +143,7 @@ void SpawnManager::Refill(const std::function<int(const Tile&)>& numberFor) {
                  [](const GridNode* node) { return !node->Tile; });
     // Each number is given before the next tile is taken, so later draws count the earlier ones.
     for (GridNode* node : emptyNodes) {
-        Tile& tile = TakeTile(node->Position() + dropFrom, *node);
+        Tile& tile = TakeTile(node->Position() + kDropFrom, *node);
         tile.HideShortTrail();
         tile.PlayIdle();
         tile.InitMaterial(numberFor(tile));
@@ -170,7 +170,7 @@ int SpawnManager::CalculateRandomNumber(const Tile& spawning) {
 engine::Sequence SpawnManager::FinishSequence(std::vector<GridNode*> emptyNodes) {
     co_await engine::WaitForSeconds{outerSlideTime};
     GameManager::instance()->SaveSettledTurn();
-    co_await engine::WaitForSeconds{saveToTrailSwap};
+    co_await engine::WaitForSeconds{kSaveToTrailSwap};
     for (GridNode* node : emptyNodes) {
         node->Tile->HideLongTrail();
         node->Tile->ShowShortTrail();
@@ -198,11 +198,11 @@ engine::Sequence SpawnManager::DeleteTooSmall(std::vector<GridNode*> toDelete) {
         tile->HideLongTrail();
         engine::GameObject& object = tile->gameObject();
         // The tween dies with the tile's object, so the callback never outlives it.
-        engine::Tween::Jump(tile->transform(), node->Position() + jumpOffBy, jumpHeight, 1, jumpDuration)
+        engine::Tween::Jump(tile->transform(), node->Position() + kJumpOffBy, kJumpHeight, 1, kJumpDuration)
             .SetEase(engine::Ease::InQuad)
             .OnComplete([&object] { object.SetActive(false); });
     }
-    co_await engine::WaitForSeconds{removalToGravity};
+    co_await engine::WaitForSeconds{kRemovalToGravity};
     EventBus::Publish(Message::OnMergeComplete, 0, engine::Vector3{0, 0, 0});
 }
 

@@ -46,7 +46,7 @@ void Tile::Increment(bool isTap) {
     // Announced while the tile still shows its old number, so a listener that reads the board sees it.
     if (SpawnManager::instance()->BiggestNumber < next) {
         EventBus::Publish(Message::OnNewBiggestNumber, next, true);
-        ScoreManager::AddPoints(bonusCount);
+        ScoreManager::AddPoints(kBonusCount);
     }
     InitMaterial(next - 1);
     if (isTap) PlaySelect();

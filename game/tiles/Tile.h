@@ -65,7 +65,7 @@ private:
     void Play(std::string_view state);
     static void SetTrailColor(engine::GameObject& trail, engine::Color color);
 
-    static constexpr int bonusCount = 100;
+    static constexpr int kBonusCount = 100;
 
     const Palette* tileMaterials = nullptr;  // the settings asset's own list, shared by every tile
     std::map<int, std::shared_ptr<engine::Material>> materials;

@@ -11,9 +11,9 @@ namespace game {
 
 namespace {
 // The same in both stages: the tile to tap is always the bottom-right one.
-constexpr engine::Vector3 handPosition{0.8f, -1.6f, -1};
-constexpr engine::Vector3 backgroundPosition{0, 0, -1.5f};
-constexpr float fadeDuration = 0.2f;
+constexpr engine::Vector3 kHandPosition{0.8f, -1.6f, -1};
+constexpr engine::Vector3 kBackgroundPosition{0, 0, -1.5f};
+constexpr float kFadeDuration = 0.2f;
 }  // namespace
 
 void Tutorial::Awake() {
@@ -32,8 +32,8 @@ void Tutorial::OnDisable() {
 
 void Tutorial::ShowHand() {
     RemoveShown();
-    shownHand = &scene().Instantiate(handTemplate, handPosition);
-    shownBackground = &scene().Instantiate(tutorialBckg, backgroundPosition);
+    shownHand = &scene().Instantiate(handTemplate, kHandPosition);
+    shownBackground = &scene().Instantiate(tutorialBckg, kBackgroundPosition);
 }
 
 void Tutorial::HideHand() {
@@ -48,7 +48,7 @@ void Tutorial::FadeBackground() {
     if (!background) return;
     auto* sprite = background->GetComponent<engine::SpriteRenderer>();
     // The tween dies with the background, so neither capture outlives its object.
-    engine::Tween::Float(*background, sprite->color.a, 0, fadeDuration, [sprite](float alpha) {
+    engine::Tween::Float(*background, sprite->color.a, 0, kFadeDuration, [sprite](float alpha) {
         sprite->color.a = alpha;
     }).OnComplete([background] { background->scene().Destroy(*background); });
 }

@@ -45,7 +45,7 @@ void TutorialText::ToggleTexts() {
 void TutorialText::UpdateText(int x) {
     engine::GameObject& caption = Caption(kSecondCaption);
     if (!caption.activeInHierarchy()) return;
-    if (auto* label = caption.GetComponentInChildren<engine::TextLabel>()) label->text = FormatNumber(TapsFormat, x);
+    if (auto* label = caption.GetComponentInChildren<engine::TextLabel>()) label->text = FormatNumber(kTapsFormat, x);
 }
 
 void TutorialText::EndText() {

@@ -15,7 +15,7 @@ namespace game {
 
 class TutorialText : public engine::Component {
 public:
-    static constexpr const char* TapsFormat = "Tap <color=#CF7026>x{0}</color> to increase the number";
+    static constexpr const char* kTapsFormat = "Tap <color=#CF7026>x{0}</color> to increase the number";
 
     void ToggleTexts();
     void UpdateText(int x);

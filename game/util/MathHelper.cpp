@@ -7,8 +7,8 @@
 namespace game {
 
 bool MathHelper::Approximately(float x, float y) {
-    constexpr float smallest = 8 * std::numeric_limits<float>::denorm_min();
-    const float tolerance = std::max(1e-6f * std::max(std::fabs(x), std::fabs(y)), smallest);
+    constexpr float kSmallest = 8 * std::numeric_limits<float>::denorm_min();
+    const float tolerance = std::max(1e-6f * std::max(std::fabs(x), std::fabs(y)), kSmallest);
     return std::fabs(y - x) < tolerance;
 }
 

@@ -66,47 +66,47 @@ public:
         std::vector<char*> argv;
         for (std::string& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);
-        const int spawned = ::posix_spawn(&pid_, CHAINUP_BINARY, &actions, nullptr, argv.data(), environ);
+        const int spawned = ::posix_spawn(&pid, CHAINUP_BINARY, &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         ::close(in[0]);
         ::close(out[1]);
-        input_ = in[1];
-        output_ = out[0];
+        input = in[1];
+        output = out[0];
         if (spawned != 0) throw std::runtime_error("cannot start chainup");
     }
     ~LiveRun() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
         }
         CloseInput();
-        ::close(output_);
+        ::close(output);
     }
     LiveRun(const LiveRun&) = delete;
     LiveRun& operator=(const LiveRun&) = delete;
 
-    void Send(const std::string& text) { ASSERT_EQ(::write(input_, text.data(), text.size()), ssize_t(text.size())); }
+    void Send(const std::string& text) { ASSERT_EQ(::write(input, text.data(), text.size()), ssize_t(text.size())); }
     void CloseInput() {
-        if (input_ >= 0) ::close(input_);
-        input_ = -1;
+        if (input >= 0) ::close(input);
+        input = -1;
     }
-    void Signal(int signal) { ::kill(pid_, signal); }
+    void Signal(int signal) { ::kill(pid, signal); }
 
     // The next line of output without its newline; empty at the end of output or after 30 s.
     std::string ReadLine() {
         const auto deadline = std::chrono::steady_clock::now() + 30s;
         std::size_t newline;
-        while ((newline = pending_.find('\n')) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
-            pollfd watched{output_, POLLIN, 0};
+        while ((newline = pending.find('\n')) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+            pollfd watched{output, POLLIN, 0};
             if (::poll(&watched, 1, 100) <= 0) continue;
             std::array<char, 4096> buffer{};
-            const ssize_t count = ::read(output_, buffer.data(), buffer.size());
+            const ssize_t count = ::read(output, buffer.data(), buffer.size());
             if (count <= 0) break;
-            pending_.append(buffer.data(), static_cast<std::size_t>(count));
+            pending.append(buffer.data(), static_cast<std::size_t>(count));
         }
         if (newline == std::string::npos) return {};
-        std::string line = pending_.substr(0, newline);
-        pending_.erase(0, newline + 1);
+        std::string line = pending.substr(0, newline);
+        pending.erase(0, newline + 1);
         return line;
     }
 
@@ -114,19 +114,19 @@ public:
     int Wait() {
         const auto deadline = std::chrono::steady_clock::now() + 30s;
         int status = 0;
-        while (::waitpid(pid_, &status, WNOHANG) == 0) {
+        while (::waitpid(pid, &status, WNOHANG) == 0) {
             if (std::chrono::steady_clock::now() > deadline) return kHung;
             std::this_thread::sleep_for(10ms);
         }
-        pid_ = -1;
+        pid = -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : kKilledBySignal;
     }
 
 private:
-    pid_t pid_ = -1;
-    int input_ = -1;
-    int output_ = -1;
-    std::string pending_;
+    pid_t pid = -1;
+    int input = -1;
+    int output = -1;
+    std::string pending;
 };
 
 class RunnerTest : public ::testing::Test {

@@ -17,8 +17,8 @@ namespace testing_support {
 
 class FifoWatch {
 public:
-    explicit FifoWatch(std::string fifoPath) : path_(std::move(fifoPath)) {
-        if (::mkfifo(path_.c_str(), 0600) != 0) throw std::runtime_error("cannot make a FIFO at " + path_);
+    explicit FifoWatch(std::string fifoPath) : path(std::move(fifoPath)) {
+        if (::mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("cannot make a FIFO at " + path);
     }
 
     // True when `call` returned without the watch's help.
@@ -34,7 +34,7 @@ public:
             if (finished.wait_for(lock, std::chrono::seconds(5), [&] { return done; })) return;
             helped = true;
             // Read and write at once: never blocks, and counts as the partner of either end.
-            helperFd = ::open(path_.c_str(), O_RDWR | O_NONBLOCK);
+            helperFd = ::open(path.c_str(), O_RDWR | O_NONBLOCK);
         });
         call();
         {
@@ -48,7 +48,7 @@ public:
     }
 
 private:
-    std::string path_;
+    std::string path;
 };
 
 }  // namespace testing_support

@@ -31,31 +31,29 @@ void GameFixture::WriteSave(const GameFixtureOptions& options) {
     game::PlayerProgressHelper::SavePlayerProgress(&progress);
 }
 
-GameFixture::GameFixture(GameFixtureOptions options)
-    : display_(options.display), enterGameplay_(options.enterGameplay) {
-    ResetGame(dataFolder_.Path(), options.seed);
+GameFixture::GameFixture(GameFixtureOptions options) : display(options.display), enterGameplay(options.enterGameplay) {
+    ResetGame(dataFolder.Path(), options.seed);
     if (options.saved || options.tutorialDone) WriteSave(options);
     Launch();
 }
 
 void GameFixture::Launch() {
-    session_ = std::make_unique<chainup::GameSession>(display_);
+    session = std::make_unique<chainup::GameSession>(display);
     // A level load passes through PreGameplay for one frame; tests start in play.
-    if (enterGameplay_ && game::GameManager::instance()->GameState() == game::GameState::PreGameplay)
-        session_->Frames(1);
+    if (enterGameplay && game::GameManager::instance()->GameState() == game::GameState::PreGameplay) session->Frames(1);
 }
 
 void GameFixture::Restart() {
-    session_->Quit();
-    session_.reset();
+    session->Quit();
+    session.reset();
     Launch();
 }
 
 void GameFixture::Kill() {
-    session_.reset();
+    session.reset();
     Launch();
 }
 
-GameFixture::~GameFixture() { session_.reset(); }
+GameFixture::~GameFixture() { session.reset(); }
 
 }  // namespace testing_support

@@ -35,25 +35,25 @@ public:
     explicit GameFixture(GameFixtureOptions options = {});
     ~GameFixture();
 
-    chainup::GameSession& session() { return *session_; }
-    void Tap(int column, int row) { session_->Tap(column, row); }
-    void Settle() { session_->Settle(); }
-    Board CurrentBoard() const { return session_->CurrentBoard(); }
+    chainup::GameSession& Session() { return *session; }
+    void Tap(int column, int row) { session->Tap(column, row); }
+    void Settle() { session->Settle(); }
+    Board CurrentBoard() const { return session->CurrentBoard(); }
     // Ends this run (quit callbacks, as the app's end) and starts the app again on the same folder.
     void Restart();
     // Ends this run as a kill would (no pause, no quit callbacks) and starts the app again.
     void Kill();
-    std::filesystem::path dataDir() const { return dataFolder_.Path(); }
+    std::filesystem::path dataDir() const { return dataFolder.Path(); }
 
     static void WriteSave(const GameFixtureOptions& options);
 
 private:
     void Launch();
 
-    TempFolder dataFolder_;
-    chainup::SessionDisplayMaker display_;
-    bool enterGameplay_;
-    std::unique_ptr<chainup::GameSession> session_;
+    TempFolder dataFolder;
+    chainup::SessionDisplayMaker display;
+    bool enterGameplay;
+    std::unique_ptr<chainup::GameSession> session;
 };
 
 }  // namespace testing_support

@@ -16,37 +16,37 @@ struct LogLine {
 class LogCapture {
 public:
     LogCapture()
-        : previousLevel_(engine::Log::MinimumLevel()),
-          previousSink_(engine::Log::SetSink([this](engine::LogLevel level, std::string_view message) {
-              lines_.push_back({level, std::string(message)});
+        : previousLevel(engine::Log::MinimumLevel()),
+          previousSink(engine::Log::SetSink([this](engine::LogLevel level, std::string_view message) {
+              lines.push_back({level, std::string(message)});
           })) {
         engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
     }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
     ~LogCapture() {
-        engine::Log::SetSink(std::move(previousSink_));
-        engine::Log::SetMinimumLevel(previousLevel_);
+        engine::Log::SetSink(std::move(previousSink));
+        engine::Log::SetMinimumLevel(previousLevel);
     }
 
-    const std::vector<LogLine>& Lines() const { return lines_; }
+    const std::vector<LogLine>& Lines() const { return lines; }
     int Count(engine::LogLevel level) const {
         int count = 0;
-        for (const LogLine& line : lines_) count += line.level == level;
+        for (const LogLine& line : lines) count += line.level == level;
         return count;
     }
     // The messages logged at `level`, in order.
     std::vector<std::string> Messages(engine::LogLevel level) const {
         std::vector<std::string> messages;
-        for (const LogLine& line : lines_)
+        for (const LogLine& line : lines)
             if (line.level == level) messages.push_back(line.message);
         return messages;
     }
 
 private:
-    engine::LogLevel previousLevel_;
-    engine::Log::Sink previousSink_;
-    std::vector<LogLine> lines_;
+    engine::LogLevel previousLevel;
+    engine::Log::Sink previousSink;
+    std::vector<LogLine> lines;
 };
 
 }  // namespace testing_support

@@ -15,19 +15,19 @@ public:
     explicit Picture(const std::string& path) {
         SDL_Surface* loaded = IMG_Load(path.c_str());
         if (!loaded) return;
-        surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
     }
-    ~Picture() { SDL_FreeSurface(surface_); }
+    ~Picture() { SDL_FreeSurface(surface); }
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
-    bool loaded() const { return surface_ != nullptr; }
-    int width() const { return surface_->w; }
-    int height() const { return surface_->h; }
+    bool loaded() const { return surface != nullptr; }
+    int width() const { return surface->w; }
+    int height() const { return surface->h; }
     // Row 0 at the top, as stored.
     Rgb At(int x, int y) const {
-        const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+        const auto* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
         return {p[0], p[1], p[2]};
     }
     template <class Test>
@@ -42,7 +42,7 @@ public:
     }
 
 private:
-    SDL_Surface* surface_ = nullptr;
+    SDL_Surface* surface = nullptr;
 };
 
 }  // namespace testing_support

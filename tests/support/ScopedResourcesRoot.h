@@ -9,15 +9,15 @@ namespace testing_support {
 
 class ScopedResourcesRoot {
 public:
-    explicit ScopedResourcesRoot(std::string folder) : previous_(engine::Resources::Root()) {
+    explicit ScopedResourcesRoot(std::string folder) : previous(engine::Resources::Root()) {
         engine::Resources::SetRoot(std::move(folder));
     }
     ScopedResourcesRoot(const ScopedResourcesRoot&) = delete;
     ScopedResourcesRoot& operator=(const ScopedResourcesRoot&) = delete;
-    ~ScopedResourcesRoot() { engine::Resources::SetRoot(previous_); }
+    ~ScopedResourcesRoot() { engine::Resources::SetRoot(previous); }
 
 private:
-    std::string previous_;
+    std::string previous;
 };
 
 }  // namespace testing_support

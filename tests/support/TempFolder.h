@@ -14,18 +14,18 @@ public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "chainup-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create " + pattern);
-        path_ = pattern;
+        path = pattern;
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
     ~TempFolder() {
         std::error_code ignored;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
-        std::filesystem::remove_all(path_, ignored);
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all, ignored);
+        std::filesystem::remove_all(path, ignored);
     }
 
-    const std::string& Path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
+    const std::string& Path() const { return path; }
+    std::string File(const std::string& name) const { return path + "/" + name; }
 
     // Writes `text` to `name`, making folders on the way.
     void Write(const std::string& name, const std::string& text) const {
@@ -40,7 +40,7 @@ public:
     }
 
 private:
-    std::string path_;
+    std::string path;
 };
 
 }  // namespace testing_support

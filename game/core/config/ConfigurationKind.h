@@ -17,16 +17,16 @@ public:
     // Loads the asset on first use; throws engine::SettingsError, and tries again next time,
     // when it cannot be used.
     static const std::shared_ptr<const T>& instance() {
-        if (!instance_) instance_ = std::make_shared<const T>(T::FromAsset(engine::SettingsAsset::Load(T::kAssetName)));
-        return instance_;
+        if (!_instance) _instance = std::make_shared<const T>(T::FromAsset(engine::SettingsAsset::Load(T::kAssetName)));
+        return _instance;
     }
     // "<resources root>/_Configuration/<asset name>.json", for messages about its fields.
     static std::string FilePath() { return engine::SettingsAsset::PathOf(T::kAssetName); }
     // Replaces the loaded asset; nullptr makes the next instance() load it again.
-    static void SetInstance(std::shared_ptr<const T> value) { instance_ = std::move(value); }
+    static void SetInstance(std::shared_ptr<const T> value) { _instance = std::move(value); }
 
 private:
-    static inline std::shared_ptr<const T> instance_;
+    static inline std::shared_ptr<const T> _instance;
 };
 
 }  // namespace game

@@ -6,8 +6,8 @@
 namespace game {
 
 void Zub_GUIEventSystemLock::Awake() {
-    if (!instance_) {
-        instance_ = this;
+    if (!_instance) {
+        _instance = this;
     } else {
         scene().Destroy(gameObject());
     }

@@ -13,7 +13,7 @@ namespace game {
 
 class Zub_GUIEventSystemLock : public engine::Component {
 public:
-    static Zub_GUIEventSystemLock* instance() { return instance_.get(); }
+    static Zub_GUIEventSystemLock* instance() { return _instance.get(); }
 
     float lockTimer = 0.2f;  // seconds; scene setting
 
@@ -29,7 +29,7 @@ protected:
 private:
     void SetDispatcherEnabled(bool enabled);
 
-    static inline engine::Ref<Zub_GUIEventSystemLock> instance_;
+    static inline engine::Ref<Zub_GUIEventSystemLock> _instance;
     bool locked = false;
     engine::EventSystem* es = nullptr;
 };

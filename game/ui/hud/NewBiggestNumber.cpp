@@ -33,9 +33,9 @@ void NewBiggestNumber::ShowDisplay(int number, bool newHighest) {
     if (newHighest) {
         biggestNumber = HighestInPlay();
         if (biggestNumber >= number) return;
-        Show(FormatNumber(NewHighestFormat, number));
+        Show(FormatNumber(kNewHighestFormat, number));
     } else {
-        Show(FormatNumber(EliminatedFormat, number));
+        Show(FormatNumber(kEliminatedFormat, number));
     }
 }
 

@@ -19,8 +19,8 @@ class ObjectPooler;
 
 class NewBiggestNumber : public engine::Component {
 public:
-    static constexpr const char* NewHighestFormat = "NEW HIGHEST NUMBER {0}";
-    static constexpr const char* EliminatedFormat = "ELIMINATED {0}";
+    static constexpr const char* kNewHighestFormat = "NEW HIGHEST NUMBER {0}";
+    static constexpr const char* kEliminatedFormat = "ELIMINATED {0}";
 
     engine::GameObject* display = nullptr;  // template setting: the banner, with a text label in it
 

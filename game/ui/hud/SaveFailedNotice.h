@@ -9,7 +9,7 @@ namespace game {
 
 class SaveFailedNotice : public engine::Component {
 public:
-    static constexpr const char* Text = "Progress can't be saved: check the disk";
+    static constexpr const char* kText = "Progress can't be saved: check the disk";
 
     engine::Ref<engine::GameObject> notice;  // template setting: hidden until a write fails
 

@@ -7,13 +7,13 @@ namespace game {
 
 class ScoreText : public ScoreLabel {
 public:
-    static constexpr const char* ScoreFormat = "{0}";
-    static constexpr const char* BestFormat = "Best: {0}";
+    static constexpr const char* kScoreFormat = "{0}";
+    static constexpr const char* kBestFormat = "Best: {0}";
 
     ScoreText() : ScoreLabel(kKind) {}
 
 private:
-    static constexpr Kind kKind{"ScoreText", ScoreFormat, BestFormat,
+    static constexpr Kind kKind{"ScoreText", kScoreFormat, kBestFormat,
                                 [](GameState entered) { return entered == GameState::Gameplay; }, true};
 };
 

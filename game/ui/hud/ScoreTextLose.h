@@ -7,14 +7,14 @@ namespace game {
 
 class ScoreTextLose : public ScoreLabel {
 public:
-    static constexpr const char* ScoreFormat = "Your score: {0}";
-    static constexpr const char* BestFormat = "Best score: {0}";
+    static constexpr const char* kScoreFormat = "Your score: {0}";
+    static constexpr const char* kBestFormat = "Best score: {0}";
 
     ScoreTextLose() : ScoreLabel(kKind) {}
 
 private:
     static constexpr Kind kKind{
-        "ScoreTextLose", ScoreFormat, BestFormat,
+        "ScoreTextLose", kScoreFormat, kBestFormat,
         [](GameState entered) { return entered == GameState::GameOverWin || entered == GameState::GameOverLose; },
         false};
 };

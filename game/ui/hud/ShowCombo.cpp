@@ -32,7 +32,7 @@ void ShowCombo::OnDisable() { EventBus::Unsubscribe(Message::OnCombo, this, &Sho
 void ShowCombo::DisplayCombo(int combo, engine::Vector3 position) {
     const std::size_t index = NextLabel();
     if (flights[index]) flights[index]->Kill();
-    comboLabels[index]->text = FormatNumber(Format, combo);
+    comboLabels[index]->text = FormatNumber(kFormat, combo);
     engine::GameObject& label = *comboObjects[index];
     label.SetActive(true);
     const engine::Vector3 start = cam ? cam->WorldToScreenPoint(position) : position;

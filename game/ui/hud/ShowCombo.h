@@ -20,7 +20,7 @@ namespace game {
 
 class ShowCombo : public engine::Component {
 public:
-    static constexpr const char* Format = "x{0}";
+    static constexpr const char* kFormat = "x{0}";
 
     // Template settings, parallel lists: comboLabels[i] is the label of comboObjects[i].
     std::vector<engine::GameObject*> comboObjects;

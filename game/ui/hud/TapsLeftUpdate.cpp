@@ -20,7 +20,7 @@ void TapsLeftUpdate::OnDisable() { EventBus::Unsubscribe(Message::OnTapUpdate, t
 
 void TapsLeftUpdate::UpdateText(int val) {
     if (val < 0) return;
-    text->text = FormatNumber(Format, val);
+    text->text = FormatNumber(kFormat, val);
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ namespace game {
 
 class TapsLeftUpdate : public engine::Component {
 public:
-    static constexpr const char* Format = "<sprite name=\"Star_0\">{0} taps left";
+    static constexpr const char* kFormat = "<sprite name=\"Star_0\">{0} taps left";
 
     void UpdateText(int val);
 

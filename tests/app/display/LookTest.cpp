@@ -29,7 +29,7 @@ protected:
 
     static std::string Shot(GameFixture& game, const std::string& name) {
         const auto path = (game.dataDir() / name).string();
-        game.session().Screenshot(path);
+        game.Session().Screenshot(path);
         return path;
     }
 
@@ -44,7 +44,7 @@ constexpr int kTileBody = 100 * 100;  // a tile is about 170 pixels wide at 1080
 
 TEST_F(LookTest, TheFirstTutorialBoardShowsItsTiles) {
     GameFixture game({.display = chainup::MakeOffscreenDisplay});
-    game.session().Wait(1.0);  // the tutorial screen has faded in
+    game.Session().Wait(1.0);  // the tutorial screen has faded in
     Picture picture(Shot(game, "tutorial.png"));
     ASSERT_TRUE(picture.loaded());
     EXPECT_EQ(picture.width(), 1080);
@@ -56,7 +56,7 @@ TEST_F(LookTest, TheFirstTutorialBoardShowsItsTiles) {
 
 TEST_F(LookTest, AGameBoardShowsTheColoursOfItsNumbers) {
     GameFixture game({.tutorialDone = true, .display = chainup::MakeOffscreenDisplay});
-    game.session().Wait(1.0);
+    game.Session().Wait(1.0);
     Picture picture(Shot(game, "game.png"));
     ASSERT_TRUE(picture.loaded());
     EXPECT_FALSE(Blank(picture));

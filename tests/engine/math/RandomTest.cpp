@@ -57,11 +57,11 @@ TEST(RandomTest, IntRangesAreHalfOpenAndAnEmptyRangeGivesItsMinimum) {
 
 TEST(RandomTest, TheWidestIntRangeStaysInsideIt) {
     Random::Seed(2);
-    constexpr int low = std::numeric_limits<int>::min(), high = std::numeric_limits<int>::max();
+    constexpr int kLow = std::numeric_limits<int>::min(), kHigh = std::numeric_limits<int>::max();
     bool sawNegative = false, sawPositive = false;
     for (int i = 0; i < 1000; ++i) {
-        const int draw = Random::Range(low, high);
-        ASSERT_LT(draw, high);
+        const int draw = Random::Range(kLow, kHigh);
+        ASSERT_LT(draw, kHigh);
         sawNegative |= draw < 0;
         sawPositive |= draw > 0;
     }
@@ -87,18 +87,18 @@ TEST(RandomTest, FloatDrawsStayWithinTheirClosedRanges) {
 
 TEST(RandomTest, DrawsAreRoughlyUniform) {
     Random::Seed(4);
-    constexpr int draws = 60000, faces = 6, buckets = 10;
-    std::array<int, faces> ints{};
-    std::array<int, buckets> values{};
+    constexpr int kDraws = 60000, kFaces = 6, kBuckets = 10;
+    std::array<int, kFaces> ints{};
+    std::array<int, kBuckets> values{};
     Vector3 sum;
-    for (int i = 0; i < draws; ++i) {
-        ++ints[Random::Range(0, faces)];
-        ++values[std::min(static_cast<int>(Random::Value() * buckets), buckets - 1)];
+    for (int i = 0; i < kDraws; ++i) {
+        ++ints[Random::Range(0, kFaces)];
+        ++values[std::min(static_cast<int>(Random::Value() * kBuckets), kBuckets - 1)];
         sum += Random::InsideUnitSphere();
     }
-    for (const int count : ints) EXPECT_NEAR(count, draws / faces, draws / faces / 20);
-    for (const int count : values) EXPECT_NEAR(count, draws / buckets, draws / buckets / 20);
-    EXPECT_LT((sum / draws).Magnitude(), 0.02f);
+    for (const int count : ints) EXPECT_NEAR(count, kDraws / kFaces, kDraws / kFaces / 20);
+    for (const int count : values) EXPECT_NEAR(count, kDraws / kBuckets, kDraws / kBuckets / 20);
+    EXPECT_LT((sum / kDraws).Magnitude(), 0.02f);
 }
 
 }  // namespace

@@ -13,23 +13,23 @@ std::vector<std::string> journal;
 
 class Probe : public Component {
 public:
-    explicit Probe(std::string tag = "probe") : tag_(std::move(tag)) {}
+    explicit Probe(std::string tag = "probe") : tag(std::move(tag)) {}
     std::string seenSibling;
 
 protected:
     void Awake() override {
-        journal.push_back(tag_ + ".Awake");
+        journal.push_back(tag + ".Awake");
         if (gameObject().childCount() > 0)
-            if (auto* child = gameObject().GetChild(0).GetComponent<Probe>()) seenSibling = child->tag_;
+            if (auto* child = gameObject().GetChild(0).GetComponent<Probe>()) seenSibling = child->tag;
     }
-    void OnEnable() override { journal.push_back(tag_ + ".OnEnable"); }
-    void Start() override { journal.push_back(tag_ + ".Start"); }
-    void Update() override { journal.push_back(tag_ + ".Update"); }
-    void OnDisable() override { journal.push_back(tag_ + ".OnDisable"); }
-    void OnDestroy() override { journal.push_back(tag_ + ".OnDestroy"); }
+    void OnEnable() override { journal.push_back(tag + ".OnEnable"); }
+    void Start() override { journal.push_back(tag + ".Start"); }
+    void Update() override { journal.push_back(tag + ".Update"); }
+    void OnDisable() override { journal.push_back(tag + ".OnDisable"); }
+    void OnDestroy() override { journal.push_back(tag + ".OnDestroy"); }
 
 private:
-    std::string tag_;
+    std::string tag;
 };
 
 class LifecycleTest : public ::testing::Test {

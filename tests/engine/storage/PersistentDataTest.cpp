@@ -14,15 +14,15 @@ namespace {
 // Sets an environment variable for the test's length (unset for nullptr).
 class ScopedEnvironment {
 public:
-    ScopedEnvironment(const char* variable, const char* value) : name_(variable) {
-        if (const char* previous = std::getenv(variable)) old_ = previous;
+    ScopedEnvironment(const char* variable, const char* value) : name(variable) {
+        if (const char* previous = std::getenv(variable)) old = previous;
         value ? ::setenv(variable, value, 1) : ::unsetenv(variable);
     }
-    ~ScopedEnvironment() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+    ~ScopedEnvironment() { old ? ::setenv(name, old->c_str(), 1) : ::unsetenv(name); }
 
 private:
-    const char* name_;
-    std::optional<std::string> old_;
+    const char* name;
+    std::optional<std::string> old;
 };
 
 TEST(PersistentDataTest, DefaultFollowsXdgDataHomeThenHome) {

@@ -30,7 +30,7 @@ using Rows = std::vector<std::vector<int>>;
 class BoardFixture : public ::testing::Test {
 protected:
     // Frames of 10 ms, so that the game's waits fall on frame boundaries.
-    static constexpr double frameStep = 0.01;
+    static constexpr double kFrameStep = 0.01;
 
     BoardFixture();
     ~BoardFixture() override;
@@ -51,7 +51,7 @@ protected:
     std::shared_ptr<engine::Haptics> previousHaptics;
     std::shared_ptr<engine::CountingHaptics> haptics = std::make_shared<engine::CountingHaptics>();
     engine::Scene scene;
-    engine::HeadlessPlatform platform{scene, engine::HeadlessClock{frameStep}};
+    engine::HeadlessPlatform platform{scene, engine::HeadlessClock{kFrameStep}};
     EventLog events;
     game::GameManager* gameManager = nullptr;
     game::GridManager* grid = nullptr;

@@ -222,9 +222,9 @@ TEST_F(GridManagerGravityTest, AColumnFallsTogetherKeepingItsOrder) {
     MergeComplete();
 
     EXPECT_EQ(Numbers(), (Rows{{0}, {0}, {6}, {4}}));
-    RunFor(2 * innerSlideTime - frameStep);
+    RunFor(2 * innerSlideTime - kFrameStep);
     EXPECT_THAT(events.Only("OnEndSequence"), IsEmpty());
-    RunFor(frameStep);
+    RunFor(kFrameStep);
     EXPECT_EQ(a.transform().position(), (Vector3{0, -1.5f, 0}));
     EXPECT_EQ(b.transform().position(), (Vector3{0, -0.5f, 0}));
     EXPECT_THAT(events.Only("OnEndSequence"), ElementsAre("OnEndSequence"));
@@ -258,14 +258,14 @@ TEST_F(GridManagerGravityTest, LandedTilesMergeAndGravityRunsAgain) {
 
     const double landing = innerSlideTime;
     const double merged = landing + mergeTime + 0.5;  // one layer, after the lead-in
-    RunFor(merged - frameStep);
+    RunFor(merged - kFrameStep);
     EXPECT_EQ(TileAt(0, -0.5f).Number, 2);
-    RunFor(frameStep);
+    RunFor(kFrameStep);
     EXPECT_EQ(Numbers(), (Rows{{0}, {0}, {0}, {3}}));
     EXPECT_THAT(events.Only("OnCombo"), ElementsAre("OnCombo 3 (0, -0.5)"));
-    RunFor(innerSlideTime - frameStep);
+    RunFor(innerSlideTime - kFrameStep);
     EXPECT_THAT(events.Only("OnEndSequence"), IsEmpty());
-    RunFor(frameStep);
+    RunFor(kFrameStep);
     EXPECT_THAT(events.Only("OnEndSequence"), ElementsAre("OnEndSequence"));
 }
 
@@ -274,21 +274,21 @@ TEST_F(GridManagerGravityTest, DuringTheTutorialMergesAdvanceTheTutorialInsteadO
     Lay({{0, 1}, {2, 0}});
 
     MergeComplete();
-    EXPECT_EQ(grid->tutorialCount(), 1);
+    EXPECT_EQ(grid->TutorialCount(), 1);
     EXPECT_THAT(events.Only("OnFirstTutorialDone"), ElementsAre("OnFirstTutorialDone"));
     EXPECT_THAT(events.Only("OnSecondTutorialDone"), IsEmpty());
     EXPECT_EQ(Numbers(), (Rows{{0, 1}, {2, 0}}));
     MergeComplete();
-    EXPECT_EQ(grid->tutorialCount(), 1);
+    EXPECT_EQ(grid->TutorialCount(), 1);
     EXPECT_THAT(events.Only("OnFirstTutorialDone"), ElementsAre("OnFirstTutorialDone"));
     EXPECT_THAT(events.Only("OnSecondTutorialDone"), ElementsAre("OnSecondTutorialDone"));
     EXPECT_THAT(events.Only("OnEndSequence"), IsEmpty());
     EXPECT_EQ(Numbers(), (Rows{{0, 1}, {2, 0}}));
 
-    RunFor(1.3 - frameStep);
+    RunFor(1.3 - kFrameStep);
     EXPECT_FALSE(gameManager->Progress.tutorialDone);
     EXPECT_THAT(events.Only("PreGameStateChange"), IsEmpty());
-    RunFor(frameStep);
+    RunFor(kFrameStep);
     EXPECT_TRUE(gameManager->Progress.tutorialDone);
     EXPECT_THAT(events.Only("PreGameStateChange"), ElementsAre("PreGameStateChange PreGameplay Tutorial"));
     EXPECT_EQ(grid->Nodes.size(), 35u);  // a fresh board of the shipped size

@@ -40,7 +40,7 @@ TEST(GameManagerTest, FirstLaunchWritesANewRecordAndStaysInTheTutorial) {
     EXPECT_TRUE(std::filesystem::exists(game.dataDir() / "zubpp"));
     EXPECT_EQ(GameManager::instance()->GameState(), GameState::Tutorial);
     EXPECT_EQ(game::TapManager::instance()->TapsLeft(), 4);
-    game.session().Frames(3);
+    game.Session().Frames(3);
     EXPECT_EQ(GameManager::instance()->GameState(), GameState::Tutorial) << "neither PreGameplay nor Gameplay follows";
 }
 
@@ -66,17 +66,17 @@ TEST(GameManagerTest, ASavedLevelComesBackWithItsTapsAndTiles) {
 
 TEST(GameManagerTest, SavingDropsTheLevelWithNoScoreAndKeepsTheLastBoardOverAnEmptyCell) {
     GameFixture game({.saved = SavedLevel{Staircase(), 3, 0, 400}});
-    game.session().Pause();
+    game.Session().Pause();
     game::PlayerProgress saved = ReadBack();
     EXPECT_FALSE(saved.isLevelSaved) << "score 0";
     EXPECT_EQ(saved.gameData, nullptr);
 
     game::ScoreManager::AddPoints(1);
-    game.session().Pause();
+    game.Session().Pause();
     EXPECT_TRUE(ReadBack().isLevelSaved);
 
     game::GridManager::instance()->Nodes.front()->Tile = nullptr;
-    game.session().Pause();
+    game.Session().Pause();
     const game::PlayerProgress kept = ReadBack();
     ASSERT_TRUE(kept.isLevelSaved) << "a board with a hole keeps the last whole one";
     EXPECT_EQ(kept.gameData->Tiles.size(), 35u);
@@ -84,7 +84,7 @@ TEST(GameManagerTest, SavingDropsTheLevelWithNoScoreAndKeepsTheLastBoardOverAnEm
 
 TEST(GameManagerTest, PauseStoresTheQuitTimeAndTheBoard) {
     GameFixture game({.saved = SavedLevel{Staircase(), 2, 50, 400}});
-    game.session().Pause();
+    game.Session().Pause();
     const game::PlayerProgress saved = ReadBack();
     ASSERT_TRUE(saved.isLevelSaved);
     EXPECT_EQ(saved.gameData->TapsLeft, 2);
@@ -123,7 +123,7 @@ TEST(GameManagerTest, SettingTheStateAnnouncesItTwiceEvenWhenUnchanged) {
 
 TEST(GameManagerTest, ASecondGameManagerRemovesItself) {
     GameFixture game;
-    engine::GameObject& extra = game.session().scene().CreateGameObject("extra");
+    engine::GameObject& extra = game.Session().scene().CreateGameObject("extra");
     extra.AddComponent<GameManager>();
     EXPECT_FALSE(extra.IsAlive());
     EXPECT_TRUE(GameManager::instance()->IsAlive());
@@ -154,8 +154,8 @@ TEST(GameManagerTest, APauseMidTurnKeepsTheLastSettledBoardAndItsScore) {
     GameFixture game({.saved = SavedLevel{CornerMerge(), 4, 100, 500}});
     game.Tap(0, 0);
     // Until the merge has scored: the board still has the hole the group left.
-    ASSERT_TRUE(game.session().platform().RunUntil([] { return game::ScoreManager::Score() > 100; }, 5));
-    game.session().Pause();
+    ASSERT_TRUE(game.Session().platform().RunUntil([] { return game::ScoreManager::Score() > 100; }, 5));
+    game.Session().Pause();
     const game::PlayerProgress saved = ReadBack();
     ASSERT_TRUE(saved.isLevelSaved);
     EXPECT_EQ(saved.score, 100);
@@ -168,16 +168,16 @@ TEST(GameManagerTest, AFailedSaveIsShownUntilTheNextGoodOne) {
     GameFixture game({.saved = SavedLevel{CornerMerge(), 4, 100, 500}});
     const auto save = game.dataDir() / "zubpp";
     const auto noticeShown = [&game] {
-        const nlohmann::ordered_json dump = game.session().Dump();
+        const nlohmann::ordered_json dump = game.Session().Dump();
         for (const auto& text : dump["texts"])
-            if (text == game::SaveFailedNotice::Text) return true;
+            if (text == game::SaveFailedNotice::kText) return true;
         return false;
     };
     std::filesystem::remove(save);
     std::filesystem::create_directory(save);  // nothing can replace a folder, not even as root
-    game.session().Pause();
+    game.Session().Pause();
     EXPECT_TRUE(noticeShown());
-    game.session().Resume();
+    game.Session().Resume();
     game.Tap(4, 6);
     EXPECT_TRUE(noticeShown()) << "tried again at the next save point, still failing";
     std::filesystem::remove(save);
@@ -190,9 +190,9 @@ TEST(GameManagerTest, ASavedBudgetOfZeroOrLessStaysLostUntilTryAgain) {
     for (const int taps : {0, -3}) {
         SCOPED_TRACE(taps);
         GameFixture game({.saved = SavedLevel{Staircase(), taps, 120, 400}});
-        game.session().Frames(3);
+        game.Session().Frames(3);
         EXPECT_EQ(GameManager::instance()->GameState(), GameState::GameOverLose);
-        EXPECT_EQ(game.session().Dump()["screens"].back(), "GameoverLose");
+        EXPECT_EQ(game.Session().Dump()["screens"].back(), "GameoverLose");
         GameManager::instance()->StartLevel();
         game.Settle();
         EXPECT_EQ(GameManager::instance()->GameState(), GameState::Gameplay);
@@ -220,7 +220,7 @@ TEST(GameManagerTest, ASavedLevelWithNoUsableTileIsNoSavedLevelAndHolesAreFilled
 TEST(GameManagerTest, APauseBeforePlayStartsKeepsTheRestoredBoard) {
     GameFixture game({.saved = SavedLevel{Staircase(), 3, 120, 400}, .enterGameplay = false});
     ASSERT_EQ(GameManager::instance()->GameState(), GameState::PreGameplay);
-    game.session().Pause();
+    game.Session().Pause();
     const game::PlayerProgress saved = ReadBack();
     ASSERT_TRUE(saved.isLevelSaved);
     EXPECT_EQ(saved.gameData->Tiles.size(), 35u);

@@ -28,7 +28,7 @@ using ::testing::IsEmpty;
 using testing_support::PositionsOf;
 using testing_support::Rows;
 
-constexpr Vector3 behind{0, 0, 0.02f};
+constexpr Vector3 kBehind{0, 0, 0.02f};
 
 // Gravity stays out of the way, so boards keep the holes that merges leave. The boards and scores
 // assume the shipped NumberToMerge of 2; times follow the shipped MergeTime, a whole number of frames.
@@ -154,8 +154,8 @@ TEST_F(MergeManagerTest, ATapThatMergesNothingOnlyRepeatsTheTaps) {
 
     EXPECT_EQ(Numbers(), (Rows{{2, 2}, {3, 4}}));
     EXPECT_THAT(events.lines, ElementsAre("OnGridUpdate 4", "OnTapUpdate 4"));
-    EXPECT_EQ(merges->mergeIter(), 0);
-    EXPECT_EQ(merges->originNode(), nullptr);
+    EXPECT_EQ(merges->MergeIter(), 0);
+    EXPECT_EQ(merges->OriginNode(), nullptr);
     EXPECT_TRUE(scene.Idle());
 }
 
@@ -167,21 +167,21 @@ TEST_F(MergeManagerTest, AMergeFliesLayerByLayerIntoTheTappedCell) {
 
     Tap(0, 0, 3);
     EXPECT_THAT(events.lines, ElementsAre("OnGridUpdate 3", "DisableInput"));
-    EXPECT_EQ(merges->mergeIter(), 1);
-    EXPECT_EQ(merges->originNode(), &Node(0, 0));
+    EXPECT_EQ(merges->MergeIter(), 1);
+    EXPECT_EQ(merges->OriginNode(), &Node(0, 0));
 
     RunFor(0.29);
     EXPECT_EQ(Numbers(), (Rows{{4, 4, 4}, {4, 4, 4}, {4, 4, 4}}));
     RunFor(0.01);
     EXPECT_EQ(Numbers(), (Rows{{0, 4, 0}, {4, 4, 4}, {0, 4, 0}}));
     RunFor(mergeTime);
-    ExpectArrived(*corners[0], Vector3{0, -1} + behind);
-    ExpectArrived(*corners[1], Vector3{0, 1} + behind);
-    ExpectArrived(*corners[2], Vector3{0, 1} + behind);
-    ExpectArrived(*corners[3], Vector3{0, -1} + behind);
+    ExpectArrived(*corners[0], Vector3{0, -1} + kBehind);
+    ExpectArrived(*corners[1], Vector3{0, 1} + kBehind);
+    ExpectArrived(*corners[2], Vector3{0, 1} + kBehind);
+    ExpectArrived(*corners[3], Vector3{0, -1} + kBehind);
     EXPECT_EQ(Numbers(), (Rows{{0, 0, 0}, {0, 4, 0}, {0, 0, 0}}));
     RunFor(mergeTime);
-    for (game::Tile* edge : edges) ExpectArrived(*edge, behind);
+    for (game::Tile* edge : edges) ExpectArrived(*edge, kBehind);
     RunFor(mergeTime / 5 - 0.01);
     EXPECT_THAT(events.Only("OnCombo"), IsEmpty());
 
@@ -189,8 +189,8 @@ TEST_F(MergeManagerTest, AMergeFliesLayerByLayerIntoTheTappedCell) {
     EXPECT_THAT(events.lines, ElementsAre("OnGridUpdate 3", "DisableInput", "OnCombo 9 (0, 0)",
                                           "OnScoreChanged 360 360", "OnMergeComplete 1 (0, 0)"));
     EXPECT_EQ(Numbers(), (Rows{{0, 0, 0}, {0, 5, 0}, {0, 0, 0}}));
-    EXPECT_EQ(merges->mergeIter(), 0);
-    EXPECT_EQ(merges->originNode(), nullptr);
+    EXPECT_EQ(merges->MergeIter(), 0);
+    EXPECT_EQ(merges->OriginNode(), nullptr);
 }
 
 TEST_F(MergeManagerTest, AChainPausesBeforeEachLaterMergeAndEndsOnce) {
@@ -206,7 +206,7 @@ TEST_F(MergeManagerTest, AChainPausesBeforeEachLaterMergeAndEndsOnce) {
 
     RunFor(0.18);  // first merge scored, the tile rose to 3 and the second merge began
     EXPECT_EQ(TileAt(0, 0).Number, 3);
-    EXPECT_EQ(merges->mergeIter(), 2);
+    EXPECT_EQ(merges->MergeIter(), 2);
     EXPECT_EQ(tutorial.hand(), nullptr);
     RunFor(0.4 + 0.3 - 0.01);
     EXPECT_EQ(Numbers(), (Rows{{9, 3, 8}, {0, 3, 0}, {8, 3, 9}}));
@@ -238,11 +238,11 @@ TEST_F(MergeManagerTest, AfterAFallAllGroupsMoveAtOnceAndRiseTogether) {
     EXPECT_EQ(TileAt(-2, -1).Number, 7);
     RunFor(0.01);
     EXPECT_EQ(Numbers(), (Rows{{2, 0, 6, 0, 3}, {1, 2, 1, 2, 1}, {8, 0, 0, 0, 3}}));
-    ExpectArrived(farthest, Vector3{0, -1} + behind);
+    ExpectArrived(farthest, Vector3{0, -1} + kBehind);
     EXPECT_THAT(events.lines, ElementsAre("OnCombo 3 (0, 1)", "OnScoreChanged 60 60", "OnCombo 4 (-2, -1)",
                                           "OnScoreChanged 140 140"));
     EXPECT_FALSE(afterFall.IsRunning());
-    EXPECT_EQ(merges->mergeIter(), 0);
+    EXPECT_EQ(merges->MergeIter(), 0);
 }
 
 TEST_F(MergeManagerTest, AfterAFallLongFramesStillRaiseOnlyOnceEveryTileHasFlown) {

@@ -128,17 +128,17 @@ TEST_F(ScoreManagerTest, AMergeStepOfNTilesScoresWithOneComboUpPerThreeTiles) {
 }
 
 TEST_F(ScoreManagerTest, AScoreAtTheTopOfTheRangeSaturatesInsteadOfOverflowing) {
-    constexpr int top = std::numeric_limits<int>::max();
-    ScoreManager::LoadScores(top - 5, 0);
+    constexpr int kTop = std::numeric_limits<int>::max();
+    ScoreManager::LoadScores(kTop - 5, 0);
 
     EXPECT_EQ(ScoreManager::AddPoints(1), 10);
 
-    EXPECT_EQ(ScoreManager::Score(), top);
-    EXPECT_EQ(ScoreManager::BestScore(), top);
+    EXPECT_EQ(ScoreManager::Score(), kTop);
+    EXPECT_EQ(ScoreManager::BestScore(), kTop);
 
     ScoreManager::LoadScores(0, 0);
-    EXPECT_EQ(ScoreManager::AddPoints(top), top);
-    EXPECT_EQ(ScoreManager::Score(), top);
+    EXPECT_EQ(ScoreManager::AddPoints(kTop), kTop);
+    EXPECT_EQ(ScoreManager::Score(), kTop);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
 
 // Runs until input is back after a merging tap: the reward star is still on its way.
 void RunUntilInputReturns(GameFixture& game) {
-    game.session().platform().RunUntil([] { return game::PlayerInput::instance()->inputEnabled(); }, 10);
+    game.Session().platform().RunUntil([] { return game::PlayerInput::instance()->inputEnabled(); }, 10);
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ TEST(TapManagerTest, ASaveWhileAStarFliesCountsTheStar) {
     RunUntilInputReturns(game);
     ASSERT_EQ(TapManager::instance()->TapsLeft(), 2) << "the star has not landed yet";
     EXPECT_EQ(TapManager::instance()->EarnedTaps(), 3);
-    game.session().Pause();
+    game.Session().Pause();
     const game::PlayerProgress saved = game::PlayerProgressHelper::ReadPlayerProgress();
     ASSERT_TRUE(saved.isLevelSaved);
     EXPECT_EQ(saved.gameData->TapsLeft, 3);

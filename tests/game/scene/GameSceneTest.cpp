@@ -161,7 +161,7 @@ TEST(GameSceneTest, PauseMidGameAndRestartRestoresBoardTapsAndScore) {
     GameFixture game({.saved = SavedLevel{Checkerboard({{0, 0, 2}, {1, 0, 1}, {2, 0, 2}}), 5, 100, 500}});
     game.Tap(1, 0);
     game.Settle();
-    game.session().Pause();
+    game.Session().Pause();
     const Board board = game.CurrentBoard();
     const int taps = Taps(), score = game::ScoreManager::Score();
     ASSERT_GT(score, 100);

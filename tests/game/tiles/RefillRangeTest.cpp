@@ -40,14 +40,14 @@ TEST(RefillRangeTest, TheSmallestNumberGetsRarerTheMoreCommonItIs) {
     // Five numbers (3 … 7), a fifth of the board already shows 3: P(3) = (1 - p) / (k - p) = 1/6,
     // every other number 1 / (k - p) = 5/24.
     const RefillRange range = RefillRange::From(9, 2);
-    constexpr int draws = 60000;
-    const auto tally = Tally(range, 5.0f / 25.0f, draws);
+    constexpr int kDraws = 60000;
+    const auto tally = Tally(range, 5.0f / 25.0f, kDraws);
     ASSERT_EQ(tally.begin()->first, range.low);
     ASSERT_EQ(tally.rbegin()->first, range.top - 1);
     for (const auto& [value, count] : tally) {
         SCOPED_TRACE("value " + std::to_string(value));
         const double expected = value == range.low ? 1.0 / 6 : 5.0 / 24;
-        EXPECT_NEAR(static_cast<double>(count) / draws, expected, 0.01);
+        EXPECT_NEAR(static_cast<double>(count) / kDraws, expected, 0.01);
     }
 }
 
@@ -62,9 +62,9 @@ TEST(RefillRangeTest, ABoardOfOnlyTheSmallestNumberAlmostNeverGetsAnother) {
 TEST(RefillRangeTest, WithNoSmallestOnTheBoardEveryNumberIsEquallyLikely) {
     engine::Random::Seed(6);
     const RefillRange range = RefillRange::From(6, 2);  // 1 … 4
-    constexpr int draws = 40000;
-    for (const auto& [value, count] : Tally(range, 0.0f, draws))
-        EXPECT_NEAR(static_cast<double>(count) / draws, 0.25, 0.01);
+    constexpr int kDraws = 40000;
+    for (const auto& [value, count] : Tally(range, 0.0f, kDraws))
+        EXPECT_NEAR(static_cast<double>(count) / kDraws, 0.25, 0.01);
 }
 
 }  // namespace

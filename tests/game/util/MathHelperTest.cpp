@@ -15,10 +15,10 @@ struct Pair {
 };
 
 TEST(MathHelperTest, ApproximatelyAllowsAMillionthOfTheLargerMagnitudeOrEightSmallestFloats) {
-    constexpr float tiny = std::numeric_limits<float>::denorm_min();
+    constexpr float kTiny = std::numeric_limits<float>::denorm_min();
     const Pair pairs[] = {
         {1.0f, 1.0f, true},        {-3.5f, -3.5f, true},       {1.0f, 1.0000005f, true}, {1.0f, 1.00001f, false},
-        {1e6f, 1e6f + 0.5f, true}, {1e6f, 1e6f + 2.0f, false}, {0.0f, 7 * tiny, true},   {0.0f, 8 * tiny, false},
+        {1e6f, 1e6f + 0.5f, true}, {1e6f, 1e6f + 2.0f, false}, {0.0f, 7 * kTiny, true},  {0.0f, 8 * kTiny, false},
         {0.0f, 1e-30f, false},     {1.0f, -1.0f, false},
     };
     for (const Pair& p : pairs) {

@@ -15,7 +15,7 @@ class SdlTestEnvironment {
 public:
     SdlTestEnvironment() {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        ResetPlatform(dataFolder_.Path());
+        ResetPlatform(dataFolder.Path());
     }
     ~SdlTestEnvironment() {
         engine::Screen::SetSize(1080, 1920);
@@ -25,8 +25,8 @@ public:
     SdlTestEnvironment& operator=(const SdlTestEnvironment&) = delete;
 
 private:
-    TempFolder dataFolder_;
-    ScopedResourcesRoot root_{CHAINUP_RESOURCES_DIR};
+    TempFolder dataFolder;
+    ScopedResourcesRoot root{CHAINUP_RESOURCES_DIR};
 };
 
 }  // namespace testing_support

@@ -63,7 +63,7 @@ TEST(ScoreTextLoseSceneTest, TheLoseScreenKeepsTheFinalScoreWhileTheGameplayScre
     ASSERT_EQ(game::GameManager::instance()->GameState(), GameState::GameOverLose);
     ASSERT_EQ(ScoreManager::Score(), 0);
 
-    engine::Scene& scene = game.session().scene();
+    engine::Scene& scene = game.Session().scene();
     EXPECT_EQ(TextOf<game::ScoreTextLose>(scene, false), "Your score: 300");
     EXPECT_EQ(TextOf<game::ScoreTextLose>(scene, true), "Best score: 500");
     EXPECT_EQ(TextOf<game::ScoreText>(scene, false), "0") << "the gameplay screen, fading out, hears the reset";

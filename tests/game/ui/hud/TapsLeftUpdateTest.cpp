@@ -27,12 +27,12 @@ std::string TapsText(engine::Scene& scene) {
 TEST(TapsLeftUpdateTest, ARestoredLevelShowsItsOwnCountFromTheStart) {
     GameFixture game({.saved = SavedLevel{Checkerboard(), 3}});
     ASSERT_EQ(game::TapManager::instance()->TapsLeft(), 3);
-    EXPECT_EQ(TapsText(game.session().scene()), "<sprite name=\"Star_0\">3 taps left");
+    EXPECT_EQ(TapsText(game.Session().scene()), "<sprite name=\"Star_0\">3 taps left");
 }
 
 TEST(TapsLeftUpdateTest, TheCounterFollowsTheTapsAndIgnoresNegativeCounts) {
     GameFixture game({.tutorialDone = true});
-    engine::Scene& scene = game.session().scene();
+    engine::Scene& scene = game.Session().scene();
     EXPECT_EQ(TapsText(scene), "<sprite name=\"Star_0\">5 taps left");
 
     auto* counter = scene.FindFirstObjectOfType<game::TapsLeftUpdate>();

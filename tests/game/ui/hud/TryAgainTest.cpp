@@ -37,39 +37,39 @@ protected:
     GameFixture game{{.saved = SavedLevel{LonelyOne(), 1, 300, 500}}};
 
     engine::Rect ButtonRect() {
-        auto* button = game.session().scene().FindFirstObjectOfType<game::TryAgain>();
+        auto* button = game.Session().scene().FindFirstObjectOfType<game::TryAgain>();
         return button ? button->GetComponent<engine::RectTransform>()->screenRect() : engine::Rect{};
     }
 
     void Click(engine::Vector2 point) {
         Touch(engine::InputEvent::Kind::TouchDown, point);
-        game.session().Frames(1);
+        game.Session().Frames(1);
         Touch(engine::InputEvent::Kind::TouchUp, point);
-        game.session().Frames(1);
+        game.Session().Frames(1);
     }
 };
 
 TEST_F(TryAgainTest, TheLosingTouchDoesNotPressTheButtonThatOpensUnderIt) {
     Touch(engine::InputEvent::Kind::TouchDown, kUnderTheButton);
     Touch(engine::InputEvent::Kind::TouchUp, kUnderTheButton);
-    game.session().Frames(1);
+    game.Session().Frames(1);
     ASSERT_EQ(State(), GameState::GameOverLose);
     ASSERT_TRUE(ButtonRect().Contains(kUnderTheButton)) << "the layout no longer puts the button there";
-    game.session().Wait(1);
+    game.Session().Wait(1);
     EXPECT_EQ(State(), GameState::GameOverLose);
 }
 
 TEST_F(TryAgainTest, ClickingTryAgainStartsAFreshLevelAndClosesTheLoseScreen) {
     game.Tap(2, 2);
     ASSERT_EQ(State(), GameState::GameOverLose);
-    game.session().Wait(0.5);  // the lose screen has faded in
+    game.Session().Wait(0.5);  // the lose screen has faded in
 
     Click(ButtonRect().center());
     game.Settle();
     EXPECT_EQ(State(), GameState::Gameplay);
     EXPECT_EQ(game::TapManager::instance()->TapsLeft(), 5);
     EXPECT_NE(game.CurrentBoard(), LonelyOne());
-    EXPECT_EQ(game.session().Dump()["screens"], nlohmann::ordered_json({"Gameplay"}));
+    EXPECT_EQ(game.Session().Dump()["screens"], nlohmann::ordered_json({"Gameplay"}));
 }
 
 }  // namespace

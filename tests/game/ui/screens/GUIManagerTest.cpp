@@ -190,7 +190,7 @@ TEST_F(GUIManagerTest, AButtonClickLocksTheInterfaceBriefly) {
 // The real scene: the screens follow a player's life.
 TEST(GUIManagerSceneTest, TheOpenScreensFollowTheGameFromTutorialToLossAndBack) {
     GameFixture game;
-    auto screens = [&] { return game.session().Dump()["screens"]; };
+    auto screens = [&] { return game.Session().Dump()["screens"]; };
     EXPECT_EQ(screens(), nlohmann::ordered_json({"Tutorial"}));
 
     for (int i = 0; i < 4; ++i) {
