@@ -46,7 +46,7 @@ private:
 std::optional<std::string> ReadScriptText(const std::string& source) {
     const Descriptor input(source);
     std::string text;
-    std::array<char, 64 * 1024> buffer;
+    std::array<char, std::size_t{64} * 1024> buffer;
     while (engine::QuitSignals::WaitReadable(input.fd())) {
         const ssize_t count = ::read(input.fd(), buffer.data(), buffer.size());
         if (count == 0) return text;

@@ -27,6 +27,8 @@ struct Color {
 
 private:
     static std::uint8_t ToByte(float v) {
+        // Never negative, so adding a half and truncating rounds to nearest.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return static_cast<std::uint8_t>((v < 0 ? 0 : v > 1 ? 1 : v) * 255.0f + 0.5f);
     }
 };

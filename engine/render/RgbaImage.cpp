@@ -15,7 +15,8 @@ RgbaImage::RgbaImage(int w, int h, Color background) : width(w), height(h) {
 Color RgbaImage::At(int x, int y) const {
     const std::uint8_t* p =
         &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+    const auto channel = [p](int i) { return static_cast<float>(p[i]) / 255.0f; };
+    return {channel(0), channel(1), channel(2), channel(3)};
 }
 
 void RgbaImage::Set(int x, int y, Color color) {

@@ -220,7 +220,7 @@ std::string FileStore::KeepAside(const std::string& path, const std::string& kep
         }
         next = maxKept - 1;
     }
-    const std::string keptAs = KeptName(keptName, next);
+    std::string keptAs = KeptName(keptName, next);
     Rename(path, keptAs);
     return keptAs;
 }

@@ -172,7 +172,7 @@ engine::Sequence MergeManager::AfterFallMerge(std::vector<GridNode*> fallingNode
         // Every group moves at once. The receiving tiles rise once all have arrived, however
         // late a long frame made the last move: a rise before it would leave a tile without its
         // target.
-        for (engine::SequenceHandle move : std::exchange(afterFallMoves, {})) co_await move;
+        for (engine::SequenceHandle& move : std::exchange(afterFallMoves, {})) co_await move;
         RaiseReceivingTiles(originNodes);
         fallingNodes = originNodes.Keys();
     }

@@ -29,7 +29,7 @@ constexpr double kMaxFrameSeconds = 0.25;  // after a stall, time resumes rather
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(Scene& scene, SdlPlatformOptions options) : scene_(scene) {
+SdlPlatform::SdlPlatform(Scene& scene, const SdlPlatformOptions& options) : scene_(scene) {
     library_ = std::make_unique<SdlLibrary>(SDL_INIT_VIDEO);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

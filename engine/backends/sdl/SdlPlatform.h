@@ -40,7 +40,7 @@ struct SdlPlatformOptions {
 class SdlPlatform {
 public:
     // Throws SdlError when no window or renderer can be made, or the font is missing.
-    explicit SdlPlatform(Scene& scene, SdlPlatformOptions options = {});
+    explicit SdlPlatform(Scene& scene, const SdlPlatformOptions& options = {});
     ~SdlPlatform();
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;

@@ -31,7 +31,7 @@ engine::Vector2 CentreFromPivot(const engine::RectTransform& rt) {
 
 void Zub_GUICollection::Awake() { camera = engine::Camera::main(); }
 
-void Zub_GUICollection::AddItemOnScreenPositionWithDelay(const std::string& uiItem, Callback callbackAction,
+void Zub_GUICollection::AddItemOnScreenPositionWithDelay(const std::string& uiItem, const Callback& callbackAction,
                                                          engine::Vector2 fromScreenPos, engine::Vector2 toScreenPos,
                                                          float delay, int uiItemCount) {
     ItemCount = uiItemCount;
@@ -49,21 +49,22 @@ void Zub_GUICollection::AddItemOnScreenPositionWithDelay(const std::string& uiIt
     }
 }
 
-void Zub_GUICollection::AddItemOnWorldPositionWithDelay(const std::string& uiItem, Callback callbackAction,
+void Zub_GUICollection::AddItemOnWorldPositionWithDelay(const std::string& uiItem, const Callback& callbackAction,
                                                         engine::Vector3 fromWordlPos, const engine::RectTransform& toRT,
                                                         float delay, int uiItemCount) {
-    AddItemOnScreenPositionWithDelay(uiItem, std::move(callbackAction), FromWorld(fromWordlPos),
+    AddItemOnScreenPositionWithDelay(uiItem, callbackAction, FromWorld(fromWordlPos),
                                      GetRectPositionOnHolderPanel(toRT), delay, uiItemCount);
 }
 
-void Zub_GUICollection::AddItemOnRectPositionWithDelay(const std::string& uiItem, Callback callbackAction,
+void Zub_GUICollection::AddItemOnRectPositionWithDelay(const std::string& uiItem, const Callback& callbackAction,
                                                        const engine::RectTransform& fromRT,
                                                        const engine::RectTransform& toRT, float delay, int starsCount) {
-    AddItemOnScreenPositionWithDelay(uiItem, std::move(callbackAction), GetRectPositionOnHolderPanel(fromRT),
+    AddItemOnScreenPositionWithDelay(uiItem, callbackAction, GetRectPositionOnHolderPanel(fromRT),
                                      GetRectPositionOnHolderPanel(toRT), delay, starsCount);
 }
 
-void Zub_GUICollection::AddItemInSeriesOnWorldPositionWithDelay(const std::string& uiItem, Callback callbackAction,
+void Zub_GUICollection::AddItemInSeriesOnWorldPositionWithDelay(const std::string& uiItem,
+                                                                const Callback& callbackAction,
                                                                 engine::Vector3 fromWordlPos,
                                                                 const engine::RectTransform& toRT, float delay,
                                                                 int uiItemCount) {

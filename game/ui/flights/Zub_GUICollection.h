@@ -31,17 +31,17 @@ public:
     int AnimsInProgress() const { return animsInProgress; }
 
     // A batch of hop flights, all starting after `delay` seconds. `uiItem` names the item template.
-    void AddItemOnScreenPositionWithDelay(const std::string& uiItem, Callback callbackAction,
+    void AddItemOnScreenPositionWithDelay(const std::string& uiItem, const Callback& callbackAction,
                                           engine::Vector2 fromScreenPos, engine::Vector2 toScreenPos, float delay,
                                           int uiItemCount);
-    void AddItemOnWorldPositionWithDelay(const std::string& uiItem, Callback callbackAction,
+    void AddItemOnWorldPositionWithDelay(const std::string& uiItem, const Callback& callbackAction,
                                          engine::Vector3 fromWordlPos, const engine::RectTransform& toRT, float delay,
                                          int uiItemCount);
-    void AddItemOnRectPositionWithDelay(const std::string& uiItem, Callback callbackAction,
+    void AddItemOnRectPositionWithDelay(const std::string& uiItem, const Callback& callbackAction,
                                         const engine::RectTransform& fromRT, const engine::RectTransform& toRT,
                                         float delay, int starsCount);
     // A series of direct flights, item i starting after i × `delay` seconds.
-    void AddItemInSeriesOnWorldPositionWithDelay(const std::string& uiItem, Callback callbackAction,
+    void AddItemInSeriesOnWorldPositionWithDelay(const std::string& uiItem, const Callback& callbackAction,
                                                  engine::Vector3 fromWordlPos, const engine::RectTransform& toRT,
                                                  float delay, int uiItemCount);
 

@@ -83,7 +83,7 @@ void GUIScreen::SetTakesInput(bool takesInput) {
 
 // A copy, so a callback may change the list it was raised from.
 void GUIScreen::Raise(const EventList& events) {
-    const EventList snapshot = events;
+    const EventList snapshot = events;  // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto& event : snapshot)
         if (event) event();
 }
