@@ -1,0 +1,62 @@
+// CPU time the game's window costs while nothing moves: the real game scene on a saved, settled
+// board, in SDL's window loop under the dummy video driver. After a second for the start-up
+// animations to finish, the process's CPU time is read over 1.5 s of wall time; the figure is
+// the share of one core used (0.01 is 1%). A helper thread reads the clocks and ends the loop
+// with a quit event, as closing the window would.
+#include <benchmark/benchmark.h>
+#include <SDL.h>
+#include <time.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/backends/sdl/SdlPlatform.h"
+#include "engine/scene/Scene.h"
+#include "game/scene/GameScene.h"
+#include "tests/support/Boards.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/ResetGame.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+constexpr auto kSettleTime = std::chrono::seconds(1);
+constexpr auto kMeasuredTime = std::chrono::milliseconds(1500);
+
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double WallSeconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+void BM_IdleWindowCpu(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    double coreShare = 0;
+    for (auto _ : state) {
+        testing_support::TempFolder dataFolder;
+        testing_support::ResetGame(dataFolder.Path());
+        testing_support::GameFixture::WriteSave({.saved = testing_support::SavedLevel{testing_support::TwoStepChain()}});
+        engine::Scene scene;
+        engine::SdlPlatform platform(scene);
+        game::scene::BuildGameScene(scene);
+        std::thread timer([&coreShare] {
+            std::this_thread::sleep_for(kSettleTime);
+            const double cpuStart = ProcessCpuSeconds();
+            const double wallStart = WallSeconds();
+            std::this_thread::sleep_for(kMeasuredTime);
+            coreShare = (ProcessCpuSeconds() - cpuStart) / (WallSeconds() - wallStart);
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        });
+        platform.Run();
+        timer.join();
+    }
+    state.counters["cpu_per_wall_second"] = coreShare;
+}
+BENCHMARK(BM_IdleWindowCpu)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
