@@ -3,8 +3,8 @@
 // animations to finish, the process's CPU time is read over 1.5 s of wall time; the figure is
 // the share of one core used (0.01 is 1%). A helper thread reads the clocks and ends the loop
 // with a quit event, as closing the window would.
-#include <benchmark/benchmark.h>
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 #include <time.h>
 
 #include <chrono>
@@ -30,7 +30,9 @@ double ProcessCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-double WallSeconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 void BM_IdleWindowCpu(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -38,7 +40,8 @@ void BM_IdleWindowCpu(benchmark::State& state) {
     for (auto _ : state) {
         testing_support::TempFolder dataFolder;
         testing_support::ResetGame(dataFolder.Path());
-        testing_support::GameFixture::WriteSave({.saved = testing_support::SavedLevel{testing_support::TwoStepChain()}});
+        testing_support::GameFixture::WriteSave(
+            {.saved = testing_support::SavedLevel{testing_support::TwoStepChain()}});
         engine::Scene scene;
         engine::SdlPlatform platform(scene);
         game::scene::BuildGameScene(scene);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/FrameActivity.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
@@ -26,6 +27,7 @@ void Animator::OnEnable() {
 
 void Animator::Update() {
     if (current_.empty()) return;
+    if (isPlaying()) FrameActivity::Mark();
     time_ += Time::deltaTime();
     Apply();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/FrameActivity.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
@@ -25,6 +26,8 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Update() {
+    if (particles_.empty()) return;
+    FrameActivity::Mark();
     const float dt = Time::deltaTime();
     for (auto& p : particles_) {
         p.age += dt;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/FrameActivity.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
@@ -12,6 +13,7 @@ void TrailRenderer::Update() {
     std::erase_if(points_, [&](const Point& p) { return now - p.born > time; });
     const Vector3 here = transform().position();
     if (points_.empty() || (points_.back().position - here).Magnitude() > 0.01f) points_.push_back({here, now});
+    if (points_.size() > 1) FrameActivity::Mark();  // a single point draws no ribbon
 }
 
 }  // namespace engine

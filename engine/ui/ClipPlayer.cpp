@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/FrameActivity.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ void ClipPlayer::Rewind() {
 
 void ClipPlayer::Update() {
     if (!playing_) return;
+    FrameActivity::Mark();
     time_ += Time::deltaTime();
     if (!clip.loop && time_ >= clip.duration) {
         time_ = clip.duration;

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "engine/backends/QuitSignals.h"
+#include "engine/backends/sdl/FrameStep.h"
 #include "engine/backends/sdl/SdlError.h"
 #include "engine/backends/sdl/SdlEventTranslator.h"
 #include "engine/backends/sdl/SdlHaptics.h"
@@ -15,6 +17,7 @@
 #include "engine/base/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/present/RenderPass.h"
+#include "engine/render/FrameActivity.h"
 #include "engine/services/Haptics.h"
 #include "engine/time/Application.h"
 
@@ -25,7 +28,11 @@ namespace {
 using RealClock = std::chrono::steady_clock;
 
 constexpr int kFallbackRefreshRate = 60;
-constexpr double kMaxFrameSeconds = 0.25;  // after a stall, time resumes rather than leaps
+constexpr double kSignalCheckSeconds = 0.25;
+
+double SecondsSince(RealClock::time_point then) {
+    return std::chrono::duration<double>(RealClock::now() - then).count();
+}
 
 }  // namespace
 
@@ -71,11 +78,32 @@ int SdlPlatform::FrameRateCap() {
 void SdlPlatform::Run() {
     RealClock::time_point last = RealClock::now();
     RealClock::time_point slot = last;
-    double dt = 1.0 / FrameRateCap();
+    bool slept = false;  // on a still board, since the last frame
     while (true) {
         PumpEvents();
         if (quitRequested_ || QuitSignals::Received()) break;
-        scene_.RunFrame(dt);
+        if (hidden_) {
+            SleepUntilEvent(std::nullopt);
+            last = slot = RealClock::now();  // the hidden time is no game time
+            slept = false;
+            continue;
+        }
+        const double owed = SecondsSince(last);
+        const FrameDemand demand = Demand(owed);
+        if (!demand.NeedsFrame()) {
+            SleepUntilEvent(demand.secondsToWakeUp);
+            slept = true;
+            continue;
+        }
+        last = RealClock::now();
+        const auto next = scene_.NextWakeUp();
+        const std::optional<double> untilNext = next ? std::optional(*next - scene_.clock().time) : std::nullopt;
+        scene_.RunFrame(FrameStepSeconds(owed, slept, untilNext));
+        ++framesPresented_;
+        lastFrameBusy_ = demand.Busy();
+        eventsArrived_ = false;
+        renderersMoved_ = FrameActivity::Take();
+        slept = false;
 
         const auto period =
             std::chrono::duration_cast<RealClock::duration>(std::chrono::duration<double>(1.0 / FrameRateCap()));
@@ -83,11 +111,23 @@ void SdlPlatform::Run() {
         const RealClock::time_point now = RealClock::now();
         if (slot < now - period) slot = now;  // too far behind to catch up: start afresh
         std::this_thread::sleep_until(slot);
-        const RealClock::time_point frameEnd = RealClock::now();
-        dt = std::min(std::chrono::duration<double>(frameEnd - last).count(), kMaxFrameSeconds);
-        last = frameEnd;
     }
     scene_.SendApplicationQuit();
+}
+
+FrameDemand SdlPlatform::Demand(double owedSeconds) {
+    FrameDemand demand;
+    demand.changingEveryFrame = renderersMoved_ || scene_.tweens().ActiveCount() > 0 || scene_.HasFrameWaiters();
+    demand.eventsArrived = eventsArrived_;
+    demand.lastFrameBusy = lastFrameBusy_;
+    if (const auto next = scene_.NextWakeUp()) demand.secondsToWakeUp = *next - scene_.clock().time - owedSeconds;
+    return demand;
+}
+
+// Leaves the event that ends the wait in the queue, for the next PumpEvents.
+void SdlPlatform::SleepUntilEvent(std::optional<double> seconds) {
+    const double slice = std::min(seconds.value_or(kSignalCheckSeconds), kSignalCheckSeconds);
+    SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(slice * 1000))));
 }
 
 void SdlPlatform::PumpEvents() {
@@ -98,26 +138,33 @@ void SdlPlatform::PumpEvents() {
     metrics.pixelHeight = Screen::height();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        eventsArrived_ = true;
         if (event.type == SDL_QUIT) quitRequested_ = true;
         else if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
-        else if (event.type == SDL_APP_WILLENTERBACKGROUND) SetPaused(true);
-        else if (event.type == SDL_APP_DIDENTERFOREGROUND) SetPaused(false);
+        else if (event.type == SDL_APP_WILLENTERBACKGROUND) hidden_ = true;
+        else if (event.type == SDL_APP_DIDENTERFOREGROUND) hidden_ = false;
         else if (auto input = SdlEventTranslator::Translate(event, metrics)) Input::Queue(*input);
     }
+    UpdatePause();
 }
 
 void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: unfocused_ = true; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused_ = false; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: hidden_ = false; break;
         case SDL_WINDOWEVENT_CLOSE: quitRequested_ = true; break;
         default: break;
     }
 }
 
-void SdlPlatform::SetPaused(bool paused) {
+// Only where the events leave the window counts: creating the renderer hides and shows it again.
+void SdlPlatform::UpdatePause() {
+    const bool paused = unfocused_ || hidden_;
     if (paused == paused_) return;
     paused_ = paused;
     scene_.SendApplicationPause(paused);

@@ -3,19 +3,26 @@
 // and high-DPI aware: the scene draws at the drawable's pixel size, which Screen reports. Each
 // turn of the loop:
 //   1. SDL events: pointer and keys go to Input's queue; focus lost or minimised pauses the
-//      scene (OnApplicationPause(true)), focus regained resumes it; window close and the quit
-//      signals (SIGTERM, SIGINT, SIGHUP: see QuitSignals) ask to quit;
+//      scene (OnApplicationPause(true)), focus regained and shown again resumes it; window close
+//      and the quit signals (SIGTERM, SIGINT, SIGHUP: see QuitSignals) ask to quit;
 //   2. on a quit request: OnApplicationQuit (so the game saves), and the loop ends;
-//   3. one scene frame on the real clock (input actions, Start, Update, sequences, tweens and
-//      delayed calls, then the render pass draws and presents);
-//   4. a wait for the frame's slot: Application's target frame rate when set, otherwise the
-//      display's refresh rate (a display reporting 0 Hz counts as 60). Vertical sync is off.
+//   3. while minimised or hidden: no frame and no game time; the loop sleeps until an event;
+//   4. when nothing changes (see FrameDemand): no frame; the loop sleeps until the scene's next
+//      timed event or an event, whichever comes first;
+//   5. otherwise one scene frame on the real clock (input actions, Start, Update, sequences,
+//      tweens and delayed calls, then the render pass draws and presents), and a wait for the
+//      frame's slot: Application's target frame rate when set, otherwise the display's refresh
+//      rate (a display reporting 0 Hz counts as 60). Vertical sync is off.
+// Sleeps are cut into slices of at most a quarter second, so that a quit signal (which does not
+// wake SDL's wait) is heard soon.
 // SDL's accelerated renderer is used when there is one, its software renderer otherwise. A
 // rumble device, when present, becomes the Haptics for the platform's lifetime.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/backends/QuitSignals.h"
+#include "engine/backends/sdl/FrameDemand.h"
 #include "engine/backends/sdl/SdlError.h"
 #include "engine/scene/Scene.h"
 
@@ -51,13 +58,17 @@ public:
     void RequestQuit() { quitRequested_ = true; }
 
     SDL_Window* window() const { return window_; }
+    // Frames run by Run so far, each drawn and presented.
+    long long framesPresented() const { return framesPresented_; }
     // The frame rate the loop is capped at now.
     static int FrameRateCap();
 
 private:
     void PumpEvents();
     void HandleWindowEvent(const SDL_WindowEvent& event);
-    void SetPaused(bool paused);
+    void UpdatePause();
+    FrameDemand Demand(double owedSeconds);
+    static void SleepUntilEvent(std::optional<double> seconds);
     void UpdateScreen();
     void InstallHaptics();
 
@@ -71,7 +82,13 @@ private:
     std::shared_ptr<Haptics> previousHaptics_;
     bool hapticsStarted_ = false;
     bool quitRequested_ = false;
+    bool unfocused_ = false;
+    bool hidden_ = false;
     bool paused_ = false;
+    bool eventsArrived_ = true;  // the first frame draws the window
+    bool lastFrameBusy_ = false;
+    bool renderersMoved_ = false;
+    long long framesPresented_ = 0;
 };
 
 }  // namespace engine

@@ -3,15 +3,24 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/Screen.h"
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/time/Application.h"
+#include "engine/time/Sequence.h"
+#include "engine/tween/Tween.h"
 #include "tests/engine/backends/sdl/SdlTestEnvironment.h"
 
 namespace engine {
@@ -24,10 +33,12 @@ public:
     std::map<long long, std::function<void()>> script;  // by frame number
     std::vector<std::string> heard;
     long long frames = 0;
+    float longestFrame = 0;
 
 protected:
     void Update() override {
         ++frames;
+        longestFrame = std::max(longestFrame, scene().clock().deltaTime);
         if (auto it = script.find(frames); it != script.end()) it->second();
     }
     void OnApplicationPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
@@ -41,6 +52,40 @@ void PushWindowEvent(SDL_Window* window, Uint8 what) {
     event.window.windowID = SDL_GetWindowID(window);
     SDL_PushEvent(&event);
 }
+
+void PushQuit() {
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+}
+
+// Pushes an event from another thread after a delay, as the desktop would while the loop
+// sleeps; or earlier, when the test is over.
+class LaterEvent {
+public:
+    LaterEvent(std::chrono::milliseconds delay, std::function<void()> push)
+        : thread_([this, delay, push = std::move(push)] {
+              std::unique_lock lock(mutex_);
+              wake_.wait_for(lock, delay, [this] { return done_; });
+              if (!done_) push();
+          }) {}
+    ~LaterEvent() {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    LaterEvent(const LaterEvent&) = delete;
+    LaterEvent& operator=(const LaterEvent&) = delete;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::thread thread_;
+};
 
 class SdlPlatformTest : public ::testing::Test {
 protected:
@@ -70,12 +115,104 @@ TEST_F(SdlPlatformTest, FocusPausesAndResumesAndClosingQuitsAfterTellingTheScene
     SdlPlatform platform(scene);
     SDL_Window* window = platform.window();
     probe.script[1] = [window] { PushWindowEvent(window, SDL_WINDOWEVENT_FOCUS_LOST); };
-    probe.script[2] = [window] { PushWindowEvent(window, SDL_WINDOWEVENT_MINIMIZED); };  // already paused
+    probe.script[2] = [window] {  // already paused; shown again while unfocused stays paused
+        PushWindowEvent(window, SDL_WINDOWEVENT_MINIMIZED);
+        PushWindowEvent(window, SDL_WINDOWEVENT_RESTORED);
+    };
     probe.script[3] = [window] { PushWindowEvent(window, SDL_WINDOWEVENT_FOCUS_GAINED); };
     probe.script[4] = [window] { PushWindowEvent(window, SDL_WINDOWEVENT_CLOSE); };
     platform.Run();
     EXPECT_EQ(probe.heard, (std::vector<std::string>{"pause", "resume", "quit"}));
     EXPECT_EQ(probe.frames, 4);
+}
+
+TEST_F(SdlPlatformTest, AStillSceneDrawsItsFirstFrameAndTheNextThenSleeps) {
+    Application::SetTargetFrameRate(1000);
+    SdlPlatform platform(scene);
+    const LaterEvent quit(std::chrono::milliseconds(300), PushQuit);
+    platform.Run();
+    EXPECT_EQ(platform.framesPresented(), 2);
+    EXPECT_EQ(probe.frames, 2);
+}
+
+TEST_F(SdlPlatformTest, ASleepEndsWhenADelayedCallFallsDueAndGameTimeCatchesUp) {
+    Application::SetTargetFrameRate(1000);
+    SdlPlatform platform(scene);
+    double calledAt = -1;
+    probe.Invoke("Late", 0.3f, [&] {
+        calledAt = scene.clock().time;
+        platform.RequestQuit();
+    });
+    const LaterEvent watchdog(std::chrono::seconds(5), PushQuit);
+    const auto start = std::chrono::steady_clock::now();
+    platform.Run();
+    EXPECT_GE(calledAt, 0.3);
+    EXPECT_LT(calledAt, 0.35);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(platform.framesPresented(), 3);  // the first two, then the one the call fell due in
+}
+
+Sequence EveryFrame() {
+    while (true) co_await WaitForNextFrame{};
+}
+
+struct BusyCase {
+    const char* name;
+    std::function<void(GameObject&)> start;
+};
+
+class SdlPlatformBusyTest : public SdlPlatformTest, public ::testing::WithParamInterface<BusyCase> {};
+
+TEST_P(SdlPlatformBusyTest, DrawsEveryFrameWhileSomethingMoves) {
+    Application::SetTargetFrameRate(1000);
+    SdlPlatform platform(scene);
+    GetParam().start(probe.gameObject());
+    probe.script[40] = [&platform] { platform.RequestQuit(); };
+    const LaterEvent watchdog(std::chrono::seconds(5), PushQuit);
+    platform.Run();
+    EXPECT_EQ(probe.frames, 40);
+    EXPECT_EQ(platform.framesPresented(), 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Movers, SdlPlatformBusyTest,
+    ::testing::Values(BusyCase{"Tween", [](GameObject& o) { Tween::Float(o, 0, 1, 60.0f, [](float) {}); }},
+                      BusyCase{"FrameWaits",
+                               [](GameObject& o) { o.GetComponent<Probe>()->StartSequence(EveryFrame()); }},
+                      BusyCase{"Particles",
+                               [](GameObject& o) {
+                                   auto& particles = o.AddComponent<ParticleSystem>();
+                                   particles.lifetime = 60;
+                               }},
+                      BusyCase{"LoopingAnimation",
+                               [](GameObject& o) {
+                                   auto& animator = o.AddComponent<Animator>();
+                                   animator.AddState("Spin", AnimationClip{.duration = 1, .loop = true, .apply = {}});
+                                   animator.Play("Spin");
+                               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SdlPlatformTest, MinimisedRunsNoFrameAndKeepsGameTimeStill) {
+    Application::SetTargetFrameRate(1000);
+    SdlPlatform platform(scene);
+    SDL_Window* window = platform.window();
+    Tween::Float(probe.gameObject(), 0, 1, 60.0f, [](float) {});  // without the pause, every frame draws
+    long long framesWhenMinimised = 0;
+    probe.script[3] = [&] {
+        PushWindowEvent(window, SDL_WINDOWEVENT_MINIMIZED);
+        framesWhenMinimised = platform.framesPresented();
+    };
+    probe.script[13] = [&platform] { platform.RequestQuit(); };
+    const LaterEvent restore(std::chrono::milliseconds(400),
+                             [window] { PushWindowEvent(window, SDL_WINDOWEVENT_RESTORED); });
+    const LaterEvent watchdog(std::chrono::seconds(5), PushQuit);
+    const auto start = std::chrono::steady_clock::now();
+    platform.Run();
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
+    EXPECT_EQ(probe.heard, (std::vector<std::string>{"pause", "resume", "quit"}));
+    EXPECT_EQ(platform.framesPresented() - framesWhenMinimised, 11);  // its own, then ten after the restore
+    EXPECT_LT(probe.longestFrame, 0.1f);                              // the hidden time was no frame's time
+    EXPECT_LT(scene.clock().time, 0.2);
 }
 
 class SdlPlatformQuitSignalTest : public SdlPlatformTest, public ::testing::WithParamInterface<int> {};
