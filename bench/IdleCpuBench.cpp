@@ -1,8 +1,8 @@
 // CPU time the game's window costs while nothing moves: the real game scene on a saved, settled
-// board, in SDL's window loop under the dummy video driver. After a second for the start-up
-// animations to finish, the process's CPU time is read over 1.5 s of wall time; the figure is
-// the share of one core used (0.01 is 1%). A helper thread reads the clocks and ends the loop
-// with a quit event, as closing the window would.
+// board, in SDL's window loop under the dummy video driver (or SDL_VIDEODRIVER's, when set). After a second for the
+// start-up animations to finish, the process's CPU time is read over 1.5 s of wall time; the figure is the share of one
+// core used (0.01 is 1%). A helper thread reads the clocks and ends the loop with a quit event, as closing the window
+// would.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -35,7 +35,7 @@ double WallSeconds() {
 }
 
 void BM_IdleWindowCpu(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
     double coreShare = 0;
     for (auto _ : state) {
         testing_support::TempFolder dataFolder;
