@@ -1,0 +1,51 @@
+// Heap allocations per frame of the real scene, headless: on a still board once it has settled,
+// and through a two-step merge chain from the tap until the board settles again. The counters
+// are the figures; the merge chain's time includes building the scene.
+#include <benchmark/benchmark.h>
+
+#include "game/play/PlayerInput.h"
+#include "tests/support/Boards.h"
+#include "tests/support/CountingAllocator.h"
+#include "tests/support/GameFixture.h"
+
+namespace {
+
+using testing_support::AllocationCount;
+
+void BM_IdleFrameAllocations(benchmark::State& state) {
+    testing_support::GameFixture game({.seed = 2024, .tutorialDone = true});
+    game.Settle();
+    game.Session().Frames(10);  // past the frames that follow the settle's last wake-up
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = AllocationCount();
+        game.Session().Frames(1);
+        allocations += AllocationCount() - before;
+    }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_IdleFrameAllocations);
+
+bool Settled(testing_support::GameFixture& game) {
+    return game.Session().scene().Idle() && game::PlayerInput::instance()->inputEnabled();
+}
+
+void BM_MergeChainFrameAllocations(benchmark::State& state) {
+    std::size_t allocations = 0, frames = 0;
+    for (auto _ : state) {
+        testing_support::GameFixture game({.seed = 2024, .saved = testing_support::SavedLevel{
+                                                              .board = testing_support::TwoStepChain()}});
+        game.Settle();
+        const std::size_t before = AllocationCount();
+        game.Tap(1, 0);
+        for (frames += 1; !Settled(game); ++frames) game.Session().Frames(1);
+        allocations += AllocationCount() - before;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["frames_per_chain"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_MergeChainFrameAllocations)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
