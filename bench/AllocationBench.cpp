@@ -3,6 +3,8 @@
 // are the figures; the merge chain's time includes building the scene.
 #include <benchmark/benchmark.h>
 
+#include "engine/math/Random.h"
+#include "game/flow/GameManager.h"
 #include "game/play/PlayerInput.h"
 #include "tests/support/Boards.h"
 #include "tests/support/CountingAllocator.h"
@@ -28,6 +30,7 @@ void BM_IdleFrameAllocations(benchmark::State& state) {
 BENCHMARK(BM_IdleFrameAllocations);
 
 bool Settled(testing_support::GameFixture& game) {
+    if (game::GameManager::instance()->GameState() == game::GameState::GameOverLose) return true;
     return game.Session().scene().Idle() && game::PlayerInput::instance()->inputEnabled();
 }
 
@@ -47,5 +50,27 @@ void BM_MergeChainFrameAllocations(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_MergeChainFrameAllocations)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Random taps on one long-lived scene, each stepped frame by frame until the board settles: the
+// busy frames of a game in progress, once its lists have grown to their working size.
+void BM_PlayFrameAllocations(benchmark::State& state) {
+    testing_support::GameFixture game({.seed = 2024, .tutorialDone = true});
+    game.Settle();
+    std::size_t allocations = 0, frames = 0;
+    for (auto _ : state) {
+        const std::size_t before = AllocationCount();
+        game.Tap(engine::Random::Range(0, 5), engine::Random::Range(0, 7));
+        for (frames += 1; !Settled(game); ++frames) game.Session().Frames(1);
+        allocations += AllocationCount() - before;
+        if (game::GameManager::instance()->GameState() == game::GameState::GameOverLose) {
+            game::GameManager::instance()->StartLevel();
+            game.Settle();
+        }
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["allocs_per_tap"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PlayFrameAllocations)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace
