@@ -37,8 +37,8 @@ bool Settled(testing_support::GameFixture& game) {
 void BM_MergeChainFrameAllocations(benchmark::State& state) {
     std::size_t allocations = 0, frames = 0;
     for (auto _ : state) {
-        testing_support::GameFixture game({.seed = 2024, .saved = testing_support::SavedLevel{
-                                                              .board = testing_support::TwoStepChain()}});
+        testing_support::GameFixture game(
+            {.seed = 2024, .saved = testing_support::SavedLevel{.board = testing_support::TwoStepChain()}});
         game.Settle();
         const std::size_t before = AllocationCount();
         game.Tap(1, 0);
