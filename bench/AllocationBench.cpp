@@ -3,6 +3,7 @@
 // are the figures; the merge chain's time includes building the scene.
 #include <benchmark/benchmark.h>
 
+#include "app/display/OffscreenDisplay.h"
 #include "engine/math/Random.h"
 #include "game/flow/GameManager.h"
 #include "game/play/PlayerInput.h"
@@ -14,8 +15,13 @@ namespace {
 
 using testing_support::AllocationCount;
 
+// Argument 1: each frame is also drawn offscreen by the software renderer (SDL's own
+// allocations go through malloc and are not counted).
 void BM_IdleFrameAllocations(benchmark::State& state) {
-    testing_support::GameFixture game({.seed = 2024, .tutorialDone = true});
+    testing_support::GameFixture game(
+        {.seed = 2024,
+         .tutorialDone = true,
+         .display = state.range(0) ? chainup::MakeOffscreenDisplay : chainup::SessionDisplayMaker{}});
     game.Settle();
     game.Session().Frames(10);  // past the frames that follow the settle's last wake-up
     std::size_t allocations = 0;
@@ -27,7 +33,7 @@ void BM_IdleFrameAllocations(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_IdleFrameAllocations);
+BENCHMARK(BM_IdleFrameAllocations)->ArgName("drawn")->Arg(0)->Arg(1);
 
 bool Settled(testing_support::GameFixture& game) {
     if (game::GameManager::instance()->GameState() == game::GameState::GameOverLose) return true;
