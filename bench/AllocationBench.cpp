@@ -1,6 +1,7 @@
-// Heap allocations per frame of the real scene, headless: on a still board once it has settled,
-// and through a two-step merge chain from the tap until the board settles again. The counters
-// are the figures; the merge chain's time includes building the scene.
+// Heap allocations per frame of the real scene, headless: on a still board once it has settled
+// (optionally drawn offscreen), through a two-step merge chain from the tap until the board
+// settles again, and through a long game of random taps. The counters are the figures; the
+// merge chain's time includes building the scene.
 #include <benchmark/benchmark.h>
 
 #include "app/display/OffscreenDisplay.h"
