@@ -26,6 +26,18 @@ void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<Grad
     alphaKeys_ = std::move(alphaKeys);
 }
 
+void Gradient::SetFirstColorKey(GradientColorKey key) {
+    if (colorKeys_.empty()) {
+        colorKeys_.push_back(key);
+        return;
+    }
+    colorKeys_.front() = key;
+    // The others are in order; a stable sort puts the key before those of its own time.
+    const auto place = std::partition_point(colorKeys_.begin() + 1, colorKeys_.end(),
+                                            [&](const GradientColorKey& other) { return other.time < key.time; });
+    std::rotate(colorKeys_.begin(), colorKeys_.begin() + 1, place);
+}
+
 Color Gradient::Evaluate(float time) const {
     Color color = Sample(
         colorKeys_, time, Color{1, 1, 1}, [](const GradientColorKey& k) { return k.color; },

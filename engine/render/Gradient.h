@@ -25,6 +25,9 @@ public:
     }
 
     void SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys);
+    // Replaces the first colour key (adds it to an empty list) and keeps the keys in time order,
+    // as SetKeys would order them, without rebuilding the lists.
+    void SetFirstColorKey(GradientColorKey key);
     const std::vector<GradientColorKey>& colorKeys() const { return colorKeys_; }
     const std::vector<GradientAlphaKey>& alphaKeys() const { return alphaKeys_; }
     Color Evaluate(float time) const;

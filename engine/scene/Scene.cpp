@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/time/Time.h"
 
@@ -80,14 +81,16 @@ void Scene::RunFrame(double dt) {
 }
 
 void Scene::RunStarts() {
-    auto pending = std::move(pendingStart_);
-    pendingStart_.clear();
+    // Components made active during the pass wait for the next one.
+    auto pending = std::exchange(pendingStart_, std::exchange(startScratch_, {}));
     for (auto& ref : pending) {
         Component* component = ref.get();
         if (!component || component->started_ || !component->isActiveAndEnabled()) continue;
         component->started_ = true;
         component->Start();
     }
+    pending.clear();
+    startScratch_ = std::move(pending);
 }
 
 void Scene::RunUpdates() {

@@ -97,6 +97,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Ref<Component>> components_;
     std::vector<Ref<Component>> pendingStart_;
+    std::vector<Ref<Component>> startScratch_;  // the list a start pass walks, kept for its capacity
     std::vector<GameObject*> destroyed_;
     std::vector<Hook> frameStartHooks_;
     std::vector<Hook> renderHooks_;

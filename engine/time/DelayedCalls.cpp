@@ -1,6 +1,7 @@
 #include "engine/time/DelayedCalls.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -26,7 +27,7 @@ bool DelayedCalls::IsScheduled(const Object& owner, const std::string& name) con
 
 void DelayedCalls::Step() {
     std::erase_if(calls_, [](const Call& c) { return !Alive(c.owner); });
-    std::vector<Call> due;
+    auto due = std::exchange(dueCalls_, {});
     for (auto it = calls_.begin(); it != calls_.end();) {
         if (clock_.time + kDueTolerance >= it->due) {
             due.push_back(std::move(*it));
@@ -39,6 +40,8 @@ void DelayedCalls::Step() {
               [](const Call& a, const Call& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
     for (auto& call : due)
         if (Alive(call.owner)) call.operation();
+    due.clear();
+    dueCalls_ = std::move(due);
 }
 
 std::size_t DelayedCalls::PendingCount() const {

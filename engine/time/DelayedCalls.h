@@ -34,6 +34,8 @@ private:
     };
     const Clock& clock_;
     std::vector<Call> calls_;
+    // The calls a step runs, kept between steps for its capacity: a frame allocates nothing.
+    std::vector<Call> dueCalls_;
     unsigned long long nextOrder_ = 0;
 };
 

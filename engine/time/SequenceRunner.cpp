@@ -1,6 +1,7 @@
 #include "engine/time/SequenceRunner.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -87,7 +88,9 @@ void SequenceRunner::StepEndOfFrame() { RunPass(&SequenceRunner::DueAtEndOfFrame
 // others of a dead owner are dropped.
 void SequenceRunner::RunPass(bool (SequenceRunner::*due)(const SequenceState&) const) {
     ++pass_;
-    const auto snapshot = states_;
+    // Sequences started during the pass join states_ only, so they wait for the next pass.
+    auto snapshot = std::exchange(passStates_, {});
+    snapshot.assign(states_.begin(), states_.end());
     for (const auto& state : snapshot) {
         if (state->finished || state->running) continue;
         if (!state->OwnerAlive()) {
@@ -96,6 +99,8 @@ void SequenceRunner::RunPass(bool (SequenceRunner::*due)(const SequenceState&) c
         }
         if ((this->*due)(*state)) Resume(state);
     }
+    snapshot.clear();
+    passStates_ = std::move(snapshot);
     Collect();
 }
 

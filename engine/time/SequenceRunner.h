@@ -44,6 +44,8 @@ private:
 
     const Clock& clock_;
     std::vector<std::shared_ptr<SequenceState>> states_;
+    // The states a pass walks, kept between passes for its capacity: a frame allocates nothing.
+    std::vector<std::shared_ptr<SequenceState>> passStates_;
     unsigned long long pass_ = 0;
     static inline const SequenceRunner* active_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "engine/tween/TweenRunner.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -11,7 +12,9 @@ bool Alive(const TweenData& tween) { return !tween.finished && tween.target && *
 void TweenRunner::Add(std::shared_ptr<TweenData> tween) { tweens_.push_back(std::move(tween)); }
 
 void TweenRunner::Step() {
-    const auto snapshot = tweens_;
+    // Tweens added during the step join tweens_ only, so they start at the next step.
+    auto snapshot = std::exchange(stepTweens_, {});
+    snapshot.assign(tweens_.begin(), tweens_.end());
     for (const auto& tween : snapshot) {
         if (!Alive(*tween)) continue;
         const double elapsed = clock_.time - tween->startTime;
@@ -23,6 +26,8 @@ void TweenRunner::Step() {
         tween->finished = true;
         if (tween->onComplete && tween->target && *tween->target) tween->onComplete();
     }
+    snapshot.clear();
+    stepTweens_ = std::move(snapshot);
     std::erase_if(tweens_, [](const auto& tween) { return !Alive(*tween); });
 }
 

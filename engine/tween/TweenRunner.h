@@ -26,6 +26,8 @@ public:
 private:
     const Clock& clock_;
     std::vector<std::shared_ptr<TweenData>> tweens_;
+    // The tweens a step walks, kept between steps for its capacity: a frame allocates nothing.
+    std::vector<std::shared_ptr<TweenData>> stepTweens_;
     static inline TweenRunner* current_ = nullptr;
 };
 

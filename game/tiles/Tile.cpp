@@ -65,13 +65,8 @@ void Tile::ShowShortTrail() { shortTrail->SetActive(true); }
 void Tile::HideShortTrail() { shortTrail->SetActive(false); }
 
 void Tile::SetTrailColor(engine::GameObject& trail, engine::Color color) {
-    for (engine::TrailRenderer* renderer : trail.GetComponentsInChildren<engine::TrailRenderer>(true)) {
-        std::vector<engine::GradientColorKey> colorKeys = renderer->colorGradient.colorKeys();
-        const engine::GradientColorKey head{color, 1.0f};
-        if (colorKeys.empty()) colorKeys.push_back(head);
-        else colorKeys.front() = head;
-        renderer->colorGradient = engine::Gradient(std::move(colorKeys), renderer->colorGradient.alphaKeys());
-    }
+    for (engine::TrailRenderer* renderer : trail.GetComponentsInChildren<engine::TrailRenderer>(true))
+        renderer->colorGradient.SetFirstColorKey({color, 1.0f});
     if (auto* effect = trail.GetComponentInChildren<engine::ParticleSystem>(true)) effect->startColor = color;
 }
 
