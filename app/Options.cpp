@@ -33,7 +33,7 @@ const char* UsageText() {
 }
 
 const char* HelpText() {
-    return "Chain Up: tap a tile to raise its number, and chain equal neighbours into merges.\n"
+    return "Chain Up: tap a tile to raise its number; three or more equal tiles together merge, and merges chain.\n"
            "\n"
            "usage: chainup [--headless | --offscreen] [--data-dir DIR] [--resources DIR] [--seed N]\n"
            "               [--screen WxH] [--script FILE|-]\n"
