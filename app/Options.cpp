@@ -51,7 +51,7 @@ const char* HelpText() {
            "  --help            print this help and exit\n"
            "  --version         print the version and exit\n"
            "\n"
-           "Exit codes: 0 done, 1 failure, 2 bad command line or script, 3 broken settings asset.\n";
+           "Exit codes: 0 done, 1 failure, 2 bad command line, script or data folder, 3 broken settings asset.\n";
 }
 
 std::string VersionText() { return std::string("chainup ") + CHAINUP_VERSION; }
