@@ -28,8 +28,33 @@ void ParseScreen(const std::string& value, Options& options) {
 
 const char* UsageText() {
     return "usage: chainup [--headless | --offscreen] [--data-dir DIR] [--resources DIR] [--seed N]\n"
-           "               [--screen WxH] [--script FILE|-]\n";
+           "               [--screen WxH] [--script FILE|-]\n"
+           "       chainup --help | --version\n";
 }
+
+const char* HelpText() {
+    return "Chain Up: tap a tile to raise its number; three or more equal tiles together merge, and merges chain.\n"
+           "\n"
+           "usage: chainup [--headless | --offscreen] [--data-dir DIR] [--resources DIR] [--seed N]\n"
+           "               [--screen WxH] [--script FILE|-]\n"
+           "       chainup --help | --version\n"
+           "\n"
+           "Without a mode the game opens in a window.\n"
+           "\n"
+           "  --headless        run without drawing, playing the --script commands\n"
+           "  --offscreen       run drawing every frame offscreen (for screenshots)\n"
+           "  --data-dir DIR    keep the save, settings and logs in DIR\n"
+           "  --resources DIR   read the game's data (settings assets, font) from DIR\n"
+           "  --seed N          seed the random generator with N, for a repeatable game\n"
+           "  --screen WxH      the screen's size in pixels; in a window, the window's size\n"
+           "  --script FILE|-   play the commands in FILE, or standard input for -\n"
+           "  --help            print this help and exit\n"
+           "  --version         print the version and exit\n"
+           "\n"
+           "Exit codes: 0 done, 1 failure, 2 bad command line, script or data folder, 3 broken settings asset.\n";
+}
+
+std::string VersionText() { return std::string("chainup ") + CHAINUP_VERSION; }
 
 Options ParseOptions(const std::vector<std::string>& arguments) {
     Options options;
@@ -45,7 +70,13 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
             if (text.empty()) throw UsageError(argument + " needs a path, got an empty one");
             return text;
         };
-        if (argument == "--headless") {
+        if (argument == "--help" || argument == "-h") {
+            options.action = Options::Action::Help;
+            return options;
+        } else if (argument == "--version") {
+            options.action = Options::Action::Version;
+            return options;
+        } else if (argument == "--headless") {
             options.mode = Options::Mode::Headless;
         } else if (argument == "--offscreen") {
             options.mode = Options::Mode::Offscreen;

@@ -2,6 +2,7 @@
 // The chainup command line.
 //   chainup [--headless | --offscreen] [--data-dir DIR] [--resources DIR] [--seed N]
 //           [--screen WxH] [--script FILE|-]
+//   chainup --help | --version
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -12,6 +13,9 @@ namespace chainup {
 
 struct Options {
     enum class Mode { Window, Headless, Offscreen };
+    // Help and Version print and exit before anything starts.
+    enum class Action { Play, Help, Version };
+    Action action = Action::Play;
     Mode mode = Mode::Window;
     std::optional<std::string> dataDir;
     std::optional<std::string> resources;
@@ -27,7 +31,14 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Arguments are read in order: --help or --version ends the reading, so what follows them is not
+// looked at, while a bad argument before them is still an error.
 Options ParseOptions(const std::vector<std::string>& arguments);
+// The short form, shown after a usage error.
 const char* UsageText();
+// The usage and what each option does, for --help.
+const char* HelpText();
+// "chainup VERSION".
+std::string VersionText();
 
 }  // namespace chainup

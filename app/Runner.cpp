@@ -92,6 +92,14 @@ int RunMain(int argc, char** argv) {
         std::cerr << "chainup: " << error.what() << '\n' << UsageText();
         return ExitCode::Usage;
     }
+    if (options.action == Options::Action::Help) {
+        std::cout << HelpText();
+        return ExitCode::Ok;
+    }
+    if (options.action == Options::Action::Version) {
+        std::cout << VersionText() << '\n';
+        return ExitCode::Ok;
+    }
     const engine::QuitSignals quitSignals;
     try {
         ConfigurePlatform(options);

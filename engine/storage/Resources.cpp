@@ -1,6 +1,5 @@
 #include "engine/storage/Resources.h"
 
-#include <filesystem>
 #include <optional>
 
 namespace engine {
@@ -13,14 +12,19 @@ std::optional<std::string> root;
 
 }  // namespace
 
+std::string Resources::DefaultRootFor(const fs::path& binaryFolder) {
+    std::error_code error;
+    for (const fs::path& candidate : {binaryFolder / "resources", binaryFolder / CHAINUP_INSTALLED_RESOURCES}) {
+        if (fs::is_directory(candidate, error)) return candidate.lexically_normal().string();
+    }
+    return "resources";
+}
+
 std::string Resources::DefaultRoot() {
     std::error_code error;
     const fs::path binary = fs::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        const fs::path besideBinary = binary.parent_path() / "resources";
-        if (fs::is_directory(besideBinary, error)) return besideBinary.string();
-    }
-    return "resources";
+    if (error) return "resources";
+    return DefaultRootFor(binary.parent_path());
 }
 
 const std::string& Resources::Root() {

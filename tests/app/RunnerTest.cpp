@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -138,11 +139,11 @@ protected:
         return path.string();
     }
 
-    Outcome Chainup(const std::string& arguments, const std::string& script = "") {
+    Outcome Chainup(const std::string& arguments, const std::string& script = "",
+                    const std::string& binary = CHAINUP_BINARY) {
         const std::string scriptPath = Write("script.txt", script);
         const std::string errPath = (folder / "stderr.txt").string();
-        const std::string command =
-            std::string(CHAINUP_BINARY) + " " + arguments + " < " + scriptPath + " 2> " + errPath;
+        const std::string command = binary + " " + arguments + " < " + scriptPath + " 2> " + errPath;
         Outcome run;
         FILE* pipe = ::popen(command.c_str(), "r");
         std::array<char, 4096> buffer{};
@@ -238,6 +239,64 @@ TEST_F(RunnerTest, BadCommandLinesAndScriptLinesExitWithCodeTwo) {
         EXPECT_NE(run.err.find(c.mentions), std::string::npos) << run.err;
         EXPECT_TRUE(run.out.empty()) << "a bad line is found before anything runs: " << run.out;
     }
+}
+
+TEST_F(RunnerTest, HelpAndVersionPrintAndExitZeroWithoutStartingTheGame) {
+    const std::string data = (folder / "data").string();
+    struct Case {
+        std::string arguments;
+        std::vector<std::string> mentions;
+    };
+    const Case cases[] = {
+        {"--help", {"usage: chainup", "--headless", "--data-dir DIR", "--script FILE|-", "--version", "Exit codes"}},
+        {"-h", {"usage: chainup", "--help"}},
+        {"--headless --data-dir " + data + " --help --bogus", {"usage: chainup"}},  // the reading ends at --help
+        {"--version", {"chainup "}},
+        {"--headless --data-dir " + data + " --version --seed x", {"chainup "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const Outcome run = Chainup(c.arguments, "dump\n");
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(run.err.empty()) << run.err;
+        for (const std::string& mention : c.mentions) EXPECT_NE(run.out.find(mention), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("\"state\""), std::string::npos) << "no script ran: " << run.out;
+        EXPECT_FALSE(fs::exists(data)) << "the game never started";
+    }
+    const std::string version = Chainup("--version").out;
+    EXPECT_TRUE(std::regex_match(version, std::regex("chainup [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << version;
+}
+
+TEST_F(RunnerTest, AnArgumentBeforeHelpIsStillReadAndCanFail) {
+    const Outcome run = Chainup("--bogus --help");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("--bogus"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+}
+
+// An install prefix moved elsewhere: the game reads the data of the prefix it lies in, not of
+// the build tree or the working folder.
+TEST_F(RunnerTest, AnInstalledBinaryReadsTheResourcesOfItsOwnPrefix) {
+    const fs::path prefix = folder / "moved" / "prefix";
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(prefix / "share");
+    fs::copy_file(CHAINUP_BINARY, prefix / "bin" / "chainup");
+    fs::copy(CHAINUP_RESOURCES_DIR, prefix / "share" / "chainup", fs::copy_options::recursive);
+    const std::string installed = (prefix / "bin" / "chainup").string();
+
+    const Outcome played = Chainup(Headless(), "dump\n", installed);
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    EXPECT_EQ(nlohmann::json::parse(played.out)["state"], "Tutorial");
+
+    const fs::path levels = prefix / "share" / "chainup" / "_Configuration" / "Levels.json";
+    std::ifstream original(levels);
+    auto broken = nlohmann::json::parse(original);
+    original.close();
+    broken["Width"] = 0;
+    std::ofstream(levels) << broken.dump();
+    const Outcome refused = Chainup(Headless(), "dump\n", installed);
+    EXPECT_EQ(refused.exitCode, 3);
+    EXPECT_NE(refused.err.find(levels.string()), std::string::npos) << refused.err;
 }
 
 TEST_F(RunnerTest, ABrokenSettingsAssetStopsStartUpNamingFileAndField) {
