@@ -70,6 +70,8 @@ private:
     // The laid-out runs of `label` at `anchor` (pixels), lines `lineHeight` pixels high.
     void DrawText(const TextLabel& label, Vector2 anchor, float lineHeight, float wrapWidth, Color color);
     void DrawSpriteQuad(std::string_view name, const Affine2D& map, Rect local, Color color);
+    // As a rounded-rectangle command where the map keeps it upright and round, else as triangles.
+    void DrawRoundedRect(const Affine2D& map, Rect local, float radius, Color color);
 
     Scene& scene_;
     Renderer2D& renderer_;

@@ -1,6 +1,8 @@
 #include "engine/backends/sdl/SdlRenderer2D.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/backends/sdl/SdlError.h"
 #include "engine/render/SpriteAtlas.h"
@@ -31,7 +33,7 @@ SDL_Texture* UploadAtlas(SDL_Renderer* renderer) {
 std::string SdlRenderer2D::DefaultFontPath() { return Resources::Root() + "/fonts/DejaVuSans-Bold.ttf"; }
 
 SdlRenderer2D::SdlRenderer2D(SDL_Renderer* renderer, const std::string& fontPath)
-    : renderer_(renderer), atlas_(UploadAtlas(renderer)), text_(renderer, fontPath) {}
+    : renderer_(renderer), atlas_(UploadAtlas(renderer)), text_(renderer, fontPath), corners_(renderer) {}
 
 SdlRenderer2D::~SdlRenderer2D() { SDL_DestroyTexture(atlas_); }
 
@@ -50,8 +52,11 @@ void SdlRenderer2D::Submit(const DrawList& list) {
             {{v.position.x, static_cast<float>(height) - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
     indices_.assign(list.indices().begin(), list.indices().end());
     for (const DrawCommand& command : list.commands()) {
-        if (command.kind == DrawCommand::Kind::Triangles) DrawTriangles(command);
-        else DrawTextRun(list, command, height);
+        switch (command.kind) {
+            case DrawCommand::Kind::Triangles: DrawTriangles(command); break;
+            case DrawCommand::Kind::Text: DrawTextRun(list, command, height); break;
+            case DrawCommand::Kind::RoundedRect: DrawRoundedRect(command, height); break;
+        }
     }
 }
 
@@ -67,10 +72,50 @@ void SdlRenderer2D::DrawTextRun(const DrawList& list, const DrawCommand& command
     SDL_SetTextureColorMod(run->texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(run->texture, tint.a);
     const float w = static_cast<float>(run->width) * run->scale, h = static_cast<float>(run->height) * run->scale;
-    // Whole pixels keep unscaled glyphs crisp.
-    const SDL_FRect target{std::round(command.origin.x),
-                           std::round(static_cast<float>(outputHeight) - command.origin.y - h), w, h};
+    // Centred on the line box at whole pixels: unscaled glyphs stay crisp, and a copy at scale 1
+    // spares the software renderer its scaling surfaces.
+    const float top = static_cast<float>(outputHeight) - command.origin.y - (command.lineHeight + h) / 2;
+    if (run->scale == 1.0f) {
+        const SDL_Rect target{static_cast<int>(std::lround(command.origin.x)), static_cast<int>(std::lround(top)),
+                              run->width, run->height};
+        SDL_RenderCopy(renderer_, run->texture, nullptr, &target);
+        return;
+    }
+    const SDL_FRect target{std::round(command.origin.x), std::round(top), w, h};
     SDL_RenderCopyF(renderer_, run->texture, nullptr, &target);
+}
+
+// Snapped to whole pixels, so every piece is copied one to one and the pieces never overlap
+// (which would double the opacity of a faded shape).
+void SdlRenderer2D::DrawRoundedRect(const DrawCommand& command, int outputHeight) {
+    const Rect& r = command.rect;
+    // Far off screen is as good as gone; the bound keeps the integer sums below from overflowing.
+    constexpr float kFarPixels = 1 << 20;
+    if (!(std::abs(r.xMin()) < kFarPixels && std::abs(r.yMin()) < kFarPixels && r.width < kFarPixels &&
+          r.height < kFarPixels))
+        return;
+    const int left = static_cast<int>(std::lround(r.xMin())), right = static_cast<int>(std::lround(r.xMax()));
+    const int top = static_cast<int>(std::lround(static_cast<float>(outputHeight) - r.yMax()));
+    const int bottom = static_cast<int>(std::lround(static_cast<float>(outputHeight) - r.yMin()));
+    const int width = right - left, height = bottom - top;
+    if (width <= 0 || height <= 0) return;
+    const int radius = std::min({static_cast<int>(std::lround(command.radius)), width / 2, height / 2});
+    const SDL_Color tint = ToSdl(command.color);
+    SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
+    SDL_SetRenderDrawBlendMode(renderer_, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_Rect fills[3] = {{left + radius, top, width - 2 * radius, height},
+                               {left, top + radius, radius, height - 2 * radius},
+                               {right - radius, top + radius, radius, height - 2 * radius}};
+    SDL_RenderFillRects(renderer_, fills, radius > 0 ? 3 : 1);
+    if (radius == 0) return;
+    SDL_Texture* disc = corners_.Disc(radius);
+    SDL_SetTextureColorMod(disc, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(disc, tint.a);
+    for (const auto& [dx, dy] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
+        const SDL_Rect source{dx * radius, dy * radius, radius, radius};
+        const SDL_Rect target{dx == 0 ? left : right - radius, dy == 0 ? top : bottom - radius, radius, radius};
+        SDL_RenderCopy(renderer_, disc, &source, &target);
+    }
 }
 
 void SdlRenderer2D::Present() { SDL_RenderPresent(renderer_); }

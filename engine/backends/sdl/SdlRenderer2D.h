@@ -1,12 +1,15 @@
 #pragma once
-// Draws draw lists with an SDL renderer: all geometry from the sprite atlas texture through
-// SDL_RenderGeometry, text runs as cached SDL_ttf textures tinted per draw. Flips our
+// Draws draw lists with an SDL renderer: triangles from the sprite atlas texture through
+// SDL_RenderGeometry, rounded rectangles as copies of pre-drawn corners plus flat fills (far
+// cheaper than triangles for a software rasteriser, and exact inside), text runs as cached
+// SDL_ttf textures tinted per draw. Flips our
 // bottom-left origin to SDL's top-left. Vertex and index buffers are reused frame to frame.
 #include <SDL.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/backends/sdl/SdlCornerCache.h"
 #include "engine/backends/sdl/SdlTextCache.h"
 #include "engine/render/Renderer2D.h"
 
@@ -25,6 +28,7 @@ public:
     void Present() override;
 
     SdlTextCache& textCache() { return text_; }
+    SdlCornerCache& cornerCache() { return corners_; }
 
     // The shipped font: <resources>/fonts/DejaVuSans-Bold.ttf.
     static std::string DefaultFontPath();
@@ -32,10 +36,12 @@ public:
 private:
     void DrawTriangles(const DrawCommand& command);
     void DrawTextRun(const DrawList& list, const DrawCommand& command, int outputHeight);
+    void DrawRoundedRect(const DrawCommand& command, int outputHeight);
 
     SDL_Renderer* renderer_;
     SDL_Texture* atlas_ = nullptr;
     SdlTextCache text_;
+    SdlCornerCache corners_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

@@ -23,12 +23,31 @@ constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kYellow{1, 1, 0}
 
 bool SameRgb(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
-// The colours of the opaque vertices in drawing order, one entry per stretch of a colour.
+// The colours of the visible vertices and rounded rectangles in drawing order, one entry per
+// stretch of a colour.
 std::vector<Color> DrawnColours(const DrawList& list) {
     std::vector<Color> out;
-    for (const DrawVertex& v : list.vertices())
-        if (v.color.a > 0 && (out.empty() || !SameRgb(out.back(), v.color))) out.push_back(v.color);
+    auto add = [&out](Color color) {
+        if (color.a > 0 && (out.empty() || !SameRgb(out.back(), color))) out.push_back(color);
+    };
+    for (const DrawCommand& command : list.commands()) {
+        if (command.kind == DrawCommand::Kind::RoundedRect) add(command.color);
+        if (command.kind != DrawCommand::Kind::Triangles) continue;
+        for (std::uint32_t i = command.first; i < command.first + command.count; ++i)
+            add(list.vertices()[list.indices()[i]].color);
+    }
     return out;
+}
+
+// The highest opacity of anything drawn in `rgb`.
+float DrawnAlpha(const DrawList& list, Color rgb) {
+    float alpha = 0;
+    for (const DrawVertex& v : list.vertices())
+        if (SameRgb(v.color, rgb)) alpha = std::max(alpha, v.color.a);
+    for (const DrawCommand& command : list.commands())
+        if (command.kind == DrawCommand::Kind::RoundedRect && SameRgb(command.color, rgb))
+            alpha = std::max(alpha, command.color.a);
+    return alpha;
 }
 
 void ExpectColours(const std::vector<Color>& actual, const std::vector<Color>& expected) {
@@ -103,10 +122,7 @@ TEST_F(RenderPassTest, DrawsCanvasesAfterTheWorldBySortOrderWithTheirGroupsAlpha
     AddShape(kWhite, 100);  // a world renderer, however high its order, stays under the interface
     pass.Build();
     ExpectColours(DrawnColours(pass.drawList()), {kWhite, kCyan, kMagenta});
-    float magentaAlpha = 0;
-    for (const DrawVertex& v : pass.drawList().vertices())
-        if (SameRgb(v.color, kMagenta)) magentaAlpha = std::max(magentaAlpha, v.color.a);
-    EXPECT_FLOAT_EQ(magentaAlpha, 0.5f);
+    EXPECT_FLOAT_EQ(DrawnAlpha(pass.drawList(), kMagenta), 0.5f);
 }
 
 TEST_F(RenderPassTest, WorldTextIsCentredOnItsObjectAtItsLineHeight) {
