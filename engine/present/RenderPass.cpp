@@ -35,6 +35,13 @@ Rect Centred(Vector2 size) { return {-size.x / 2, -size.y / 2, size.x, size.y}; 
 // The map scaled along its axes, so a unit shape in it covers `size`.
 Affine2D Scaled(const Affine2D& map, Vector2 size) { return {map.origin, map.axisX * size.x, map.axisY * size.y}; }
 
+constexpr float kMaxSkewPixels = 0.25f;
+
+// How far, in pixels, the map turns or shears `local` away from upright.
+float Skew(const Affine2D& map, Rect local) {
+    return std::abs(map.axisX.y) * std::abs(local.width) + std::abs(map.axisY.x) * std::abs(local.height);
+}
+
 struct PixelRoundedRect {
     Rect rect;
     float radius;
@@ -43,10 +50,9 @@ struct PixelRoundedRect {
 // Where `local` lands in pixels, if the map moves and scales it without turning or shearing it
 // by more than a fraction of a pixel, and scales its corners alike enough to stay round.
 std::optional<PixelRoundedRect> Upright(const Affine2D& map, Rect local, float radius) {
-    constexpr float kMaxSkewPixels = 0.25f;
     constexpr float kMaxCornerStretchPixels = 0.5f;
     const float scaleX = std::abs(map.axisX.x), scaleY = std::abs(map.axisY.y);
-    const float skew = std::abs(map.axisX.y) * local.width + std::abs(map.axisY.x) * local.height;
+    const float skew = Skew(map, local);
     const float r = std::max(0.0f, std::min(radius, std::min(local.width, local.height) / 2));  // NaN: 0
     if (!(skew < kMaxSkewPixels) || !(std::abs(scaleX - scaleY) * r < kMaxCornerStretchPixels)) return std::nullopt;
     const Vector2 a = map.Apply({local.xMin(), local.yMin()}), b = map.Apply({local.xMax(), local.yMax()});
@@ -162,7 +168,12 @@ void RenderPass::DrawSpriteQuad(std::string_view name, const Affine2D& map, Rect
         }
         return;
     }
-    tessellator_.TexturedQuad(list_, map, local, *uv, color);
+    // Upright and unmirrored, a sprite is a plain stretched copy.
+    if (Skew(map, local) < kMaxSkewPixels && map.axisX.x > 0 && map.axisY.y > 0 && local.width > 0 &&
+        local.height > 0) {
+        const Vector2 corner = map.Apply({local.xMin(), local.yMin()});
+        list_.AddSprite({corner.x, corner.y, local.width * map.axisX.x, local.height * map.axisY.y}, *uv, color);
+    } else tessellator_.TexturedQuad(list_, map, local, *uv, color);
 }
 
 void RenderPass::DrawRoundedRect(const Affine2D& map, Rect local, float radius, Color color) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/backends/sdl/SdlError.h"
@@ -28,12 +29,31 @@ SDL_Texture* UploadAtlas(SDL_Renderer* renderer) {
     return texture;
 }
 
+// `pixels` (origin bottom left) snapped to whole pixels with SDL's origin at the top left;
+// nothing when it covers no pixel or lies so far off that the integer sums could overflow.
+std::optional<SDL_Rect> Snapped(const Rect& pixels, int outputHeight) {
+    constexpr float kFarPixels = 1 << 20;
+    if (!(std::abs(pixels.xMin()) < kFarPixels && std::abs(pixels.yMin()) < kFarPixels && pixels.width < kFarPixels &&
+          pixels.height < kFarPixels))
+        return std::nullopt;
+    const auto whole = [](float v) { return static_cast<int>(std::lround(v)); };
+    const int left = whole(pixels.xMin()), right = whole(pixels.xMax());
+    const int top = whole(static_cast<float>(outputHeight) - pixels.yMax());
+    const int bottom = whole(static_cast<float>(outputHeight) - pixels.yMin());
+    if (right <= left || bottom <= top) return std::nullopt;
+    return SDL_Rect{left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
 std::string SdlRenderer2D::DefaultFontPath() { return Resources::Root() + "/fonts/DejaVuSans-Bold.ttf"; }
 
 SdlRenderer2D::SdlRenderer2D(SDL_Renderer* renderer, const std::string& fontPath)
-    : renderer_(renderer), atlas_(UploadAtlas(renderer)), text_(renderer, fontPath), corners_(renderer) {}
+    : renderer_(renderer),
+      atlas_(UploadAtlas(renderer)),
+      text_(renderer, fontPath),
+      corners_(renderer),
+      sprites_(renderer, atlas_, SpriteAtlas::Default().image().width, SpriteAtlas::Default().image().height) {}
 
 SdlRenderer2D::~SdlRenderer2D() { SDL_DestroyTexture(atlas_); }
 
@@ -56,6 +76,7 @@ void SdlRenderer2D::Submit(const DrawList& list) {
             case DrawCommand::Kind::Triangles: DrawTriangles(command); break;
             case DrawCommand::Kind::Text: DrawTextRun(list, command, height); break;
             case DrawCommand::Kind::RoundedRect: DrawRoundedRect(command, height); break;
+            case DrawCommand::Kind::Sprite: DrawSprite(command, height); break;
         }
     }
 }
@@ -88,17 +109,10 @@ void SdlRenderer2D::DrawTextRun(const DrawList& list, const DrawCommand& command
 // Snapped to whole pixels, so every piece is copied one to one and the pieces never overlap
 // (which would double the opacity of a faded shape).
 void SdlRenderer2D::DrawRoundedRect(const DrawCommand& command, int outputHeight) {
-    const Rect& r = command.rect;
-    // Far off screen is as good as gone; the bound keeps the integer sums below from overflowing.
-    constexpr float kFarPixels = 1 << 20;
-    if (!(std::abs(r.xMin()) < kFarPixels && std::abs(r.yMin()) < kFarPixels && r.width < kFarPixels &&
-          r.height < kFarPixels))
-        return;
-    const int left = static_cast<int>(std::lround(r.xMin())), right = static_cast<int>(std::lround(r.xMax()));
-    const int top = static_cast<int>(std::lround(static_cast<float>(outputHeight) - r.yMax()));
-    const int bottom = static_cast<int>(std::lround(static_cast<float>(outputHeight) - r.yMin()));
-    const int width = right - left, height = bottom - top;
-    if (width <= 0 || height <= 0) return;
+    const auto pixels = Snapped(command.rect, outputHeight);
+    if (!pixels) return;
+    const int left = pixels->x, top = pixels->y, width = pixels->w, height = pixels->h;
+    const int right = left + width, bottom = top + height;
     const int radius = std::min({static_cast<int>(std::lround(command.radius)), width / 2, height / 2});
     const SDL_Color tint = ToSdl(command.color);
     SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
@@ -116,6 +130,26 @@ void SdlRenderer2D::DrawRoundedRect(const DrawCommand& command, int outputHeight
         const SDL_Rect target{dx == 0 ? left : right - radius, dy == 0 ? top : bottom - radius, radius, radius};
         SDL_RenderCopy(renderer_, disc, &source, &target);
     }
+}
+
+void SdlRenderer2D::DrawSprite(const DrawCommand& command, int outputHeight) {
+    const SDL_Color tint = ToSdl(command.color);
+    if (const auto pixels = Snapped(command.rect, outputHeight); pixels && pixels->w * pixels->h >= kMinPreStretchedPixels)
+        if (SDL_Texture* picture = sprites_.Get(command.uv, pixels->w, pixels->h)) {
+            SDL_SetTextureColorMod(picture, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(picture, tint.a);
+            SDL_RenderCopy(renderer_, picture, nullptr, &*pixels);
+            return;
+        }
+    const Rect& r = command.rect;
+    const float top = static_cast<float>(outputHeight) - r.yMax(), bottom = static_cast<float>(outputHeight) - r.yMin();
+    const Rect& uv = command.uv;
+    const SDL_Vertex quad[4] = {{{r.xMin(), top}, tint, {uv.xMin(), uv.yMin()}},
+                                {{r.xMax(), top}, tint, {uv.xMax(), uv.yMin()}},
+                                {{r.xMax(), bottom}, tint, {uv.xMax(), uv.yMax()}},
+                                {{r.xMin(), bottom}, tint, {uv.xMin(), uv.yMax()}}};
+    constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, atlas_, quad, 4, kQuadIndices, 6);
 }
 
 void SdlRenderer2D::Present() { SDL_RenderPresent(renderer_); }
