@@ -53,7 +53,7 @@ SdlRenderer2D::SdlRenderer2D(SDL_Renderer* renderer, const std::string& fontPath
       atlas_(UploadAtlas(renderer)),
       text_(renderer, fontPath),
       corners_(renderer),
-      sprites_(renderer, atlas_, SpriteAtlas::Default().image().width, SpriteAtlas::Default().image().height) {}
+      sprites_(renderer, atlas_, SpriteAtlas::Default().image()) {}
 
 SdlRenderer2D::~SdlRenderer2D() { SDL_DestroyTexture(atlas_); }
 
@@ -135,10 +135,11 @@ void SdlRenderer2D::DrawRoundedRect(const DrawCommand& command, int outputHeight
 void SdlRenderer2D::DrawSprite(const DrawCommand& command, int outputHeight) {
     const SDL_Color tint = ToSdl(command.color);
     if (const auto pixels = Snapped(command.rect, outputHeight); pixels && pixels->w * pixels->h >= kMinPreStretchedPixels)
-        if (SDL_Texture* picture = sprites_.Get(command.uv, pixels->w, pixels->h)) {
-            SDL_SetTextureColorMod(picture, tint.r, tint.g, tint.b);
-            SDL_SetTextureAlphaMod(picture, tint.a);
-            SDL_RenderCopy(renderer_, picture, nullptr, &*pixels);
+        if (const SdlSpriteCache::Picture* picture = sprites_.Get(command.uv, pixels->w, pixels->h, tint)) {
+            const bool opaque = picture->opaque && tint.a == 255;
+            SDL_SetTextureBlendMode(picture->texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureAlphaMod(picture->texture, tint.a);
+            SDL_RenderCopy(renderer_, picture->texture, nullptr, &*pixels);
             return;
         }
     const Rect& r = command.rect;
