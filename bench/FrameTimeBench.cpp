@@ -55,8 +55,8 @@ chainup::SessionDisplayMaker DisplayFor(Drawing drawing) {
 void BM_FrameDuringMergeChain(benchmark::State& state, Drawing drawing) {
     std::vector<double> frameMicroseconds;
     for (auto _ : state) {
-        testing_support::GameFixture game({.saved = testing_support::SavedLevel{testing_support::TwoStepChain()},
-                                           .display = DisplayFor(drawing)});
+        testing_support::GameFixture game(
+            {.saved = testing_support::SavedLevel{testing_support::TwoStepChain()}, .display = DisplayFor(drawing)});
         DrawListOnly sink;
         engine::RenderPass pass(game.Session().scene(), sink);
         if (drawing == Drawing::DrawListOnly) pass.Install();

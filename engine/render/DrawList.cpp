@@ -19,7 +19,8 @@ std::uint32_t DrawList::AddVertex(Vector2 position, Color color, Vector2 uv) {
 void DrawList::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     // Consecutive triangles share one command, so a backend draws them in one call.
     if (commands_.empty() || commands_.back().kind != DrawCommand::Kind::Triangles)
-        commands_.push_back({.kind = DrawCommand::Kind::Triangles, .first = static_cast<std::uint32_t>(indices_.size())});
+        commands_.push_back(
+            {.kind = DrawCommand::Kind::Triangles, .first = static_cast<std::uint32_t>(indices_.size())});
     indices_.insert(indices_.end(), {a, b, c});
     commands_.back().count += 3;
 }

@@ -35,8 +35,11 @@ SDL_Texture* SdlCornerCache::Paint(int radius) {
     const int side = 2 * radius;
     const float r = static_cast<float>(radius);
     RgbaImage image(side, side, Color{1, 1, 1, 0});
-    SdfPainter(image).Fill([r](Vector2 p) { return SdfPainter::BoxDistance(p, {r, r}, {r, r}, r); },
-                           Color{1, 1, 1, 1}, 1.0f);
+    SdfPainter(image).Fill(
+        [r](Vector2 p) {
+            return SdfPainter::BoxDistance(p, {r, r}, {r, r}, r);
+        },
+        Color{1, 1, 1, 1}, 1.0f);
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side);
     if (!texture) ThrowSdlError("cannot make a corner texture");
     if (SDL_UpdateTexture(texture, nullptr, image.pixels.data(), side * 4) != 0) {

@@ -49,10 +49,7 @@ std::optional<SDL_Rect> Snapped(const Rect& pixels, int outputHeight) {
 std::string SdlRenderer2D::DefaultFontPath() { return Resources::Root() + "/fonts/DejaVuSans-Bold.ttf"; }
 
 SdlRenderer2D::SdlRenderer2D(SDL_Renderer* renderer, const std::string& fontPath)
-    : renderer_(renderer),
-      atlas_(UploadAtlas(renderer)),
-      text_(renderer, fontPath),
-      corners_(renderer),
+    : renderer_(renderer), atlas_(UploadAtlas(renderer)), text_(renderer, fontPath), corners_(renderer),
       sprites_(renderer, atlas_, SpriteAtlas::Default().image()) {}
 
 SdlRenderer2D::~SdlRenderer2D() { SDL_DestroyTexture(atlas_); }
@@ -134,7 +131,8 @@ void SdlRenderer2D::DrawRoundedRect(const DrawCommand& command, int outputHeight
 
 void SdlRenderer2D::DrawSprite(const DrawCommand& command, int outputHeight) {
     const SDL_Color tint = ToSdl(command.color);
-    if (const auto pixels = Snapped(command.rect, outputHeight); pixels && pixels->w * pixels->h >= kMinPreStretchedPixels)
+    if (const auto pixels = Snapped(command.rect, outputHeight);
+        pixels && pixels->w * pixels->h >= kMinPreStretchedPixels)
         if (const SdlSpriteCache::Picture* picture = sprites_.Get(command.uv, pixels->w, pixels->h, tint)) {
             const bool opaque = picture->opaque && tint.a == 255;
             SDL_SetTextureBlendMode(picture->texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -27,10 +27,7 @@ bool SdlSpriteCache::Key::operator==(const Key& other) const {
 
 SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, SDL_Texture* atlas, const RgbaImage& atlasImage,
                                std::size_t capacity)
-    : renderer_(renderer),
-      atlas_(atlas),
-      atlasImage_(atlasImage),
-      format_(PictureFormat(renderer)),
+    : renderer_(renderer), atlas_(atlas), atlasImage_(atlasImage), format_(PictureFormat(renderer)),
       capacity_(std::max<std::size_t>(capacity, 1)) {
     entries_.reserve(capacity_);
 }
@@ -42,8 +39,7 @@ SdlSpriteCache::~SdlSpriteCache() {
 bool SdlSpriteCache::Opaque(const SDL_Rect& source) const {
     for (int y = source.y; y < source.y + source.h; ++y)
         for (int x = source.x; x < source.x + source.w; ++x)
-            if (atlasImage_.pixels[(static_cast<std::size_t>(y) * atlasImage_.width + x) * 4 + 3] != 255)
-                return false;
+            if (atlasImage_.pixels[(static_cast<std::size_t>(y) * atlasImage_.width + x) * 4 + 3] != 255) return false;
     return true;
 }
 
@@ -80,8 +76,7 @@ const SdlSpriteCache::Picture* SdlSpriteCache::Get(Rect uv, int width, int heigh
 
 SDL_Texture* SdlSpriteCache::Make(const Key& key) {
     if (!SDL_RenderTargetSupported(renderer_)) return nullptr;
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
     if (!texture) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     bool drawn = SDL_SetRenderTarget(renderer_, texture) == 0;

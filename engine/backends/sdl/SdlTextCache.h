@@ -71,10 +71,10 @@ private:
     std::map<int, Font> fonts_;
     std::list<int> fontAges_;  // most recent first
     std::unordered_map<std::string, Entry> runs_;
-    std::list<std::string> runAges_;  // most recent first
+    std::list<std::string> runAges_;               // most recent first
     std::unordered_map<std::string, int> widths_;  // font pixels, by key
-    std::string key_;                 // scratch, so lookups allocate nothing
-    std::string text_;                // scratch: SDL_ttf wants a terminated string
+    std::string key_;                              // scratch, so lookups allocate nothing
+    std::string text_;                             // scratch: SDL_ttf wants a terminated string
     std::size_t rasterised_ = 0;
     std::size_t measured_ = 0;
 };
