@@ -3,8 +3,10 @@
 // background colour; draws the world renderers (shapes, sprites, texts, trails, particles) of
 // active objects through the main camera, by sortingOrder and then scene order; then lays out
 // and draws the screen-space canvases, lowest sort order first. Objects under a canvas are
-// interface, never world. Texts stay upright whatever their objects' rotation. Every buffer is
-// kept from frame to frame, so a steady frame allocates nothing.
+// interface, never world. Texts stay upright whatever their objects' rotation. Rounded
+// rectangles, circles and sprites that stand upright go into the draw list as commands of their
+// own, for the backend to copy; turned or sheared ones as triangles. Every buffer is kept from
+// frame to frame, so a steady frame allocates nothing.
 #include <cstdint>
 #include <memory>
 #include <set>
