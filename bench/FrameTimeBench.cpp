@@ -3,7 +3,7 @@
 // median frame is reported (the benchmark's own time includes setting the scene up and is not
 // the figure). Three variants: the update alone; the update plus building the frame's draw list
 // (the CPU's share of drawing when a GPU rasterises); and the update plus drawing with SDL's
-// software renderer at 1080 x 1920, the slowest path the game can take.
+// software renderer, the slowest path the game can take, at 540 x 960 and at 1080 x 1920.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/display/OffscreenDisplay.h"
+#include "engine/backends/sdl/SdlOffscreen.h"
 #include "engine/present/RenderPass.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/scene/Scene.h"
@@ -29,15 +30,33 @@ public:
     }
 };
 
-enum class Drawing { None, DrawListOnly, Software };
+// The software renderer at half the default screen size in each direction.
+class HalfSizeOffscreen final : public chainup::SessionDisplay {
+public:
+    explicit HalfSizeOffscreen(engine::Scene& scene) : offscreen(scene, 540, 960) {}
+    engine::HeadlessPlatform& platform() override { return offscreen.platform(); }
+    void SaveScreenshot(const std::string& path) const override { offscreen.SaveScreenshot(path); }
+
+private:
+    engine::SdlOffscreen offscreen;
+};
+
+enum class Drawing { None, DrawListOnly, Software, HalfSizeSoftware };
+
+chainup::SessionDisplayMaker DisplayFor(Drawing drawing) {
+    switch (drawing) {
+        case Drawing::Software: return chainup::MakeOffscreenDisplay;
+        case Drawing::HalfSizeSoftware:
+            return [](engine::Scene& scene) { return std::make_unique<HalfSizeOffscreen>(scene); };
+        default: return {};
+    }
+}
 
 void BM_FrameDuringMergeChain(benchmark::State& state, Drawing drawing) {
     std::vector<double> frameMicroseconds;
     for (auto _ : state) {
-        testing_support::GameFixture game({.saved = testing_support::SavedLevel{testing_support::TwoStepChain()},
-                                           .display = drawing == Drawing::Software
-                                                          ? chainup::SessionDisplayMaker(chainup::MakeOffscreenDisplay)
-                                                          : chainup::SessionDisplayMaker()});
+        testing_support::GameFixture game(
+            {.saved = testing_support::SavedLevel{testing_support::TwoStepChain()}, .display = DisplayFor(drawing)});
         DrawListOnly sink;
         engine::RenderPass pass(game.Session().scene(), sink);
         if (drawing == Drawing::DrawListOnly) pass.Install();
@@ -62,6 +81,9 @@ BENCHMARK_CAPTURE(BM_FrameDuringMergeChain, update_only, Drawing::None)->Unit(be
 BENCHMARK_CAPTURE(BM_FrameDuringMergeChain, update_and_draw_list, Drawing::DrawListOnly)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
+BENCHMARK_CAPTURE(BM_FrameDuringMergeChain, update_and_software_draw_540x960, Drawing::HalfSizeSoftware)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK_CAPTURE(BM_FrameDuringMergeChain, update_and_software_draw, Drawing::Software)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

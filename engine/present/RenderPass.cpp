@@ -1,6 +1,8 @@
 #include "engine/present/RenderPass.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/render/Affine2D.h"
 #include "engine/render/Camera.h"
@@ -32,6 +34,33 @@ Rect Centred(Vector2 size) { return {-size.x / 2, -size.y / 2, size.x, size.y}; 
 
 // The map scaled along its axes, so a unit shape in it covers `size`.
 Affine2D Scaled(const Affine2D& map, Vector2 size) { return {map.origin, map.axisX * size.x, map.axisY * size.y}; }
+
+constexpr float kMaxSkewPixels = 0.25f;
+
+// How far, in pixels, the map turns or shears `local` away from upright.
+float Skew(const Affine2D& map, Rect local) {
+    return std::abs(map.axisX.y) * std::abs(local.width) + std::abs(map.axisY.x) * std::abs(local.height);
+}
+
+struct PixelRoundedRect {
+    Rect rect;
+    float radius;
+};
+
+// Where `local` lands in pixels, if the map moves and scales it without turning or shearing it
+// by more than a fraction of a pixel, and scales its corners alike enough to stay round.
+std::optional<PixelRoundedRect> Upright(const Affine2D& map, Rect local, float radius) {
+    constexpr float kMaxCornerStretchPixels = 0.5f;
+    const float scaleX = std::abs(map.axisX.x), scaleY = std::abs(map.axisY.y);
+    const float skew = Skew(map, local);
+    const float r = std::max(0.0f, std::min(radius, std::min(local.width, local.height) / 2));  // NaN: 0
+    if (!(skew < kMaxSkewPixels) || !(std::abs(scaleX - scaleY) * r < kMaxCornerStretchPixels)) return std::nullopt;
+    const Vector2 a = map.Apply({local.xMin(), local.yMin()}), b = map.Apply({local.xMax(), local.yMax()});
+    const Rect pixels{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    const float pixelRadius = r * std::min(scaleX, scaleY);
+    if (!(pixelRadius <= DrawList::kMaxCornerRadius)) return std::nullopt;
+    return PixelRoundedRect{pixels, pixelRadius};
+}
 
 }  // namespace
 
@@ -110,9 +139,15 @@ void RenderPass::DrawShape(const ShapeRenderer& shape, const Camera& camera) {
     const Color color = shape.color();
     switch (shape.shape) {
         case ShapeRenderer::Shape::RoundedRect:
-            tessellator_.RoundedRect(list_, map, Centred(shape.size), shape.cornerRadius, color);
+            DrawRoundedRect(map, Centred(shape.size), shape.cornerRadius, color);
             break;
-        case ShapeRenderer::Shape::Circle: tessellator_.Circle(list_, Scaled(map, shape.size), {}, 0.5f, color); break;
+        case ShapeRenderer::Shape::Circle: {
+            const Affine2D unit = Scaled(map, shape.size);
+            if (auto upright = Upright(unit, Centred({1, 1}), 0.5f))
+                list_.AddRoundedRect(upright->rect, upright->radius, color);
+            else tessellator_.Circle(list_, unit, {}, 0.5f, color);
+            break;
+        }
         case ShapeRenderer::Shape::Polygon:
             tessellator_.RegularPolygon(list_, Scaled(map, shape.size), {}, 0.5f, shape.polygonSides, color);
             break;
@@ -133,7 +168,17 @@ void RenderPass::DrawSpriteQuad(std::string_view name, const Affine2D& map, Rect
         }
         return;
     }
-    tessellator_.TexturedQuad(list_, map, local, *uv, color);
+    // Upright and unmirrored, a sprite is a plain stretched copy.
+    if (Skew(map, local) < kMaxSkewPixels && map.axisX.x > 0 && map.axisY.y > 0 && local.width > 0 &&
+        local.height > 0) {
+        const Vector2 corner = map.Apply({local.xMin(), local.yMin()});
+        list_.AddSprite({corner.x, corner.y, local.width * map.axisX.x, local.height * map.axisY.y}, *uv, color);
+    } else tessellator_.TexturedQuad(list_, map, local, *uv, color);
+}
+
+void RenderPass::DrawRoundedRect(const Affine2D& map, Rect local, float radius, Color color) {
+    if (auto upright = Upright(map, local, radius)) list_.AddRoundedRect(upright->rect, upright->radius, color);
+    else tessellator_.RoundedRect(list_, map, local, radius, color);
 }
 
 // Wide at the object, narrowing to nothing at the oldest point, coloured along the gradient.
@@ -183,7 +228,7 @@ void RenderPass::DrawImage(const Image& image, float alpha) {
     if (!rect) return;
     const Affine2D map = Affine2D::FromTransform(image.transform());
     const Color color = Faded(Times(image.color, image.buttonTint), alpha);
-    if (image.sprite.empty()) tessellator_.RoundedRect(list_, map, rect->rect(), image.cornerRadius, color);
+    if (image.sprite.empty()) DrawRoundedRect(map, rect->rect(), image.cornerRadius, color);
     else DrawSpriteQuad(image.sprite, map, rect->rect(), color);
 }
 

@@ -3,8 +3,10 @@
 // background colour; draws the world renderers (shapes, sprites, texts, trails, particles) of
 // active objects through the main camera, by sortingOrder and then scene order; then lays out
 // and draws the screen-space canvases, lowest sort order first. Objects under a canvas are
-// interface, never world. Texts stay upright whatever their objects' rotation. Every buffer is
-// kept from frame to frame, so a steady frame allocates nothing.
+// interface, never world. Texts stay upright whatever their objects' rotation. Rounded
+// rectangles, circles and sprites that stand upright go into the draw list as commands of their
+// own, for the backend to copy; turned or sheared ones as triangles. Every buffer is kept from
+// frame to frame, so a steady frame allocates nothing.
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -70,6 +72,8 @@ private:
     // The laid-out runs of `label` at `anchor` (pixels), lines `lineHeight` pixels high.
     void DrawText(const TextLabel& label, Vector2 anchor, float lineHeight, float wrapWidth, Color color);
     void DrawSpriteQuad(std::string_view name, const Affine2D& map, Rect local, Color color);
+    // As a rounded-rectangle command where the map keeps it upright and round, else as triangles.
+    void DrawRoundedRect(const Affine2D& map, Rect local, float radius, Color color);
 
     Scene& scene_;
     Renderer2D& renderer_;

@@ -1,6 +1,9 @@
 #include "engine/backends/sdl/SdlRenderer2D.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "engine/backends/sdl/SdlError.h"
 #include "engine/render/SpriteAtlas.h"
@@ -26,12 +29,28 @@ SDL_Texture* UploadAtlas(SDL_Renderer* renderer) {
     return texture;
 }
 
+// `pixels` (origin bottom left) snapped to whole pixels with SDL's origin at the top left;
+// nothing when it covers no pixel or lies so far off that the integer sums could overflow.
+std::optional<SDL_Rect> Snapped(const Rect& pixels, int outputHeight) {
+    constexpr float kFarPixels = 1 << 20;
+    if (!(std::abs(pixels.xMin()) < kFarPixels && std::abs(pixels.yMin()) < kFarPixels && pixels.width < kFarPixels &&
+          pixels.height < kFarPixels))
+        return std::nullopt;
+    const auto whole = [](float v) { return static_cast<int>(std::lround(v)); };
+    const int left = whole(pixels.xMin()), right = whole(pixels.xMax());
+    const int top = whole(static_cast<float>(outputHeight) - pixels.yMax());
+    const int bottom = whole(static_cast<float>(outputHeight) - pixels.yMin());
+    if (right <= left || bottom <= top) return std::nullopt;
+    return SDL_Rect{left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
 std::string SdlRenderer2D::DefaultFontPath() { return Resources::Root() + "/fonts/DejaVuSans-Bold.ttf"; }
 
 SdlRenderer2D::SdlRenderer2D(SDL_Renderer* renderer, const std::string& fontPath)
-    : renderer_(renderer), atlas_(UploadAtlas(renderer)), text_(renderer, fontPath) {}
+    : renderer_(renderer), atlas_(UploadAtlas(renderer)), text_(renderer, fontPath), corners_(renderer),
+      sprites_(renderer, atlas_, SpriteAtlas::Default().image()) {}
 
 SdlRenderer2D::~SdlRenderer2D() { SDL_DestroyTexture(atlas_); }
 
@@ -50,8 +69,12 @@ void SdlRenderer2D::Submit(const DrawList& list) {
             {{v.position.x, static_cast<float>(height) - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
     indices_.assign(list.indices().begin(), list.indices().end());
     for (const DrawCommand& command : list.commands()) {
-        if (command.kind == DrawCommand::Kind::Triangles) DrawTriangles(command);
-        else DrawTextRun(list, command, height);
+        switch (command.kind) {
+            case DrawCommand::Kind::Triangles: DrawTriangles(command); break;
+            case DrawCommand::Kind::Text: DrawTextRun(list, command, height); break;
+            case DrawCommand::Kind::RoundedRect: DrawRoundedRect(command, height); break;
+            case DrawCommand::Kind::Sprite: DrawSprite(command, height); break;
+        }
     }
 }
 
@@ -67,10 +90,65 @@ void SdlRenderer2D::DrawTextRun(const DrawList& list, const DrawCommand& command
     SDL_SetTextureColorMod(run->texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(run->texture, tint.a);
     const float w = static_cast<float>(run->width) * run->scale, h = static_cast<float>(run->height) * run->scale;
-    // Whole pixels keep unscaled glyphs crisp.
-    const SDL_FRect target{std::round(command.origin.x),
-                           std::round(static_cast<float>(outputHeight) - command.origin.y - h), w, h};
+    // Centred on the line box at whole pixels: unscaled glyphs stay crisp, and a copy at scale 1
+    // spares the software renderer its scaling surfaces.
+    const float top = static_cast<float>(outputHeight) - command.origin.y - (command.lineHeight + h) / 2;
+    if (run->scale == 1.0f) {
+        const SDL_Rect target{static_cast<int>(std::lround(command.origin.x)), static_cast<int>(std::lround(top)),
+                              run->width, run->height};
+        SDL_RenderCopy(renderer_, run->texture, nullptr, &target);
+        return;
+    }
+    const SDL_FRect target{std::round(command.origin.x), std::round(top), w, h};
     SDL_RenderCopyF(renderer_, run->texture, nullptr, &target);
+}
+
+// Snapped to whole pixels, so every piece is copied one to one and the pieces never overlap
+// (which would double the opacity of a faded shape).
+void SdlRenderer2D::DrawRoundedRect(const DrawCommand& command, int outputHeight) {
+    const auto pixels = Snapped(command.rect, outputHeight);
+    if (!pixels) return;
+    const int left = pixels->x, top = pixels->y, width = pixels->w, height = pixels->h;
+    const int right = left + width, bottom = top + height;
+    const int radius = std::min({static_cast<int>(std::lround(command.radius)), width / 2, height / 2});
+    const SDL_Color tint = ToSdl(command.color);
+    SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
+    SDL_SetRenderDrawBlendMode(renderer_, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_Rect fills[3] = {{left + radius, top, width - 2 * radius, height},
+                               {left, top + radius, radius, height - 2 * radius},
+                               {right - radius, top + radius, radius, height - 2 * radius}};
+    SDL_RenderFillRects(renderer_, fills, radius > 0 ? 3 : 1);
+    if (radius == 0) return;
+    SDL_Texture* disc = corners_.Disc(radius);
+    SDL_SetTextureColorMod(disc, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(disc, tint.a);
+    for (const auto& [dx, dy] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
+        const SDL_Rect source{dx * radius, dy * radius, radius, radius};
+        const SDL_Rect target{dx == 0 ? left : right - radius, dy == 0 ? top : bottom - radius, radius, radius};
+        SDL_RenderCopy(renderer_, disc, &source, &target);
+    }
+}
+
+void SdlRenderer2D::DrawSprite(const DrawCommand& command, int outputHeight) {
+    const SDL_Color tint = ToSdl(command.color);
+    if (const auto pixels = Snapped(command.rect, outputHeight);
+        pixels && pixels->w * pixels->h >= kMinPreStretchedPixels)
+        if (const SdlSpriteCache::Picture* picture = sprites_.Get(command.uv, pixels->w, pixels->h, tint)) {
+            const bool opaque = picture->opaque && tint.a == 255;
+            SDL_SetTextureBlendMode(picture->texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureAlphaMod(picture->texture, tint.a);
+            SDL_RenderCopy(renderer_, picture->texture, nullptr, &*pixels);
+            return;
+        }
+    const Rect& r = command.rect;
+    const float top = static_cast<float>(outputHeight) - r.yMax(), bottom = static_cast<float>(outputHeight) - r.yMin();
+    const Rect& uv = command.uv;
+    const SDL_Vertex quad[4] = {{{r.xMin(), top}, tint, {uv.xMin(), uv.yMin()}},
+                                {{r.xMax(), top}, tint, {uv.xMax(), uv.yMin()}},
+                                {{r.xMax(), bottom}, tint, {uv.xMax(), uv.yMax()}},
+                                {{r.xMin(), bottom}, tint, {uv.xMin(), uv.yMax()}}};
+    constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, atlas_, quad, 4, kQuadIndices, 6);
 }
 
 void SdlRenderer2D::Present() { SDL_RenderPresent(renderer_); }

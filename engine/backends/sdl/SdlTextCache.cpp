@@ -1,6 +1,8 @@
 #include "engine/backends/sdl/SdlTextCache.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/backends/sdl/SdlError.h"
 
@@ -8,6 +10,8 @@ namespace engine {
 
 namespace {
 constexpr int kReferencePoints = 100;  // to learn the font's line height per point
+// Whole points come within about half a pixel of any line height, so this is nearly always met.
+constexpr float kUnscaledSlackPixels = 1;
 }  // namespace
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::string fontPath, std::size_t capacity)
@@ -46,22 +50,41 @@ TTF_Font* SdlTextCache::FontFor(int pointSize) {
     return fonts_.emplace(pointSize, Font{OpenFont(pointSize), fontAges_.begin()}).first->second.font;
 }
 
+void SdlTextCache::MakeKey(std::string_view text, int points) {
+    key_.assign(text);
+    key_ += '\x1f';
+    char digits[12];
+    const int length = std::snprintf(digits, sizeof digits, "%d", points);
+    key_.append(digits, static_cast<std::size_t>(std::max(length, 0)));
+}
+
+float SdlTextCache::DrawScale(float lineHeight, TTF_Font* font) {
+    const auto fontHeight = static_cast<float>(TTF_FontHeight(font));
+    return std::abs(fontHeight - lineHeight) <= kUnscaledSlackPixels ? 1.0f : lineHeight / fontHeight;
+}
+
 float SdlTextCache::Measure(std::string_view text, float lineHeight) {
-    TTF_Font* font = FontFor(PointSizeFor(lineHeight));
-    text_.assign(text);
-    int width = 0, height = 0;
-    if (TTF_SizeUTF8(font, text_.c_str(), &width, &height) != 0) return 0;
-    return static_cast<float>(width) * lineHeight / static_cast<float>(TTF_FontHeight(font));
+    const int points = PointSizeFor(lineHeight);
+    TTF_Font* font = FontFor(points);
+    MakeKey(text, points);
+    auto known = widths_.find(key_);
+    if (known == widths_.end()) {
+        text_.assign(text);
+        int width = 0, height = 0;
+        ++measured_;
+        if (TTF_SizeUTF8(font, text_.c_str(), &width, &height) != 0) return 0;
+        if (widths_.size() >= kWidthCapacity) widths_.clear();
+        known = widths_.emplace(key_, width).first;
+    }
+    return static_cast<float>(known->second) * DrawScale(lineHeight, font);
 }
 
 const SdlTextCache::Run* SdlTextCache::Get(std::string_view text, float lineHeight) {
     const int points = PointSizeFor(lineHeight);
-    key_.assign(text);
-    key_ += '\x1f';
-    key_ += std::to_string(points);
+    MakeKey(text, points);
     if (auto it = runs_.find(key_); it != runs_.end()) {
         runAges_.splice(runAges_.begin(), runAges_, it->second.age);
-        it->second.run.scale = lineHeight / static_cast<float>(TTF_FontHeight(FontFor(points)));
+        it->second.run.scale = DrawScale(lineHeight, FontFor(points));
         return &it->second.run;
     }
     TTF_Font* font = FontFor(points);
@@ -77,7 +100,7 @@ const SdlTextCache::Run* SdlTextCache::Get(std::string_view text, float lineHeig
     ++rasterised_;
     Evict();
     runAges_.push_front(key_);
-    const float scale = lineHeight / static_cast<float>(TTF_FontHeight(font));
+    const float scale = DrawScale(lineHeight, font);
     return &runs_.emplace(key_, Entry{{texture, width, height, scale}, runAges_.begin()}).first->second.run;
 }
 

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/base/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -23,12 +27,31 @@ constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kYellow{1, 1, 0}
 
 bool SameRgb(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
-// The colours of the opaque vertices in drawing order, one entry per stretch of a colour.
+// The colours of the visible vertices and rounded rectangles in drawing order, one entry per
+// stretch of a colour.
 std::vector<Color> DrawnColours(const DrawList& list) {
     std::vector<Color> out;
-    for (const DrawVertex& v : list.vertices())
-        if (v.color.a > 0 && (out.empty() || !SameRgb(out.back(), v.color))) out.push_back(v.color);
+    auto add = [&out](Color color) {
+        if (color.a > 0 && (out.empty() || !SameRgb(out.back(), color))) out.push_back(color);
+    };
+    for (const DrawCommand& command : list.commands()) {
+        if (command.kind == DrawCommand::Kind::RoundedRect) add(command.color);
+        if (command.kind != DrawCommand::Kind::Triangles) continue;
+        for (std::uint32_t i = command.first; i < command.first + command.count; ++i)
+            add(list.vertices()[list.indices()[i]].color);
+    }
     return out;
+}
+
+// The highest opacity of anything drawn in `rgb`.
+float DrawnAlpha(const DrawList& list, Color rgb) {
+    float alpha = 0;
+    for (const DrawVertex& v : list.vertices())
+        if (SameRgb(v.color, rgb)) alpha = std::max(alpha, v.color.a);
+    for (const DrawCommand& command : list.commands())
+        if (command.kind == DrawCommand::Kind::RoundedRect && SameRgb(command.color, rgb))
+            alpha = std::max(alpha, command.color.a);
+    return alpha;
 }
 
 void ExpectColours(const std::vector<Color>& actual, const std::vector<Color>& expected) {
@@ -103,10 +126,7 @@ TEST_F(RenderPassTest, DrawsCanvasesAfterTheWorldBySortOrderWithTheirGroupsAlpha
     AddShape(kWhite, 100);  // a world renderer, however high its order, stays under the interface
     pass.Build();
     ExpectColours(DrawnColours(pass.drawList()), {kWhite, kCyan, kMagenta});
-    float magentaAlpha = 0;
-    for (const DrawVertex& v : pass.drawList().vertices())
-        if (SameRgb(v.color, kMagenta)) magentaAlpha = std::max(magentaAlpha, v.color.a);
-    EXPECT_FLOAT_EQ(magentaAlpha, 0.5f);
+    EXPECT_FLOAT_EQ(DrawnAlpha(pass.drawList(), kMagenta), 0.5f);
 }
 
 TEST_F(RenderPassTest, WorldTextIsCentredOnItsObjectAtItsLineHeight) {
@@ -123,6 +143,84 @@ TEST_F(RenderPassTest, WorldTextIsCentredOnItsObjectAtItsLineHeight) {
     EXPECT_FLOAT_EQ(commands[0].lineHeight, 96);
     EXPECT_FLOAT_EQ(commands[0].origin.x, 540 + 192 - 48);
     EXPECT_FLOAT_EQ(commands[0].origin.y, 960 - 48);
+}
+
+std::size_t CountOf(const DrawList& list, DrawCommand::Kind kind) {
+    return static_cast<std::size_t>(std::count_if(list.commands().begin(), list.commands().end(),
+                                                  [kind](const DrawCommand& c) { return c.kind == kind; }));
+}
+
+TEST_F(RenderPassTest, AnUprightRoundedRectIsOneCommandAtItsPixelRect) {
+    ShapeRenderer& shape = AddShape(kRed, 0);
+    shape.transform().SetPosition({1, 0, 0});
+    shape.transform().SetLocalScale({2, 2, 1});
+    pass.Build();
+    const auto& commands = pass.drawList().commands();
+    ASSERT_EQ(commands.size(), 1u);
+    ASSERT_EQ(commands[0].kind, DrawCommand::Kind::RoundedRect);
+    EXPECT_EQ(commands[0].rect, (Rect{540 + 192 - 192, 960 - 192, 384, 384}));
+    EXPECT_FLOAT_EQ(commands[0].radius, 0.15f * 384);
+    EXPECT_TRUE(pass.drawList().vertices().empty());
+}
+
+// Turned, sheared out of round or cornered beyond what a backend keeps pictures of: triangles.
+TEST_F(RenderPassTest, RoundedRectsThatAreNotUprightAndRoundFallBackToTriangles) {
+    struct Case {
+        const char* name;
+        float turnDegrees;
+        Vector3 scale;
+        float cornerRadius;
+    } const cases[] = {
+        {"turned", 10, {1, 1, 1}, 0.15f},
+        {"squashed corners", 0, {1, 0.5f, 1}, 0.15f},
+        {"huge corners", 0, {4, 4, 1}, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene own;
+        GameObject& eye = own.CreateGameObject("Camera");
+        eye.transform().SetPosition({0, 0, -10});
+        eye.AddComponent<Camera>();
+        auto& shape = own.CreateGameObject("Shape").AddComponent<ShapeRenderer>();
+        shape.cornerRadius = c.cornerRadius;
+        shape.transform().SetLocalEulerAngles({0, 0, c.turnDegrees});
+        shape.transform().SetLocalScale(c.scale);
+        RenderPass ownPass(own, renderer);
+        ownPass.Build();
+        EXPECT_EQ(CountOf(ownPass.drawList(), DrawCommand::Kind::RoundedRect), 0u);
+        EXPECT_GT(CountOf(ownPass.drawList(), DrawCommand::Kind::Triangles), 0u);
+    }
+}
+
+TEST_F(RenderPassTest, AnUprightCircleIsARoundedRectOfHalfItsSideAndAnEllipseIsTriangles) {
+    ShapeRenderer& circle = AddShape(kGreen, 0);
+    circle.shape = ShapeRenderer::Shape::Circle;
+    ShapeRenderer& ellipse = AddShape(kBlue, 1);
+    ellipse.shape = ShapeRenderer::Shape::Circle;
+    ellipse.size = {2, 1};
+    pass.Build();
+    const auto& commands = pass.drawList().commands();
+    ASSERT_EQ(commands.size(), 2u);
+    ASSERT_EQ(commands[0].kind, DrawCommand::Kind::RoundedRect);
+    EXPECT_EQ(commands[0].rect, (Rect{540 - 96, 960 - 96, 192, 192}));
+    EXPECT_FLOAT_EQ(commands[0].radius, 96);
+    EXPECT_EQ(commands[1].kind, DrawCommand::Kind::Triangles);
+}
+
+TEST_F(RenderPassTest, UprightSpritesAreCopiesAndTurnedOnesAreTriangles) {
+    auto& upright = scene.CreateGameObject("Upright").AddComponent<SpriteRenderer>();
+    upright.sprite = "Circle";
+    auto& turned = scene.CreateGameObject("Turned").AddComponent<SpriteRenderer>();
+    turned.sprite = "Circle";
+    turned.sortingOrder = 1;
+    turned.transform().SetLocalEulerAngles({0, 0, 30});
+    pass.Build();
+    const auto& commands = pass.drawList().commands();
+    ASSERT_EQ(commands.size(), 2u);
+    ASSERT_EQ(commands[0].kind, DrawCommand::Kind::Sprite);
+    EXPECT_EQ(commands[0].rect, (Rect{540 - 96, 960 - 96, 192, 192}));
+    EXPECT_EQ(commands[0].uv, *SpriteAtlas::Default().FindUV("Circle"));
+    EXPECT_EQ(commands[1].kind, DrawCommand::Kind::Triangles);
 }
 
 TEST_F(RenderPassTest, InstalledPassDrawsEveryFrameUntilItIsGone) {
