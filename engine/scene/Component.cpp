@@ -32,6 +32,11 @@ void Component::CancelInvoke(const std::string& name) { scene().delayedCalls().C
 
 bool Component::IsInvoking(const std::string& name) const { return scene().delayedCalls().IsScheduled(*this, name); }
 
+void Component::Update() {
+    hasUpdate_ = false;
+    scene().RemoveUpdater(*this);
+}
+
 void Component::RunAwake() {
     awoken_ = true;
     scene().RegisterAwoken(*this);
@@ -41,16 +46,19 @@ void Component::RunAwake() {
 void Component::RunEnable() {
     onEnableCalled_ = true;
     if (!started_) scene().RegisterForStart(*this);
+    if (hasUpdate_) scene().AddUpdater(*this);
     OnEnable();
 }
 
 void Component::RunDisable() {
     onEnableCalled_ = false;
+    scene().RemoveUpdater(*this);
     OnDisable();
 }
 
 void Component::RunDestroy() {
     if (awoken_) OnDestroy();
+    scene().RemoveUpdater(*this);  // a dead component is never visited, however it got here
     MarkDestroyed();
 }
 

@@ -35,6 +35,7 @@ GameObject& Scene::Instantiate(const std::string& templateName, Vector3 position
     GameObject& result = *object;
     if (parent) {
         object->parent_ = parent;
+        object->RefreshActiveInHierarchy();
         parent->children_.push_back(std::move(object));
     } else {
         roots_.push_back(std::move(object));
@@ -93,11 +94,54 @@ void Scene::RunStarts() {
     startScratch_ = std::move(pending);
 }
 
+void Scene::RegisterAwoken(Component& component) {
+    component.awakeOrder_ = nextAwakeOrder_++;
+    components_.emplace_back(&component);
+}
+
+bool Scene::AwokeBefore(const Component* component, unsigned long long order) {
+    return component->awakeOrder_ < order;
+}
+
+std::vector<Component*>::iterator Scene::FindUpdater(Component& component) {
+    auto at = std::lower_bound(updaters_.begin(), updaters_.end(), component.awakeOrder_, AwokeBefore);
+    while (at != updaters_.end() && (*at)->awakeOrder_ == component.awakeOrder_ && *at != &component) ++at;
+    return at;
+}
+
+void Scene::AddUpdater(Component& component) {
+    auto at = FindUpdater(component);
+    if (at != updaters_.end() && *at == &component) return;
+    updaters_.insert(at, &component);
+    ++updatersChanges_;
+}
+
+void Scene::RemoveUpdater(Component& component) {
+    auto at = FindUpdater(component);
+    if (at == updaters_.end() || *at != &component) return;
+    updaters_.erase(at);
+    ++updatersChanges_;
+}
+
 void Scene::RunUpdates() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = components_[i].get();
-        if (component && component->started_ && component->isActiveAndEnabled()) component->Update();
+    // Visits in wake order the components awake when the pass began, as they stand at their
+    // turn: one switched off by an earlier update is skipped, one switched on later is visited.
+    const unsigned long long endOrder = nextAwakeOrder_;
+    std::size_t index = 0;
+    unsigned long long changesSeen = updatersChanges_;
+    unsigned long long nextOrder = 0;
+    for (;;) {
+        if (changesSeen != updatersChanges_) {
+            changesSeen = updatersChanges_;
+            index = static_cast<std::size_t>(
+                std::lower_bound(updaters_.begin(), updaters_.end(), nextOrder, AwokeBefore) - updaters_.begin());
+        }
+        if (index >= updaters_.size()) break;
+        Component* component = updaters_[index];
+        if (component->awakeOrder_ >= endOrder) break;
+        nextOrder = component->awakeOrder_ + 1;
+        ++index;
+        if (component->started_ && component->isActiveAndEnabled()) component->Update();
     }
 }
 

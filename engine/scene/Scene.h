@@ -81,7 +81,13 @@ private:
     friend class GameObject;
     friend class Component;
 
-    void RegisterAwoken(Component& component) { components_.emplace_back(&component); }
+    void RegisterAwoken(Component& component);
+    // Components that are active and enabled and may have an Update, kept in wake order.
+    void AddUpdater(Component& component);
+    void RemoveUpdater(Component& component);
+    static bool AwokeBefore(const Component* component, unsigned long long order);
+    // Where the component stands in updaters_, or where it would be inserted.
+    std::vector<Component*>::iterator FindUpdater(Component& component);
     void RegisterForStart(Component& component) { pendingStart_.emplace_back(&component); }
     void RegisterDestroyed(GameObject& object) { destroyed_.push_back(&object); }
     void RunStarts();
@@ -96,6 +102,9 @@ private:
     Templates templates_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Ref<Component>> components_;
+    std::vector<Component*> updaters_;
+    unsigned long long updatersChanges_ = 0;  // lets an update pass notice changes made during it
+    unsigned long long nextAwakeOrder_ = 0;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Component>> startScratch_;  // the list a start pass walks, kept for its capacity
     std::vector<GameObject*> destroyed_;
