@@ -13,6 +13,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && IsAlive() && gam
 void Component::SetEnabled(bool value) {
     if (enabled_ == value || !IsAlive()) return;
     enabled_ = value;
+    gameObject_->scene().HierarchyChanged();
     if (!gameObject_->live_ || !gameObject_->activeInHierarchy()) return;
     if (value) RunEnable();
     else if (onEnableCalled_) RunDisable();

@@ -25,6 +25,7 @@ void GameObject::SetActive(bool active) {
     const bool was = activeInHierarchy();
     activeSelf_ = active;
     RefreshActiveInHierarchy();
+    scene_->HierarchyChanged();
     const bool now = activeInHierarchy();
     if (live_ && was != now) PropagateActivation(now);
 }
@@ -43,6 +44,7 @@ void GameObject::SetParent(GameObject* newParent) {
     const bool was = activeInHierarchy();
     parent_ = newParent;
     RefreshActiveInHierarchy();
+    scene_->HierarchyChanged();
     (newParent ? newParent->children_ : scene_->roots_).push_back(std::move(self));
     transform_->SetPosition(world);
     const bool now = activeInHierarchy();
@@ -53,6 +55,7 @@ GameObject& GameObject::CreateChild(std::string name) {
     std::unique_ptr<GameObject> child(new GameObject(*scene_, std::move(name), false));
     child->parent_ = this;
     child->RefreshActiveInHierarchy();
+    scene_->HierarchyChanged();
     GameObject& result = *child;
     children_.push_back(std::move(child));
     if (live_) result.GoLive();
@@ -63,6 +66,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
+    scene_->HierarchyChanged();
     if (live_ && activeInHierarchy()) {
         added.RunAwake();
         if (added.enabled_ && added.IsAlive() && activeInHierarchy()) added.RunEnable();
@@ -100,6 +104,7 @@ void GameObject::PropagateActivation(bool nowActive) {
 
 void GameObject::DestroyNow() {
     if (destroyed_) return;
+    scene_->HierarchyChanged();
     RunDisableTree();
     RunDestroyTree();
     scene_->RegisterDestroyed(*this);

@@ -7,7 +7,10 @@
 
 namespace engine {
 
-Scene::Scene() : previous_(current_) { MakeCurrent(this); }
+Scene::Scene() : previous_(current_) {
+    HierarchyChanged();
+    MakeCurrent(this);
+}
 
 Scene::~Scene() {
     // Components leave the world (OnDisable, OnDestroy) while the scene is still whole.
@@ -36,6 +39,7 @@ GameObject& Scene::Instantiate(const std::string& templateName, Vector3 position
     if (parent) {
         object->parent_ = parent;
         object->RefreshActiveInHierarchy();
+        HierarchyChanged();
         parent->children_.push_back(std::move(object));
     } else {
         roots_.push_back(std::move(object));
@@ -59,6 +63,7 @@ void Scene::Destroy(GameObject& object, float delay) {
 
 void Scene::Destroy(Component& component) {
     if (!component.IsAlive()) return;
+    HierarchyChanged();
     if (component.onEnableCalled_) component.RunDisable();
     component.RunDestroy();
 }
@@ -160,6 +165,7 @@ void Scene::SendApplicationQuit() {
 
 void Scene::ReleaseDestroyed() {
     if (destroyed_.empty()) return;
+    HierarchyChanged();
     auto destroyed = std::move(destroyed_);
     destroyed_.clear();
     // Work out every affected child list before freeing anything: a list may hold several.

@@ -70,6 +70,10 @@ public:
     TweenRunner& tweens() { return tweens_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }
 
+    // Changes whenever an object or a component comes, goes, moves or is switched on or off, and
+    // never repeats, across scenes too: a list worked out from the tree stays right while it holds.
+    unsigned long long hierarchyVersion() const { return hierarchyVersion_; }
+
     // When the next timed event (sequence wake-up, tween end, delayed call) falls due.
     std::optional<double> NextWakeUp() const;
     // Something waits on a per-frame basis (next frame, end of frame, a condition).
@@ -90,6 +94,7 @@ private:
     std::vector<Component*>::iterator FindUpdater(Component& component);
     void RegisterForStart(Component& component) { pendingStart_.emplace_back(&component); }
     void RegisterDestroyed(GameObject& object) { destroyed_.push_back(&object); }
+    void HierarchyChanged() { hierarchyVersion_ = ++lastHierarchyVersion_; }
     void RunStarts();
     void RunUpdates();
     void ReleaseDestroyed();
@@ -111,6 +116,8 @@ private:
     std::vector<Hook> frameStartHooks_;
     std::vector<Hook> renderHooks_;
     Scene* previous_ = nullptr;
+    unsigned long long hierarchyVersion_ = 0;
+    static inline unsigned long long lastHierarchyVersion_ = 0;
     static inline Scene* current_ = nullptr;
 };
 
