@@ -104,9 +104,7 @@ void Scene::RegisterAwoken(Component& component) {
     components_.emplace_back(&component);
 }
 
-bool Scene::AwokeBefore(const Component* component, unsigned long long order) {
-    return component->awakeOrder_ < order;
-}
+bool Scene::AwokeBefore(const Component* component, unsigned long long order) { return component->awakeOrder_ < order; }
 
 std::vector<Component*>::iterator Scene::FindUpdater(Component& component) {
     auto at = std::lower_bound(updaters_.begin(), updaters_.end(), component.awakeOrder_, AwokeBefore);

@@ -35,8 +35,7 @@ public:
     static bool Exists(const std::string& path);
     // The size of the regular file at `path`; 0 when there is none there.
     static std::uintmax_t SizeOf(const std::string& path);
-    static void WriteAtomic(const std::string& path, std::string_view text,
-                            Durability durability = Durability::Synced);
+    static void WriteAtomic(const std::string& path, std::string_view text, Durability durability = Durability::Synced);
     // Creates the file if it is missing.
     static void Append(const std::string& path, std::string_view text);
     // False when there was nothing to delete.

@@ -276,7 +276,8 @@ PlayerProgress PlayerProgressHelper::ReadPlayerProgress() {
     return progress;
 }
 
-bool PlayerProgressHelper::SavePlayerProgress(const PlayerProgress* progress, engine::FileStore::Durability durability) {
+bool PlayerProgressHelper::SavePlayerProgress(const PlayerProgress* progress,
+                                              engine::FileStore::Durability durability) {
     if (progress == nullptr) return true;
     const std::string path = SaveFilePath();
     try {

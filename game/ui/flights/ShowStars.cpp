@@ -61,10 +61,9 @@ void ShowStars::Fly(engine::GameObject& star, engine::Vector3 startPos, bool lef
     const engine::Vector3 p1{startPos.x + r1, startPos.y + dy / 3, startPos.z - 1};
     const engine::Vector3 p2{startPos.x + r2, startPos.y + 2 * dy / 3, startPos.z - 1};
     const engine::Vector3 dest = starDest;
-    engine::Tween::Float(star, 0, 1, kFlightTime,
-                         [&star, startPos, p1, p2, dest](float t) {
-                             star.transform().SetPosition(Bezier(startPos, p1, p2, dest, t));
-                         })
+    engine::Tween::Float(
+        star, 0, 1, kFlightTime,
+        [&star, startPos, p1, p2, dest](float t) { star.transform().SetPosition(Bezier(startPos, p1, p2, dest, t)); })
         .SetEase(engine::Ease::Linear)
         .OnComplete([manager = particleManager, &star] {
             if (manager) manager->RemoveParticle(star);

@@ -36,7 +36,8 @@ TEST_F(AnimatorTest, PlaysAStateFromItsBeginningAndAdvancesWithTheFrames) {
 TEST_F(AnimatorTest, AStateRedefinedWhilePlayingPlaysOnWithItsNewClip) {
     scene.RunFrame(0.1);
     animator.Play("Grow");
-    animator.AddState("Grow", {2, true, [this](GameObject&, float t) { pose = "pulse " + std::to_string(int(t * 10)); }});
+    animator.AddState("Grow",
+                      {2, true, [this](GameObject&, float t) { pose = "pulse " + std::to_string(int(t * 10)); }});
     animator.AddState("Other", {});
     scene.RunFrame(2.5);
     EXPECT_EQ(pose, "pulse 5") << "the new clip loops over 2 s";

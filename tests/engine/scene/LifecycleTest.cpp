@@ -126,8 +126,8 @@ TEST_F(LifecycleTest, UpdatesRunInWakeOrderAndFollowSwitchesMadeDuringThePass) {
     journal.clear();
 
     a.onUpdate = [&] {
-        b.SetEnabled(true);                 // later in the pass: visited in it
-        c.gameObject().SetActive(false);    // later in the pass: skipped
+        b.SetEnabled(true);                                          // later in the pass: visited in it
+        c.gameObject().SetActive(false);                             // later in the pass: skipped
         scene.CreateGameObject("late").AddComponent<Actor>("late");  // woke during the pass: next one
     };
     d.onUpdate = [&] {
