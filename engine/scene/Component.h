@@ -74,6 +74,7 @@ private:
     GameObject* gameObject_ = nullptr;
     unsigned long long awakeOrder_ = 0;  // updates run in this order
     bool hasUpdate_ = true;              // until the base Update runs, which it does only once
+    bool listedForUpdate_ = false;       // in the scene's list of components to update
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -113,16 +113,16 @@ std::vector<Component*>::iterator Scene::FindUpdater(Component& component) {
 }
 
 void Scene::AddUpdater(Component& component) {
-    auto at = FindUpdater(component);
-    if (at != updaters_.end() && *at == &component) return;
-    updaters_.insert(at, &component);
+    if (component.listedForUpdate_) return;
+    updaters_.insert(FindUpdater(component), &component);
+    component.listedForUpdate_ = true;
     ++updatersChanges_;
 }
 
 void Scene::RemoveUpdater(Component& component) {
-    auto at = FindUpdater(component);
-    if (at == updaters_.end() || *at != &component) return;
-    updaters_.erase(at);
+    if (!component.listedForUpdate_) return;
+    if (auto at = FindUpdater(component); at != updaters_.end() && *at == &component) updaters_.erase(at);
+    component.listedForUpdate_ = false;
     ++updatersChanges_;
 }
 
