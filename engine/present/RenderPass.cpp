@@ -7,6 +7,7 @@
 #include "engine/render/Affine2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Presentation.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
@@ -65,9 +66,14 @@ std::optional<PixelRoundedRect> Upright(const Affine2D& map, Rect local, float r
 }  // namespace
 
 RenderPass::RenderPass(Scene& scene, Renderer2D& renderer)
-    : scene_(scene), renderer_(renderer), tessellator_(SpriteAtlas::Default().whiteUV()) {}
+    : scene_(scene), renderer_(renderer), tessellator_(SpriteAtlas::Default().whiteUV()) {
+    Presentation::AddPass();
+}
 
-RenderPass::~RenderPass() { *alive_ = false; }
+RenderPass::~RenderPass() {
+    *alive_ = false;
+    Presentation::RemovePass();
+}
 
 void RenderPass::Install() {
     scene_.AddRenderHook([this, alive = std::weak_ptr<bool>(alive_)] {

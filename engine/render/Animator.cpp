@@ -12,28 +12,26 @@ void Animator::Play(const std::string& state, float normalizedTime) {
     auto it = states_.find(state);
     if (it == states_.end()) return;
     current_ = state;
-    time_ = normalizedTime * it->second.duration;
+    clip_ = &it->second;
+    time_ = normalizedTime * clip_->duration;
     Apply();
 }
 
-bool Animator::isPlaying() const {
-    auto it = states_.find(current_);
-    return it != states_.end() && (it->second.loop || time_ < it->second.duration);
-}
+bool Animator::isPlaying() const { return clip_ && (clip_->loop || time_ < clip_->duration); }
 
 void Animator::OnEnable() {
     if (!defaultState.empty()) Play(defaultState);
 }
 
 void Animator::Update() {
-    if (current_.empty()) return;
+    if (!clip_) return;
     if (isPlaying()) FrameActivity::Mark();
     time_ += Time::deltaTime();
     Apply();
 }
 
 void Animator::Apply() {
-    const AnimationClip& clip = states_.at(current_);
+    const AnimationClip& clip = *clip_;
     if (!clip.apply) return;
     float t = time_;
     if (clip.duration > 0) t = clip.loop ? std::fmod(time_, clip.duration) : std::min(time_, clip.duration);

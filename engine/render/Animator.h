@@ -31,6 +31,7 @@ private:
 
     std::map<std::string, AnimationClip> states_;
     std::string current_;
+    const AnimationClip* clip_ = nullptr;  // current_'s clip: map nodes stay put as states are added
     float time_ = 0;
 };
 

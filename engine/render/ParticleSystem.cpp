@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/render/FrameActivity.h"
+#include "engine/render/Presentation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
@@ -16,6 +17,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::Emit(int count) {
+    if (!Presentation::drawn()) return;
     // Evenly spread directions: the effect looks the same every time and draws no random numbers
     // from the game's generator.
     const Vector3 origin = transform().position();

@@ -1,6 +1,7 @@
 #pragma once
 // A simple particle effect: bursts of small shapes that fly out from the object, slow down and
 // fade. Only the start colour is set by the game; the rest is the template's.
+// Nothing is emitted while nothing draws.
 #include <vector>
 
 #include "engine/math/Color.h"

@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "engine/render/FrameActivity.h"
+#include "engine/render/Presentation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
 namespace engine {
 
 void TrailRenderer::Update() {
+    if (!Presentation::drawn()) {
+        points_.clear();  // a pass that starts later begins with a fresh trail, not a stale one
+        return;
+    }
     const double now = Time::time();
     std::erase_if(points_, [&](const Point& p) { return now - p.born > time; });
     const Vector3 here = transform().position();

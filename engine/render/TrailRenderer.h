@@ -1,6 +1,6 @@
 #pragma once
 // Leaves a fading ribbon behind its object as it moves, coloured along its length by a
-// gradient (time 0 at the object, 1 at the tail).
+// gradient (time 0 at the object, 1 at the tail). It keeps no points while nothing draws.
 #include <vector>
 
 #include "engine/math/Vector3.h"

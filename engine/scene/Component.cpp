@@ -13,6 +13,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && IsAlive() && gam
 void Component::SetEnabled(bool value) {
     if (enabled_ == value || !IsAlive()) return;
     enabled_ = value;
+    gameObject_->scene().HierarchyChanged();
     if (!gameObject_->live_ || !gameObject_->activeInHierarchy()) return;
     if (value) RunEnable();
     else if (onEnableCalled_) RunDisable();
@@ -32,6 +33,11 @@ void Component::CancelInvoke(const std::string& name) { scene().delayedCalls().C
 
 bool Component::IsInvoking(const std::string& name) const { return scene().delayedCalls().IsScheduled(*this, name); }
 
+void Component::Update() {
+    hasUpdate_ = false;
+    scene().RemoveUpdater(*this);
+}
+
 void Component::RunAwake() {
     awoken_ = true;
     scene().RegisterAwoken(*this);
@@ -41,16 +47,19 @@ void Component::RunAwake() {
 void Component::RunEnable() {
     onEnableCalled_ = true;
     if (!started_) scene().RegisterForStart(*this);
+    if (hasUpdate_) scene().AddUpdater(*this);
     OnEnable();
 }
 
 void Component::RunDisable() {
     onEnableCalled_ = false;
+    scene().RemoveUpdater(*this);
     OnDisable();
 }
 
 void Component::RunDestroy() {
     if (awoken_) OnDestroy();
+    scene().RemoveUpdater(*this);  // a dead component is never visited, however it got here
     MarkDestroyed();
 }
 

@@ -55,7 +55,8 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // The frame loop stops visiting a component whose class does not override this.
+    virtual void Update();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -71,6 +72,9 @@ private:
     void RunDestroy();
 
     GameObject* gameObject_ = nullptr;
+    unsigned long long awakeOrder_ = 0;  // updates run in this order
+    bool hasUpdate_ = true;              // until the base Update runs, which it does only once
+    bool listedForUpdate_ = false;       // in the scene's list of components to update
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

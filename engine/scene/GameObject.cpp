@@ -13,16 +13,19 @@ GameObject::GameObject(Scene& scene, std::string name, bool live) : scene_(&scen
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* object = this; object; object = object->parent_)
-        if (!object->activeSelf_ || object->destroyed_) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const bool now = activeSelf_ && !destroyed_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // the subtree already agrees with this value
+    activeInHierarchy_ = now;
+    for (auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || destroyed_) return;
     const bool was = activeInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
+    scene_->HierarchyChanged();
     const bool now = activeInHierarchy();
     if (live_ && was != now) PropagateActivation(now);
 }
@@ -40,6 +43,8 @@ void GameObject::SetParent(GameObject* newParent) {
         }
     const bool was = activeInHierarchy();
     parent_ = newParent;
+    RefreshActiveInHierarchy();
+    scene_->HierarchyChanged();
     (newParent ? newParent->children_ : scene_->roots_).push_back(std::move(self));
     transform_->SetPosition(world);
     const bool now = activeInHierarchy();
@@ -49,6 +54,8 @@ void GameObject::SetParent(GameObject* newParent) {
 GameObject& GameObject::CreateChild(std::string name) {
     std::unique_ptr<GameObject> child(new GameObject(*scene_, std::move(name), false));
     child->parent_ = this;
+    child->RefreshActiveInHierarchy();
+    scene_->HierarchyChanged();
     GameObject& result = *child;
     children_.push_back(std::move(child));
     if (live_) result.GoLive();
@@ -59,6 +66,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
+    scene_->HierarchyChanged();
     if (live_ && activeInHierarchy()) {
         added.RunAwake();
         if (added.enabled_ && added.IsAlive() && activeInHierarchy()) added.RunEnable();
@@ -96,6 +104,7 @@ void GameObject::PropagateActivation(bool nowActive) {
 
 void GameObject::DestroyNow() {
     if (destroyed_) return;
+    scene_->HierarchyChanged();
     RunDisableTree();
     RunDestroyTree();
     scene_->RegisterDestroyed(*this);
@@ -109,6 +118,7 @@ void GameObject::RunDisableTree() {
 
 void GameObject::RunDestroyTree() {
     destroyed_ = true;
+    RefreshActiveInHierarchy();
     for (std::size_t i = 0; i < components_.size(); ++i)
         if (components_[i]->IsAlive()) components_[i]->RunDestroy();
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RunDestroyTree();

@@ -25,7 +25,7 @@ public:
     Scene& scene() const { return *scene_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     GameObject* parent() const { return parent_; }
@@ -64,6 +64,9 @@ private:
     void GoLive();
     void MarkLiveTree();
     void PropagateActivation(bool nowActive);
+    // Works activeInHierarchy_ out again for this object and its subtree; called whenever its own
+    // flag, its parent or an ancestor's flag changes.
+    void RefreshActiveInHierarchy();
     void DestroyNow();
     void RunDisableTree();
     void RunDestroyTree();
@@ -77,6 +80,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // active itself and every ancestor, not destroyed
     bool live_ = false;
     bool destroyed_ = false;
     bool persistent_ = false;

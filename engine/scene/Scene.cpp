@@ -7,7 +7,10 @@
 
 namespace engine {
 
-Scene::Scene() : previous_(current_) { MakeCurrent(this); }
+Scene::Scene() : previous_(current_) {
+    HierarchyChanged();
+    MakeCurrent(this);
+}
 
 Scene::~Scene() {
     // Components leave the world (OnDisable, OnDestroy) while the scene is still whole.
@@ -35,6 +38,8 @@ GameObject& Scene::Instantiate(const std::string& templateName, Vector3 position
     GameObject& result = *object;
     if (parent) {
         object->parent_ = parent;
+        object->RefreshActiveInHierarchy();
+        HierarchyChanged();
         parent->children_.push_back(std::move(object));
     } else {
         roots_.push_back(std::move(object));
@@ -58,6 +63,7 @@ void Scene::Destroy(GameObject& object, float delay) {
 
 void Scene::Destroy(Component& component) {
     if (!component.IsAlive()) return;
+    HierarchyChanged();
     if (component.onEnableCalled_) component.RunDisable();
     component.RunDestroy();
 }
@@ -93,11 +99,52 @@ void Scene::RunStarts() {
     startScratch_ = std::move(pending);
 }
 
+void Scene::RegisterAwoken(Component& component) {
+    component.awakeOrder_ = nextAwakeOrder_++;
+    components_.emplace_back(&component);
+}
+
+bool Scene::AwokeBefore(const Component* component, unsigned long long order) { return component->awakeOrder_ < order; }
+
+std::vector<Component*>::iterator Scene::FindUpdater(Component& component) {
+    auto at = std::lower_bound(updaters_.begin(), updaters_.end(), component.awakeOrder_, AwokeBefore);
+    while (at != updaters_.end() && (*at)->awakeOrder_ == component.awakeOrder_ && *at != &component) ++at;
+    return at;
+}
+
+void Scene::AddUpdater(Component& component) {
+    if (component.listedForUpdate_) return;
+    updaters_.insert(FindUpdater(component), &component);
+    component.listedForUpdate_ = true;
+    ++updatersChanges_;
+}
+
+void Scene::RemoveUpdater(Component& component) {
+    if (!component.listedForUpdate_) return;
+    if (auto at = FindUpdater(component); at != updaters_.end() && *at == &component) updaters_.erase(at);
+    component.listedForUpdate_ = false;
+    ++updatersChanges_;
+}
+
 void Scene::RunUpdates() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = components_[i].get();
-        if (component && component->started_ && component->isActiveAndEnabled()) component->Update();
+    // Visits in wake order the components awake when the pass began, as they stand at their
+    // turn: one switched off by an earlier update is skipped, one switched on later is visited.
+    const unsigned long long endOrder = nextAwakeOrder_;
+    std::size_t index = 0;
+    unsigned long long changesSeen = updatersChanges_;
+    unsigned long long nextOrder = 0;
+    for (;;) {
+        if (changesSeen != updatersChanges_) {
+            changesSeen = updatersChanges_;
+            index = static_cast<std::size_t>(
+                std::lower_bound(updaters_.begin(), updaters_.end(), nextOrder, AwokeBefore) - updaters_.begin());
+        }
+        if (index >= updaters_.size()) break;
+        Component* component = updaters_[index];
+        if (component->awakeOrder_ >= endOrder) break;
+        nextOrder = component->awakeOrder_ + 1;
+        ++index;
+        if (component->started_ && component->isActiveAndEnabled()) component->Update();
     }
 }
 
@@ -116,6 +163,7 @@ void Scene::SendApplicationQuit() {
 
 void Scene::ReleaseDestroyed() {
     if (destroyed_.empty()) return;
+    HierarchyChanged();
     auto destroyed = std::move(destroyed_);
     destroyed_.clear();
     // Work out every affected child list before freeing anything: a list may hold several.

@@ -70,6 +70,10 @@ public:
     TweenRunner& tweens() { return tweens_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }
 
+    // Changes whenever an object or a component comes, goes, moves or is switched on or off, and
+    // never repeats, across scenes too: a list worked out from the tree stays right while it holds.
+    unsigned long long hierarchyVersion() const { return hierarchyVersion_; }
+
     // When the next timed event (sequence wake-up, tween end, delayed call) falls due.
     std::optional<double> NextWakeUp() const;
     // Something waits on a per-frame basis (next frame, end of frame, a condition).
@@ -81,9 +85,16 @@ private:
     friend class GameObject;
     friend class Component;
 
-    void RegisterAwoken(Component& component) { components_.emplace_back(&component); }
+    void RegisterAwoken(Component& component);
+    // Components that are active and enabled and may have an Update, kept in wake order.
+    void AddUpdater(Component& component);
+    void RemoveUpdater(Component& component);
+    static bool AwokeBefore(const Component* component, unsigned long long order);
+    // Where the component stands in updaters_, or where it would be inserted.
+    std::vector<Component*>::iterator FindUpdater(Component& component);
     void RegisterForStart(Component& component) { pendingStart_.emplace_back(&component); }
     void RegisterDestroyed(GameObject& object) { destroyed_.push_back(&object); }
+    void HierarchyChanged() { hierarchyVersion_ = ++lastHierarchyVersion_; }
     void RunStarts();
     void RunUpdates();
     void ReleaseDestroyed();
@@ -96,12 +107,17 @@ private:
     Templates templates_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Ref<Component>> components_;
+    std::vector<Component*> updaters_;
+    unsigned long long updatersChanges_ = 0;  // lets an update pass notice changes made during it
+    unsigned long long nextAwakeOrder_ = 0;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Component>> startScratch_;  // the list a start pass walks, kept for its capacity
     std::vector<GameObject*> destroyed_;
     std::vector<Hook> frameStartHooks_;
     std::vector<Hook> renderHooks_;
     Scene* previous_ = nullptr;
+    unsigned long long hierarchyVersion_ = 0;
+    static inline unsigned long long lastHierarchyVersion_ = 0;
     static inline Scene* current_ = nullptr;
 };
 

@@ -130,12 +130,12 @@ void SyncFolder(const std::string& folder) {
 }
 
 // Writes `text` into a new temporary file beside `path` and returns its name.
-std::string WriteTemporary(const std::string& path, std::string_view text) {
+std::string WriteTemporary(const std::string& path, std::string_view text, bool sync) {
     std::string temporary = TemporaryPrefix(path) + "XXXXXX";
     FileDescriptor fd(::mkstemp(temporary.data()));
     if (fd.get() < 0) ThrowSystemError("cannot create a temporary file beside", path, errno);
     int error = WriteAll(fd.get(), text);
-    if (error == 0 && ::fsync(fd.get()) != 0) error = errno;
+    if (error == 0 && sync && ::fsync(fd.get()) != 0) error = errno;
     if (error == 0) error = fd.Close();
     if (error != 0) {
         ::unlink(temporary.c_str());
@@ -178,14 +178,15 @@ std::uintmax_t FileStore::SizeOf(const std::string& path) {
     ThrowSystemError("cannot look at", path, errno);
 }
 
-void FileStore::WriteAtomic(const std::string& path, std::string_view text) {
-    const std::string temporary = WriteTemporary(path, text);
+void FileStore::WriteAtomic(const std::string& path, std::string_view text, Durability durability) {
+    const bool sync = durability == Durability::Synced;
+    const std::string temporary = WriteTemporary(path, text, sync);
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
         ThrowSystemError("cannot replace", path, error);
     }
-    SyncFolder(FolderOf(path));
+    if (sync) SyncFolder(FolderOf(path));
 }
 
 void FileStore::Append(const std::string& path, std::string_view text) {

@@ -1,7 +1,9 @@
 #pragma once
 // Whole-file access for small data files. Writes are atomic: the text goes to a temporary file
 // in the target's folder, is flushed to the disk and then renamed over the target, so a crash
-// mid-write leaves either the old file or the new one, never a broken one.
+// mid-write leaves either the old file or the new one, never a broken one. An unsynced write
+// skips the waits for the disk: it still survives a killed process, but only a synced one is sure
+// to survive a power cut.
 //
 // Only regular files are read or appended to: a folder, a FIFO or a device at the path is an
 // error (NotARegularFile()), and opening a FIFO never waits for the other end.
@@ -21,6 +23,8 @@ class FileStore {
 public:
     FileStore() = delete;
 
+    enum class Durability { Synced, Unsynced };
+
     // The code of the error for anything but a regular file at a path.
     static std::error_code NotARegularFile();
 
@@ -31,7 +35,7 @@ public:
     static bool Exists(const std::string& path);
     // The size of the regular file at `path`; 0 when there is none there.
     static std::uintmax_t SizeOf(const std::string& path);
-    static void WriteAtomic(const std::string& path, std::string_view text);
+    static void WriteAtomic(const std::string& path, std::string_view text, Durability durability = Durability::Synced);
     // Creates the file if it is missing.
     static void Append(const std::string& path, std::string_view text);
     // False when there was nothing to delete.

@@ -19,6 +19,14 @@ void LayOutChildren(GameObject& object) {
     }
 }
 
+// The last scene's canvases in scene order, kept while its tree stays as it was.
+struct CanvasesInSceneOrder {
+    const Scene* scene = nullptr;
+    unsigned long long hierarchyVersion = 0;
+    std::vector<Canvas*> canvases;
+};
+CanvasesInSceneOrder cached;
+
 void CollectCanvases(const GameObject& object, std::vector<Canvas*>& out) {
     if (!object.IsAlive() || !object.activeSelf()) return;
     if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->enabled()) out.push_back(canvas);
@@ -55,8 +63,14 @@ void Canvas::ApplyLayout() {
 }
 
 void Canvas::CollectSorted(const Scene& scene, std::vector<Canvas*>& out) {
-    out.clear();
-    for (const auto& root : scene.roots()) CollectCanvases(*root, out);
+    if (cached.scene != &scene || cached.hierarchyVersion != scene.hierarchyVersion()) {
+        cached.canvases.clear();
+        for (const auto& root : scene.roots()) CollectCanvases(*root, cached.canvases);
+        cached.scene = &scene;
+        cached.hierarchyVersion = scene.hierarchyVersion();
+    }
+    out.assign(cached.canvases.begin(), cached.canvases.end());
+    // Sort orders may change at any time: they are sorted on every call.
     // Insertion sort: stable without a scratch buffer, and canvases are few.
     for (std::size_t i = 1; i < out.size(); ++i)
         for (std::size_t j = i; j > 0 && out[j - 1]->sortOrder > out[j]->sortOrder; --j) std::swap(out[j - 1], out[j]);

@@ -276,11 +276,12 @@ PlayerProgress PlayerProgressHelper::ReadPlayerProgress() {
     return progress;
 }
 
-bool PlayerProgressHelper::SavePlayerProgress(const PlayerProgress* progress) {
+bool PlayerProgressHelper::SavePlayerProgress(const PlayerProgress* progress,
+                                              engine::FileStore::Durability durability) {
     if (progress == nullptr) return true;
     const std::string path = SaveFilePath();
     try {
-        engine::FileStore::WriteAtomic(path, Encryptor::EncryptBase64(ToJson(*progress).dump()));
+        engine::FileStore::WriteAtomic(path, Encryptor::EncryptBase64(ToJson(*progress).dump()), durability);
         return true;
     } catch (const std::filesystem::filesystem_error& error) {
         Log::Error("Cannot write the save file " + path + ": " + error.code().message());

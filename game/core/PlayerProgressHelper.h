@@ -12,6 +12,7 @@
 // game goes on.
 #include <string>
 
+#include "engine/storage/FileStore.h"
 #include "game/core/PlayerProgress.h"
 
 namespace game {
@@ -24,7 +25,8 @@ public:
     static PlayerProgress ReadPlayerProgress();
     // False when the write failed (logged with the path and the reason). Writes nothing for
     // nullptr, which is no failure.
-    static bool SavePlayerProgress(const PlayerProgress* progress);
+    static bool SavePlayerProgress(const PlayerProgress* progress,
+                                   engine::FileStore::Durability durability = engine::FileStore::Durability::Synced);
     // Follows engine::PersistentData::Path(), so pointing the data folder elsewhere (the runner's
     // --data-dir, tests) moves the save file with it.
     static std::string SaveFilePath();

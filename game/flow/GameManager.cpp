@@ -132,8 +132,8 @@ void GameManager::GoToMenu() { SetGameState(game::GameState::Menu); }
 
 void GameManager::UpdateProgress() { WriteRecord(Progress); }
 
-void GameManager::WriteRecord(const PlayerProgress& record) {
-    EventBus::Publish(Message::OnProgressSaved, PlayerProgressHelper::SavePlayerProgress(&record));
+void GameManager::WriteRecord(const PlayerProgress& record, engine::FileStore::Durability durability) {
+    EventBus::Publish(Message::OnProgressSaved, PlayerProgressHelper::SavePlayerProgress(&record, durability));
 }
 
 void GameManager::UpdateScore(int score, int bestScore) {
@@ -164,7 +164,8 @@ void GameManager::SaveLevelData() {
 
 void GameManager::SaveSettledTurn() {
     SaveLevelData();
-    UpdateProgress();
+    const bool sync = settledTurnSyncs.Due(engine::SyncPacer::Clock::now());
+    WriteRecord(Progress, sync ? engine::FileStore::Durability::Synced : engine::FileStore::Durability::Unsynced);
 }
 
 void GameManager::LoadDataFromSave() { CurrentGameData = Progress.gameData; }

@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "engine/math/Vector3.h"
+#include "engine/storage/FileStore.h"
+#include "engine/storage/SyncPacer.h"
 #include "engine/time/Sequence.h"
 #include "engine/time/SequenceHandle.h"
 #include "game/core/GameData.h"
@@ -56,7 +58,8 @@ private:
     void LoadDataFromSave();
     void OnQuitTimeSave();
     void SaveEverything();
-    void WriteRecord(const PlayerProgress& record);
+    void WriteRecord(const PlayerProgress& record,
+                     engine::FileStore::Durability durability = engine::FileStore::Durability::Synced);
     bool CanRestoreSavedLevel() const;
 
     int width = 0;
@@ -65,6 +68,9 @@ private:
     game::GameState _gameState = game::GameState::Tutorial;
     // The score that goes with the last settled board, for a save made in the middle of a turn.
     int settledScore = 0;
+    // Settled turns always reach the file; they wait for the disk at most once a second, and a
+    // pause or quit always does (each turn of a player who takes longer stays synced).
+    engine::SyncPacer settledTurnSyncs{std::chrono::seconds(1)};
 };
 
 }  // namespace game

@@ -4,7 +4,7 @@
 
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
-#include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
 #include "game/core/EventBus.h"
 #include "game/core/Message.h"
 #include "game/play/TapManager.h"
@@ -14,7 +14,7 @@
 namespace game {
 
 namespace {
-constexpr float kSpeed = 1.25f;          // curve progress per second: a flight lasts 0.8 s
+constexpr float kFlightTime = 0.8f;
 constexpr float kBesideCounter = 1.08f;  // world units left of the counter
 constexpr float kEffectTime = 2.0f;
 
@@ -40,43 +40,40 @@ void ShowStars::Start() {
     const float depth = cam ? -cam->transform().position().z : 0.0f;
     const engine::Vector3 world = cam ? cam->ScreenToWorldPoint({screen.x, screen.y, depth}) : screen;
     starDest = world - engine::Vector3{kBesideCounter, 0, 0};
-    speed = kSpeed;
 }
 
 void ShowStars::SpawnStars(int count, engine::Vector3 startPos) {
-    engine::Ref<engine::GameObject> star;
     for (int i = 0; i < count; ++i) {
-        star = &particleManager->SpawnStar(startPos);
-        StartSequence(Flight(star, startPos, left));
+        Fly(particleManager->SpawnStar(startPos), startPos, left);
         left = !left;
     }
     TapManager::instance()->RewardLaunched(count);
-    StartSequence(Landing(star, count));
+    StartSequence(Landing(count));
 }
 
-engine::Sequence ShowStars::Flight(engine::Ref<engine::GameObject> star, engine::Vector3 startPos, bool leftSide) {
-    float t = 0;
+// A tween rather than a per-frame loop, so that a runner jumping from one wake-up to the next
+// skips the flight; the tween dies with its star.
+void ShowStars::Fly(engine::GameObject& star, engine::Vector3 startPos, bool leftSide) {
     const float side = leftSide ? -1.0f : 1.0f;
     const float r1 = Between(side, side / 2);
     const float r2 = Between(2 * side, side);
     const float dy = starDest.y - startPos.y;
     const engine::Vector3 p1{startPos.x + r1, startPos.y + dy / 3, startPos.z - 1};
     const engine::Vector3 p2{startPos.x + r2, startPos.y + 2 * dy / 3, startPos.z - 1};
-    while (star) {
-        if (t >= 1) {
-            particleManager->RemoveParticle(*star);
-            co_return;
-        }
-        t += engine::Time::deltaTime() * speed;
-        starPos = Bezier(startPos, p1, p2, starDest, t);
-        star->transform().SetPosition(starPos);
-        co_await engine::WaitForEndOfFrame{};
-    }
+    const engine::Vector3 dest = starDest;
+    engine::Tween::Float(
+        star, 0, 1, kFlightTime,
+        [&star, startPos, p1, p2, dest](float t) { star.transform().SetPosition(Bezier(startPos, p1, p2, dest, t)); })
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([manager = particleManager, &star] {
+            if (manager) manager->RemoveParticle(star);
+        });
 }
 
-engine::Sequence ShowStars::Landing(engine::Ref<engine::GameObject> lastStar, int count) {
-    auto landed = [lastStar] { return !lastStar; };
-    co_await engine::WaitUntil{landed};
+engine::Sequence ShowStars::Landing(int count) {
+    // Every star of a call flies as long as the others, so they all land together.
+    if (count > 0) co_await engine::WaitForSeconds{kFlightTime};
+    else co_await engine::WaitForNextFrame{};
     if (starVFX) starVFX->SetActive(true);
     TapManager& taps = *TapManager::instance();
     taps.RewardLanded(count);

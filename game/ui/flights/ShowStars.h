@@ -30,14 +30,12 @@ protected:
     void Start() override;
 
 private:
-    engine::Sequence Flight(engine::Ref<engine::GameObject> star, engine::Vector3 startPos, bool leftSide);
-    engine::Sequence Landing(engine::Ref<engine::GameObject> lastStar, int count);
+    void Fly(engine::GameObject& star, engine::Vector3 startPos, bool leftSide);
+    engine::Sequence Landing(int count);
 
     engine::Ref<ParticleManager> particleManager;
     engine::Ref<engine::Camera> cam;
     engine::Vector3 starDest{};
-    engine::Vector3 starPos{};
-    float speed = 0;
     bool left = true;
 };
 

@@ -33,6 +33,17 @@ TEST_F(AnimatorTest, PlaysAStateFromItsBeginningAndAdvancesWithTheFrames) {
     EXPECT_EQ(animator.currentState(), "Grow");
 }
 
+TEST_F(AnimatorTest, AStateRedefinedWhilePlayingPlaysOnWithItsNewClip) {
+    scene.RunFrame(0.1);
+    animator.Play("Grow");
+    animator.AddState("Grow",
+                      {2, true, [this](GameObject&, float t) { pose = "pulse " + std::to_string(int(t * 10)); }});
+    animator.AddState("Other", {});
+    scene.RunFrame(2.5);
+    EXPECT_EQ(pose, "pulse 5") << "the new clip loops over 2 s";
+    EXPECT_TRUE(animator.isPlaying());
+}
+
 TEST_F(AnimatorTest, StartsOverInItsDefaultStateWhenSwitchedOnAgain) {
     animator.defaultState = "Idle";
     animator.Play("Grow");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,25 @@ protected:
 private:
     std::string tag;
 };
+
+// Runs an action of the test's choosing in its update, once.
+class Actor : public Component {
+public:
+    explicit Actor(std::string tag) : tag(std::move(tag)) {}
+    std::function<void()> onUpdate;
+
+protected:
+    void Update() override {
+        journal.push_back(tag + ".Update");
+        if (auto action = std::exchange(onUpdate, nullptr)) action();
+    }
+
+private:
+    std::string tag;
+};
+
+// Has no update of its own: the frame loop soon stops visiting it.
+class Inert : public Component {};
 
 class LifecycleTest : public ::testing::Test {
 protected:
@@ -91,6 +111,73 @@ TEST_F(LifecycleTest, ActiveInHierarchyFollowsTheParents) {
     EXPECT_EQ(journal, (Journal{"c.Awake", "c.OnEnable", "c.OnDisable"}));
     probe.SetEnabled(true);
     EXPECT_EQ(journal.back(), "c.OnEnable");
+}
+
+TEST_F(LifecycleTest, UpdatesRunInWakeOrderAndFollowSwitchesMadeDuringThePass) {
+    std::vector<Actor*> actors;
+    for (const char* tag : {"a", "b", "c", "d"}) {
+        GameObject& object = scene.CreateGameObject(tag);
+        object.AddComponent<Inert>();
+        actors.push_back(&object.AddComponent<Actor>(tag));
+    }
+    Actor &a = *actors[0], &b = *actors[1], &c = *actors[2], &d = *actors[3];
+    scene.RunFrame(0.1);  // starts everyone
+    b.SetEnabled(false);
+    journal.clear();
+
+    a.onUpdate = [&] {
+        b.SetEnabled(true);                                          // later in the pass: visited in it
+        c.gameObject().SetActive(false);                             // later in the pass: skipped
+        scene.CreateGameObject("late").AddComponent<Actor>("late");  // woke during the pass: next one
+    };
+    d.onUpdate = [&] {
+        a.SetEnabled(false);  // earlier: not visited again
+        a.SetEnabled(true);
+        c.gameObject().SetActive(true);
+    };
+    scene.RunFrame(0.1);
+    EXPECT_EQ(journal, (Journal{"a.Update", "b.Update", "d.Update"}));
+    journal.clear();
+    scene.RunFrame(0.1);
+    scene.RunFrame(0.1);
+    EXPECT_EQ(journal, (Journal{"a.Update", "b.Update", "c.Update", "d.Update", "late.Update", "a.Update", "b.Update",
+                                "c.Update", "d.Update", "late.Update"}));
+}
+
+TEST_F(LifecycleTest, ActiveInHierarchyStaysRightThroughDeepTreesReparentingAndDestruction) {
+    GameObject& top = scene.CreateGameObject("top");
+    GameObject& middle = top.CreateChild("middle");
+    GameObject& leaf = middle.CreateChild("leaf");
+    GameObject& elsewhere = scene.CreateGameObject("elsewhere");
+    auto& probe = leaf.AddComponent<Probe>("leaf");
+
+    middle.SetActive(false);
+    top.SetActive(false);
+    top.SetActive(true);
+    EXPECT_FALSE(leaf.activeInHierarchy()) << "the middle is still off";
+    GameObject& bornOff = middle.CreateChild("bornOff");
+    EXPECT_FALSE(bornOff.activeInHierarchy());
+
+    leaf.SetParent(&elsewhere);
+    EXPECT_TRUE(leaf.activeInHierarchy());
+    EXPECT_TRUE(probe.isActiveAndEnabled());
+    elsewhere.SetActive(false);
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    leaf.SetParent(nullptr);
+    EXPECT_TRUE(leaf.activeInHierarchy());
+
+    middle.SetActive(true);
+    EXPECT_TRUE(bornOff.activeInHierarchy());
+    scene.templates().Register("single", [](GameObject&) {});
+    elsewhere.SetActive(false);
+    EXPECT_FALSE(scene.Instantiate("single", &elsewhere).activeInHierarchy());
+
+    leaf.SetParent(&middle);
+    scene.Destroy(top);
+    EXPECT_FALSE(top.activeInHierarchy());
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    EXPECT_EQ(journal, (Journal{"leaf.Awake", "leaf.OnEnable", "leaf.OnDisable", "leaf.OnEnable", "leaf.OnDisable",
+                                "leaf.OnEnable", "leaf.OnDisable", "leaf.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, ReferencesReadEmptyOnceDestroyed) {

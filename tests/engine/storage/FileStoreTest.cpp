@@ -58,6 +58,15 @@ TEST_F(FileStoreTest, LeavesNoTemporaryFileBehind) {
     EXPECT_EQ(Names(), std::vector<std::string>{"data"});
 }
 
+TEST_F(FileStoreTest, AnUnsyncedWriteStillReplacesTheWholeFileAndLeavesNoTemporary) {
+    FileStore::WriteAtomic(file, "synced");
+    FileStore::WriteAtomic(file, "unsynced", FileStore::Durability::Unsynced);
+    EXPECT_EQ(FileStore::ReadText(file), "unsynced");
+    FileStore::WriteAtomic(file, "", FileStore::Durability::Unsynced);
+    EXPECT_EQ(FileStore::ReadText(file), "");
+    EXPECT_EQ(Names(), std::vector<std::string>{"data"});
+}
+
 TEST_F(FileStoreTest, ReadsNothingFromAMissingFileOrAFolder) {
     EXPECT_EQ(FileStore::ReadText(file), std::nullopt);
     EXPECT_FALSE(FileStore::Exists(file));

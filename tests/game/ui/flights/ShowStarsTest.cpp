@@ -86,6 +86,17 @@ TEST_F(ShowStarsTest, AChainOfThreeSendsThreeStarsThatLandTogetherAndPayTheTapsB
     EXPECT_FALSE(effect->activeSelf());
 }
 
+TEST_F(ShowStarsTest, AFlightWaitsOnTimeAloneSoAJumpingClockSkipsIt) {
+    stars->SpawnStars(2, kTappedTile);
+    EXPECT_FALSE(scene.HasFrameWaiters());
+    ASSERT_TRUE(scene.NextWakeUp().has_value());
+    EXPECT_NEAR(*scene.NextWakeUp() - Now(), 0.8, 1e-5);
+
+    scene.RunFrame(*scene.NextWakeUp() - Now());
+    EXPECT_TRUE(Stars().empty());
+    EXPECT_EQ(published, std::vector<int>{6});
+}
+
 TEST_F(ShowStarsTest, NoMergesSendNoStarsButRepublishTheCount) {
     stars->SpawnStars(0, {});
     EXPECT_TRUE(Stars().empty());
