@@ -17,6 +17,8 @@ public:
     // Blocks until `fd` can be read without blocking (data, end of file or an error to report):
     // true; or until a quit signal arrives: false. Throws std::system_error if it cannot wait.
     static bool WaitReadable(int fd);
+    // Sleeps for `seconds`, or less when a quit signal arrives.
+    static void Sleep(double seconds);
 };
 
 }  // namespace engine
