@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <future>
 #include <thread>
 
 #include "engine/backends/QuitSignals.h"
@@ -20,6 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/present/RenderPass.h"
 #include "engine/render/FrameActivity.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/services/Haptics.h"
 #include "engine/time/Application.h"
 
@@ -40,7 +42,10 @@ double SecondsSince(RealClock::time_point then) {
 
 SdlPlatform::SdlPlatform(Scene& scene, const SdlPlatformOptions& options)
     : scene_(scene), library_(std::make_unique<SdlLibrary>(SDL_INIT_VIDEO)) {
+    // The sprite art paints while SDL makes the window and its context, which mostly waits.
+    auto atlas = std::async(std::launch::async, [] { SpriteAtlas::Default(); });
     window_ = std::make_unique<SdlWindow>(options.title, options.width, options.height);
+    atlas.get();
     renderer2D_ = std::make_unique<SdlRenderer2D>(window_->renderer(), SdlRenderer2D::DefaultFontPath());
     UpdateScreen();
     scene_.AddFrameStartHook([&scene] { Input::ProcessFrame(scene.clock().time); });

@@ -31,5 +31,9 @@ TEST(SpriteArtTest, PaintsTheSameBytesAsThePlainPainter) {
     for (const auto& sprite : sprites) EXPECT_EQ(Fnv1a(sprite.paint()), sprite.fingerprint) << sprite.name;
 }
 
+TEST(SpriteArtTest, PacksTheSameAtlasBytesAsBefore) {
+    EXPECT_EQ(Fnv1a(SpriteArt::BuildAtlas().image()), 7758699274062871895ull);
+}
+
 }  // namespace
 }  // namespace engine
