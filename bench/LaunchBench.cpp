@@ -1,19 +1,17 @@
 // Launch to the first presented frame with content, against a bare SDL window and renderer, and
 // the sprite atlas's painting on its own. Each launch runs in a forked child, so that nothing a
-// launch builds once (SDL, the atlas, the font) is already there; the time runs from just before
-// the fork to the moment the first frame has been presented. The libraries are already loaded.
+// launch builds once (SDL, the atlas, the font) is already there; the time runs from the child's
+// start, once its data folder is ready, to the moment the first frame has been presented. The
+// libraries are already loaded.
 // Drivers: "dummy", and "x11" on an Xvfb server this benchmark starts (skipped without Xvfb).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "engine/backends/sdl/SdlPlatform.h"
@@ -22,56 +20,16 @@
 #include "game/scene/GameScene.h"
 #include "tests/support/ResetGame.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/XvfbServer.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// An Xvfb server for the whole run, on the first free display; stopped when the run ends.
-class XvfbServer {
-public:
-    XvfbServer() {
-        int ready[2];
-        if (::pipe2(ready, O_CLOEXEC) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(ready[1], 3);  // dup2 clears close-on-exec
-            const int devNull = ::open("/dev/null", O_WRONLY);
-            ::dup2(devNull, 2);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", nullptr);
-            ::_exit(127);
-        }
-        ::close(ready[1]);
-        char number[16] = {};
-        const ssize_t got = pid_ > 0 ? ::read(ready[0], number, sizeof number - 1) : -1;
-        ::close(ready[0]);
-        if (got > 0) display_ = ":" + std::string(number, static_cast<std::size_t>(got - 1));
-    }
-    ~XvfbServer() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, nullptr, 0);
-    }
-    XvfbServer(const XvfbServer&) = delete;
-    XvfbServer& operator=(const XvfbServer&) = delete;
-
-    // Empty when the server did not start.
-    const std::optional<std::string>& display() const { return display_; }
-
-    static const XvfbServer& Shared() {
-        static const XvfbServer kServer;
-        return kServer;
-    }
-
-private:
-    pid_t pid_ = -1;
-    std::optional<std::string> display_;
-};
-
 // Sets the video driver for the child; false (and the benchmark skipped) when it cannot be had.
 bool ChooseDriver(benchmark::State& state, const std::string& driver) {
     if (driver == "x11") {
-        const auto& display = XvfbServer::Shared().display();
+        const auto& display = testing_support::XvfbServer::Shared().display();
         if (!display) {
             state.SkipWithError("Xvfb did not start");
             return false;
@@ -82,19 +40,20 @@ bool ChooseDriver(benchmark::State& state, const std::string& driver) {
     return true;
 }
 
-// Runs `launch` in a child, which returns the moment of its first presented frame; the seconds
-// from the fork to it, or NaN when the child failed.
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// Runs `launch` in a child, which returns the seconds to its first presented frame; NaN when the
+// child failed.
 template <class Launch>
 double SecondsToFirstFrame(Launch launch) {
     int result[2];
     if (::pipe(result) != 0) return NAN;
-    const Clock::time_point start = Clock::now();
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(result[0]);
         double seconds = NAN;
         try {
-            seconds = std::chrono::duration<double>(launch() - start).count();
+            seconds = launch();
         } catch (...) {
         }
         [[maybe_unused]] const ssize_t written = ::write(result[1], &seconds, sizeof seconds);
@@ -126,16 +85,17 @@ void BM_LaunchToFirstFrame(benchmark::State& state, const std::string& driver) {
     TimeLaunches(state, [] {
         testing_support::TempFolder dataFolder;
         testing_support::ResetGame(dataFolder.Path());
+        const Clock::time_point start = Clock::now();
         engine::Scene scene;
         engine::SdlPlatform platform(scene);
         game::scene::BuildGameScene(scene);
-        Clock::time_point presented;
+        double seconds = NAN;
         scene.AddRenderHook([&] {  // after the render pass's own hook, which presents
-            presented = Clock::now();
+            seconds = SecondsSince(start);
             platform.RequestQuit();
         });
         platform.Run();
-        return presented;
+        return seconds;
     });
 }
 
@@ -144,6 +104,7 @@ void BM_LaunchToFirstFrame(benchmark::State& state, const std::string& driver) {
 void BM_BareWindowToFirstFrame(benchmark::State& state, const std::string& driver) {
     if (!ChooseDriver(state, driver)) return;
     TimeLaunches(state, [] {
+        const Clock::time_point start = Clock::now();
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) throw 0;
         const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -156,11 +117,11 @@ void BM_BareWindowToFirstFrame(benchmark::State& state, const std::string& drive
         SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
         SDL_RenderClear(renderer);
         SDL_RenderPresent(renderer);
-        const Clock::time_point presented = Clock::now();
+        const double seconds = SecondsSince(start);
         SDL_DestroyRenderer(renderer);
         SDL_DestroyWindow(window);
         SDL_Quit();
-        return presented;
+        return seconds;
     });
 }
 

@@ -23,23 +23,32 @@ bool OpenGlRendererComesFirst() {
     return false;
 }
 
-SDL_Window* CreateWindow(const std::string& title, int width, int height) {
+struct MadeWindow {
+    SDL_Window* window = nullptr;
+    bool openGlRefused = false;  // the video driver has no OpenGL (dummy, offscreen)
+};
+
+MadeWindow CreateWindow(const std::string& title, int width, int height) {
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     const auto create = [&](Uint32 extra) {
         return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                 flags | extra);
     };
+    if (!OpenGlRendererComesFirst()) return {create(0)};
     // Without OpenGL in the video driver SDL refuses the OpenGL window before making anything.
-    SDL_Window* window = OpenGlRendererComesFirst() ? create(SDL_WINDOW_OPENGL) : nullptr;
-    return window ? window : create(0);
+    if (SDL_Window* window = create(SDL_WINDOW_OPENGL)) return {window};
+    return {create(0), true};
 }
 
 }  // namespace
 
 SdlWindow::SdlWindow(const std::string& title, int width, int height) {
-    window_ = CreateWindow(title, width, height);
+    const MadeWindow made = CreateWindow(title, width, height);
+    window_ = made.window;
     if (!window_) ThrowSdlError("cannot open the window");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    // SDL's accelerated renderers here are OpenGL ones: without OpenGL each would remake the
+    // window in trying, and fail.
+    if (!made.openGlRefused) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         SDL_DestroyWindow(window_);

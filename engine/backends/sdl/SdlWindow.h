@@ -3,8 +3,8 @@
 // SDL's OpenGL renderer, given a window made without OpenGL, destroys it and makes it again,
 // which costs a launch a window and a hide and show. So when the renderer SDL would choose
 // first is the OpenGL one, the window is made with OpenGL from the start; a video driver without
-// OpenGL (dummy, offscreen) gets a plain window. SDL's accelerated renderer is used when there is
-// one, its software renderer otherwise.
+// OpenGL (dummy, offscreen) gets a plain window and SDL's software renderer straight away. SDL's
+// accelerated renderer is used when there is one, its software renderer otherwise.
 #include <string>
 
 // Only pointers to SDL's types are held here, so that including this header needs no SDL.
