@@ -1,8 +1,9 @@
 #pragma once
 // SIGTERM, SIGINT and SIGHUP ask the app to quit in order (the quit save, then exit 0) instead of
 // ending it on the spot. While a QuitSignals object lives, each of them only raises a flag that
-// the frame loops read between frames, and wakes WaitReadable and Sleep. Objects may nest: the outermost
-// one installs the handlers (and clears the flag) and restores the previous ones when it goes.
+// the frame loops read between frames, and wakes WaitReadable and Sleep. Objects may nest: the
+// outermost one installs the handlers (and clears the flag) and restores the previous ones when
+// it goes.
 namespace engine {
 
 class QuitSignals {
