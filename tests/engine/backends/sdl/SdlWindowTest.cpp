@@ -3,8 +3,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,18 +39,50 @@ bool HiddenOnce(const std::vector<Uint8>& events) {
     return std::find(events.begin(), events.end(), SDL_WINDOWEVENT_HIDDEN) != events.end();
 }
 
+struct X11Window {
+    char renderer[32] = {};
+    bool openGl = false;
+    bool hidden = false;
+};
+
+// In a child process, which leaves by _exit: X11's SDL (its D-Bus, Mesa) then stays out of this
+// process, and what those libraries keep until exit is not reported as ours by the leak checker.
+std::optional<X11Window> OpenUnderX11(const std::string& display) {
+    int result[2];
+    if (::pipe(result) != 0) return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(result[0]);
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        X11Window seen;
+        try {
+            const SdlLibrary library(SDL_INIT_VIDEO);
+            const SdlWindow window("Window", 540, 960);
+            std::snprintf(seen.renderer, sizeof seen.renderer, "%s", RendererName(window.renderer()).c_str());
+            seen.openGl = (SDL_GetWindowFlags(window.window()) & SDL_WINDOW_OPENGL) != 0;
+            seen.hidden = HiddenOnce(WindowEventsQueued());
+        } catch (...) {
+        }
+        [[maybe_unused]] const ssize_t written = ::write(result[1], &seen, sizeof seen);
+        ::_exit(0);
+    }
+    ::close(result[1]);
+    X11Window seen;
+    const bool read = child > 0 && ::read(result[0], &seen, sizeof seen) == sizeof seen;
+    ::close(result[0]);
+    if (child > 0) ::waitpid(child, nullptr, 0);
+    return read ? std::optional(seen) : std::nullopt;
+}
+
 TEST(SdlWindowTest, UnderX11TheOpenGlRendererTakesTheWindowAsItWasMade) {
     const auto& display = testing_support::XvfbServer::Shared().display();
     if (!display) GTEST_SKIP() << "Xvfb did not start";
-    testing_support::SdlTestEnvironment environment;
-    setenv("DISPLAY", display->c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    const SdlLibrary library(SDL_INIT_VIDEO);
-    const SdlWindow window("Window", 540, 960);
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ASSERT_EQ(RendererName(window.renderer()), "opengl");
-    EXPECT_NE(SDL_GetWindowFlags(window.window()) & SDL_WINDOW_OPENGL, 0u);
-    EXPECT_FALSE(HiddenOnce(WindowEventsQueued()));
+    const auto seen = OpenUnderX11(*display);
+    ASSERT_TRUE(seen.has_value());
+    ASSERT_STREQ(seen->renderer, "opengl");
+    EXPECT_TRUE(seen->openGl);
+    EXPECT_FALSE(seen->hidden);
 }
 
 TEST(SdlWindowTest, UnderTheDummyDriverAPlainWindowGetsTheSoftwareRenderer) {
