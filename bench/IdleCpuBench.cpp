@@ -1,14 +1,15 @@
 // CPU time the game's window costs while nothing moves: the real game scene on a saved, settled
-// board, in SDL's window loop under the dummy video driver (or SDL_VIDEODRIVER's, when set). After a second for the
-// start-up animations to finish, the process's CPU time is read over 1.5 s of wall time; the figure is the share of one
-// core used (0.01 is 1%). A helper thread reads the clocks and ends the loop with a quit event, as closing the window
-// would.
+// board, in SDL's window loop under the dummy video driver, and under X11 on an Xvfb server (skipped without Xvfb).
+// After a second for the start-up animations to finish, the process's CPU time is read over 1.5 s of wall time; the
+// figure is the share of one core used (0.01 is 1%). A helper thread reads the clocks and ends the loop with a quit
+// event, as closing the window would.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <time.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "engine/backends/sdl/SdlPlatform.h"
@@ -18,6 +19,7 @@
 #include "tests/support/GameFixture.h"
 #include "tests/support/ResetGame.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/XvfbServer.h"
 
 namespace {
 
@@ -34,8 +36,16 @@ double WallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-void BM_IdleWindowCpu(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
+void BM_IdleWindowCpu(benchmark::State& state, const std::string& driver) {
+    if (driver == "x11") {
+        const auto& display = testing_support::XvfbServer::Shared().display();
+        if (!display) {
+            state.SkipWithError("Xvfb did not start");
+            return;
+        }
+        setenv("DISPLAY", display->c_str(), 1);
+    }
+    setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
     double coreShare = 0;
     for (auto _ : state) {
         testing_support::TempFolder dataFolder;
@@ -60,6 +70,7 @@ void BM_IdleWindowCpu(benchmark::State& state) {
     }
     state.counters["cpu_per_wall_second"] = coreShare;
 }
-BENCHMARK(BM_IdleWindowCpu)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_IdleWindowCpu, dummy, std::string("dummy"))->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_IdleWindowCpu, x11, std::string("x11"))->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

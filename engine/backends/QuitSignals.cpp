@@ -4,7 +4,9 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <iterator>
 #include <system_error>
@@ -80,6 +82,12 @@ bool QuitSignals::WaitReadable(int fd) {
         if (ready > 0 && watched[0].revents != 0 && !Received()) return true;
     }
     return false;
+}
+
+void QuitSignals::Sleep(double seconds) {
+    if (Received() || !(seconds > 0)) return;
+    pollfd watched[] = {{wakeRead, POLLIN, 0}};
+    ::poll(watched, std::size(watched), static_cast<int>(std::ceil(std::min(seconds, 3600.0) * 1000)));
 }
 
 }  // namespace engine

@@ -1,15 +1,27 @@
 #include "engine/render/RgbaImage.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace engine {
 
 RgbaImage::RgbaImage(int w, int h, Color background) : width(w), height(h) {
     if (w <= 0 || h <= 0) throw std::invalid_argument("an image needs a positive size");
+    const std::uint8_t pixel[] = {background.R8(), background.G8(), background.B8(), background.A8()};
     pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) Set(x, y, background);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) std::copy(std::begin(pixel), std::end(pixel), &pixels[i]);
+}
+
+void RgbaImage::Paste(const RgbaImage& image, int left, int top) {
+    if (left < 0 || top < 0 || left > width - image.width || top > height - image.height)
+        throw std::out_of_range("the pasted image does not fit");
+    const auto rowBytes = static_cast<std::size_t>(image.width) * 4;
+    for (int y = 0; y < image.height; ++y)
+        std::copy_n(&image.pixels[static_cast<std::size_t>(y) * rowBytes], rowBytes,
+                    &pixels[(static_cast<std::size_t>(top + y) * static_cast<std::size_t>(width) +
+                             static_cast<std::size_t>(left)) *
+                            4]);
 }
 
 Color RgbaImage::At(int x, int y) const {

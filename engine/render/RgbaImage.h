@@ -21,6 +21,9 @@ struct RgbaImage {
     void Set(int x, int y, Color color);
     // Paints `color` over the pixel with the given coverage in [0, 1].
     void Blend(int x, int y, Color color, float coverage);
+    // Copies `image` in, byte for byte, its top left at (left, top); throws std::out_of_range
+    // when it does not fit.
+    void Paste(const RgbaImage& image, int left, int top);
 };
 
 }  // namespace engine

@@ -11,19 +11,37 @@ float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
 
 float Coverage(float distance, float feather) { return std::clamp(0.5f - distance / feather, 0.0f, 1.0f); }
 
-}  // namespace
-
-void SdfPainter::Fill(const Distance& shape, Color color, float feather) {
-    for (int y = 0; y < image_.height; ++y)
-        for (int x = 0; x < image_.width; ++x) {
-            const float d = shape({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
-            image_.Blend(x, y, color, Coverage(d, feather));
-        }
+// A pixel coordinate clamped to [0, size]; NaN counts as 0.
+int ToPixel(float v, int size) {
+    if (!(v > 0)) return 0;
+    return v < static_cast<float>(size) ? static_cast<int>(v) : size;
 }
 
-void SdfPainter::FillOutlined(const Distance& shape, Color fill, Color outline, float width, float feather) {
-    Fill(shape, outline, feather);
-    Fill([&shape, width](Vector2 p) { return shape(p) + width; }, fill, feather);
+}  // namespace
+
+// Past the bounds by half the feather a true distance gives no coverage; the extra pixel keeps
+// rounding at the border from ever mattering.
+SdfPainter::PixelSpan SdfPainter::Reach(std::optional<Rect> bounds, float feather) const {
+    if (!bounds) return {0, 0, image_.width, image_.height};
+    const float margin = std::max(feather, 0.0f) / 2 + 1;
+    const auto first = [margin](float low, int size) { return ToPixel(std::floor(low - margin - 0.5f), size); };
+    const auto end = [margin](float high, int size) { return ToPixel(std::floor(high + margin - 0.5f) + 1, size); };
+    return {first(bounds->xMin(), image_.width), first(bounds->yMin(), image_.height),
+            end(bounds->xMax(), image_.width), end(bounds->yMax(), image_.height)};
+}
+
+void SdfPainter::Paint(int x, int y, float distance, Color color, float feather) {
+    image_.Blend(x, y, color, Coverage(distance, feather));
+}
+
+Rect SdfPainter::Around(std::span<const Vector2> points, float outset) {
+    if (points.empty()) return {};
+    Vector2 low = points[0], high = points[0];
+    for (const Vector2 p : points) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    return {low.x - outset, low.y - outset, high.x - low.x + 2 * outset, high.y - low.y + 2 * outset};
 }
 
 float SdfPainter::CircleDistance(Vector2 p, Vector2 centre, float radius) {

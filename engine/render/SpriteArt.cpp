@@ -44,8 +44,9 @@ RgbaImage SpriteArt::Star() {
     const auto body = StarOutline({64, 67}, 60 - kRounding, 27 - kRounding);
     const auto shine = StarOutline({60, 60}, 30, 13);
     painter.FillOutlined([&](Vector2 p) { return SdfPainter::PolygonDistance(p, body) - kRounding; }, kGold, kGoldEdge,
-                         5);
-    painter.Fill([&](Vector2 p) { return SdfPainter::PolygonDistance(p, shine); }, kGoldLight.WithAlpha(0.75f), 10);
+                         5, 1.0f, SdfPainter::Around(body, kRounding));
+    painter.Fill([&](Vector2 p) { return SdfPainter::PolygonDistance(p, shine); }, kGoldLight.WithAlpha(0.75f), 10,
+                 SdfPainter::Around(shine));
     return image;
 }
 
@@ -55,13 +56,24 @@ RgbaImage SpriteArt::Hand() {
     RgbaImage image(160, 160, Color{1, 1, 1, 0});
     SdfPainter painter(image);
     const Color white{1, 1, 1};
-    auto part = [&](const SdfPainter::Distance& shape) { painter.FillOutlined(shape, white, kHandOutline, 4, 2.5f); };
-    part([](Vector2 p) { return SdfPainter::CapsuleDistance(p, {54, 128}, {26, 100}, 14); });    // thumb
-    part([](Vector2 p) { return SdfPainter::BoxDistance(p, {86, 120}, {44, 30}, 22); });         // palm
-    part([](Vector2 p) { return SdfPainter::CapsuleDistance(p, {134, 104}, {134, 116}, 10); });  // little finger
-    part([](Vector2 p) { return SdfPainter::CapsuleDistance(p, {115, 96}, {115, 110}, 12); });   // ring finger
-    part([](Vector2 p) { return SdfPainter::CapsuleDistance(p, {93, 90}, {93, 106}, 13); });     // middle finger
-    part([](Vector2 p) { return SdfPainter::CapsuleDistance(p, {64, 22}, {64, 108}, 15); });     // index finger
+    const auto part = [&](const auto& shape, Rect bounds) {
+        painter.FillOutlined(shape, white, kHandOutline, 4, 2.5f, bounds);
+    };
+    const auto capsule = [&](Vector2 a, Vector2 b, float radius) {
+        const Vector2 ends[] = {a, b};
+        part([=](Vector2 p) { return SdfPainter::CapsuleDistance(p, a, b, radius); }, SdfPainter::Around(ends, radius));
+    };
+    const auto box = [&](Vector2 centre, Vector2 halfSize, float cornerRadius) {
+        const Vector2 corners[] = {centre - halfSize, centre + halfSize};
+        part([=](Vector2 p) { return SdfPainter::BoxDistance(p, centre, halfSize, cornerRadius); },
+             SdfPainter::Around(corners));
+    };
+    capsule({54, 128}, {26, 100}, 14);    // thumb
+    box({86, 120}, {44, 30}, 22);         // palm
+    capsule({134, 104}, {134, 116}, 10);  // little finger
+    capsule({115, 96}, {115, 110}, 12);   // ring finger
+    capsule({93, 90}, {93, 106}, 13);     // middle finger
+    capsule({64, 22}, {64, 108}, 15);     // index finger
     return image;
 }
 

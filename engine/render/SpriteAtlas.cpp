@@ -31,8 +31,7 @@ void SpriteAtlas::Add(const std::string& name, const RgbaImage& image) {
     }
     if (image.width > kSize || shelfY_ + image.height > kSize)
         throw std::length_error("the sprite atlas has no room for \"" + name + "\"");
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) image_.Set(shelfX_ + x, shelfY_ + y, image.At(x, y));
+    image_.Paste(image, shelfX_, shelfY_);
     const Rect pixels{float(shelfX_), float(shelfY_), float(image.width), float(image.height)};
     const float texel = 1.0f / kSize;
     const Rect uv{(pixels.x + 0.5f) * texel, (pixels.y + 0.5f) * texel, (pixels.width - 1) * texel,

@@ -5,19 +5,23 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <future>
 #include <thread>
 
 #include "engine/backends/QuitSignals.h"
 #include "engine/backends/sdl/FrameStep.h"
 #include "engine/backends/sdl/SdlError.h"
 #include "engine/backends/sdl/SdlEventTranslator.h"
+#include "engine/backends/sdl/SdlEventWait.h"
 #include "engine/backends/sdl/SdlHaptics.h"
 #include "engine/backends/sdl/SdlLibrary.h"
 #include "engine/backends/sdl/SdlRenderer2D.h"
+#include "engine/backends/sdl/SdlWindow.h"
 #include "engine/base/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/present/RenderPass.h"
 #include "engine/render/FrameActivity.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/services/Haptics.h"
 #include "engine/time/Application.h"
 
@@ -36,24 +40,13 @@ double SecondsSince(RealClock::time_point then) {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(Scene& scene, const SdlPlatformOptions& options) : scene_(scene) {
-    library_ = std::make_unique<SdlLibrary>(SDL_INIT_VIDEO);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) ThrowSdlError("cannot open the window");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-        SDL_DestroyWindow(window_);
-        ThrowSdlError("cannot make a renderer");
-    }
-    try {
-        renderer2D_ = std::make_unique<SdlRenderer2D>(renderer_, SdlRenderer2D::DefaultFontPath());
-    } catch (...) {
-        SDL_DestroyRenderer(renderer_);
-        SDL_DestroyWindow(window_);
-        throw;
-    }
+SdlPlatform::SdlPlatform(Scene& scene, const SdlPlatformOptions& options)
+    : scene_(scene), library_(std::make_unique<SdlLibrary>(SDL_INIT_VIDEO)) {
+    // The sprite art paints while SDL makes the window and its context, which mostly waits.
+    auto atlas = std::async(std::launch::async, [] { SpriteAtlas::Default(); });
+    window_ = std::make_unique<SdlWindow>(options.title, options.width, options.height);
+    atlas.get();
+    renderer2D_ = std::make_unique<SdlRenderer2D>(window_->renderer(), SdlRenderer2D::DefaultFontPath());
     UpdateScreen();
     scene_.AddFrameStartHook([&scene] { Input::ProcessFrame(scene.clock().time); });
     pass_ = std::make_unique<RenderPass>(scene_, *renderer2D_);
@@ -66,9 +59,9 @@ SdlPlatform::~SdlPlatform() {
     if (hapticsStarted_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
     pass_.reset();
     renderer2D_.reset();
-    SDL_DestroyRenderer(renderer_);
-    SDL_DestroyWindow(window_);
 }
+
+SDL_Window* SdlPlatform::window() const { return window_->window(); }
 
 int SdlPlatform::FrameRateCap() {
     if (Application::targetFrameRate() > 0) return Application::targetFrameRate();
@@ -125,15 +118,14 @@ FrameDemand SdlPlatform::Demand(double owedSeconds) {
 }
 
 // Leaves the event that ends the wait in the queue, for the next PumpEvents.
-void SdlPlatform::SleepUntilEvent(std::optional<double> seconds) {
-    const double slice = std::min(seconds.value_or(kSignalCheckSeconds), kSignalCheckSeconds);
-    SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(slice * 1000))));
+void SdlPlatform::SleepUntilEvent(std::optional<double> seconds) const {
+    eventWait_.Wait(std::min(seconds.value_or(kSignalCheckSeconds), kSignalCheckSeconds));
 }
 
 void SdlPlatform::PumpEvents() {
     UpdateScreen();
     SdlWindowMetrics metrics;
-    SDL_GetWindowSize(window_, &metrics.windowWidth, &metrics.windowHeight);
+    SDL_GetWindowSize(window(), &metrics.windowWidth, &metrics.windowHeight);
     metrics.pixelWidth = Screen::width();
     metrics.pixelHeight = Screen::height();
     SDL_Event event;
@@ -162,7 +154,7 @@ void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
-// Only where the events leave the window counts: creating the renderer hides and shows it again.
+// Only where the events leave the window counts: a renderer that remakes the window hides and shows it.
 void SdlPlatform::UpdatePause() {
     const bool paused = unfocused_ || hidden_;
     if (paused == paused_) return;
@@ -172,10 +164,10 @@ void SdlPlatform::UpdatePause() {
 
 void SdlPlatform::UpdateScreen() {
     int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 && width > 0 && height > 0)
+    if (SDL_GetRendererOutputSize(window_->renderer(), &width, &height) == 0 && width > 0 && height > 0)
         Screen::SetSize(width, height);
     SDL_DisplayMode mode;
-    const int display = SDL_GetWindowDisplayIndex(window_);
+    const int display = SDL_GetWindowDisplayIndex(window());
     const bool known = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
     Screen::SetRefreshRate(known ? mode.refresh_rate : kFallbackRefreshRate);
 }

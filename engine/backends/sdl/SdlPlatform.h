@@ -14,9 +14,9 @@
 //      frame's slot: Application's target frame rate when set, otherwise the display's refresh
 //      rate (a display reporting 0 Hz counts as 60). Vertical sync is off.
 // Sleeps are cut into slices of at most a quarter second, so that a quit signal (which does not
-// wake SDL's wait) is heard soon.
-// SDL's accelerated renderer is used when there is one, its software renderer otherwise. A
-// rumble device, when present, becomes the Haptics for the platform's lifetime.
+// wake SDL's wait) is heard soon; under drivers whose wait would poll, see SdlEventWait.
+// The window and renderer: see SdlWindow. A rumble device, when present, becomes the Haptics for the platform's
+// lifetime.
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,11 +24,11 @@
 #include "engine/backends/QuitSignals.h"
 #include "engine/backends/sdl/FrameDemand.h"
 #include "engine/backends/sdl/SdlError.h"
+#include "engine/backends/sdl/SdlEventWait.h"
 #include "engine/scene/Scene.h"
 
 // Only pointers to SDL's types are held here, so that including this header needs no SDL.
 struct SDL_Window;
-struct SDL_Renderer;
 struct SDL_WindowEvent;
 
 namespace engine {
@@ -37,6 +37,7 @@ class Haptics;
 class RenderPass;
 class SdlLibrary;
 class SdlRenderer2D;
+class SdlWindow;
 
 struct SdlPlatformOptions {
     std::string title = "Chain Up";
@@ -57,7 +58,7 @@ public:
     // Ends Run after the current frame, as closing the window would.
     void RequestQuit() { quitRequested_ = true; }
 
-    SDL_Window* window() const { return window_; }
+    SDL_Window* window() const;
     // Frames run by Run so far, each drawn and presented.
     long long framesPresented() const { return framesPresented_; }
     // The frame rate the loop is capped at now.
@@ -68,15 +69,15 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void UpdatePause();
     FrameDemand Demand(double owedSeconds);
-    static void SleepUntilEvent(std::optional<double> seconds);
+    void SleepUntilEvent(std::optional<double> seconds) const;
     void UpdateScreen();
     void InstallHaptics();
 
     Scene& scene_;
     QuitSignals quitSignals_;
     std::unique_ptr<SdlLibrary> library_;
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    SdlEventWait eventWait_;  // after the library: it asks SDL for the video driver
+    std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlRenderer2D> renderer2D_;
     std::unique_ptr<RenderPass> pass_;
     std::shared_ptr<Haptics> previousHaptics_;

@@ -96,6 +96,28 @@ TEST(QuitSignalsTest, ASignalTakenByAnotherThreadWakesTheWait) {
     EXPECT_FALSE(readable);
 }
 
+TEST(QuitSignalsTest, SleepLastsItsTimeUnlessASignalComesFromAnyThread) {
+    const QuitSignals quitSignals;
+    auto start = std::chrono::steady_clock::now();
+    QuitSignals::Sleep(0.05);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 50ms);
+
+    std::thread sender([] {
+        std::this_thread::sleep_for(50ms);
+        ::kill(::getpid(), SIGTERM);
+    });
+    start = std::chrono::steady_clock::now();
+    QuitSignals::Sleep(5);
+    const auto slept = std::chrono::steady_clock::now() - start;
+    sender.join();
+    EXPECT_TRUE(QuitSignals::Received());
+    EXPECT_LT(slept, 2s);
+
+    start = std::chrono::steady_clock::now();
+    QuitSignals::Sleep(5);  // once a signal has come, there is nothing to sleep for
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+}
+
 // Counts its frames and raises SIGTERM in the third.
 class Terminator : public Component {
 public:

@@ -226,6 +226,19 @@ TEST_P(SdlPlatformQuitSignalTest, EndsTheLoopWithAQuit) {
     EXPECT_EQ(probe.frames, 2);
 }
 
+// The signal comes while the loop sleeps on a still scene, from another thread, as a desktop's
+// would; it must not wait for the sleep's end.
+TEST_F(SdlPlatformTest, AQuitSignalEndsTheSleepOfAStillScene) {
+    SdlPlatform platform(scene);
+    const LaterEvent signal(std::chrono::milliseconds(150), [] { std::raise(SIGTERM); });
+    const LaterEvent watchdog(std::chrono::seconds(5), PushQuit);
+    const auto start = std::chrono::steady_clock::now();
+    platform.Run();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(150 + 250 + 300));
+    EXPECT_EQ(probe.heard, (std::vector<std::string>{"quit"}));
+    EXPECT_EQ(probe.frames, 2);  // the first two; then only the sleep
+}
+
 INSTANTIATE_TEST_SUITE_P(TermIntHup, SdlPlatformQuitSignalTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 

@@ -1,0 +1,64 @@
+#include "engine/backends/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "engine/backends/sdl/SdlError.h"
+
+namespace engine {
+
+namespace {
+
+// The render driver SDL_CreateRenderer tries first for an accelerated renderer: the one the
+// hint names, else the first accelerated one built in.
+bool OpenGlRendererComesFirst() {
+    if (const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER); hint && *hint)
+        return SDL_strcasecmp(hint, "opengl") == 0;
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0)
+            return std::strcmp(info.name, "opengl") == 0;
+    }
+    return false;
+}
+
+struct MadeWindow {
+    SDL_Window* window = nullptr;
+    bool openGlRefused = false;  // the video driver has no OpenGL (dummy, offscreen)
+};
+
+MadeWindow CreateWindow(const std::string& title, int width, int height) {
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    const auto create = [&](Uint32 extra) {
+        return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                flags | extra);
+    };
+    if (!OpenGlRendererComesFirst()) return {create(0)};
+    // Without OpenGL in the video driver SDL refuses the OpenGL window before making anything.
+    if (SDL_Window* window = create(SDL_WINDOW_OPENGL)) return {window};
+    return {create(0), true};
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(const std::string& title, int width, int height) {
+    const MadeWindow made = CreateWindow(title, width, height);
+    window_ = made.window;
+    if (!window_) ThrowSdlError("cannot open the window");
+    // SDL's accelerated renderers here are OpenGL ones: without OpenGL each would remake the
+    // window in trying, and fail.
+    if (!made.openGlRefused) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        SDL_DestroyWindow(window_);
+        ThrowSdlError("cannot make a renderer");
+    }
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// The desktop window and its renderer, the window made once and already fit for the renderer:
+// SDL's OpenGL renderer, given a window made without OpenGL, destroys it and makes it again,
+// which costs a launch a window and a hide and show. So when the renderer SDL would choose
+// first is the OpenGL one, the window is made with OpenGL from the start; a video driver without
+// OpenGL (dummy, offscreen) gets a plain window and SDL's software renderer straight away. SDL's
+// accelerated renderer is used when there is one, its software renderer otherwise.
+#include <string>
+
+// Only pointers to SDL's types are held here, so that including this header needs no SDL.
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+class SdlWindow {
+public:
+    // Throws SdlError when no window or renderer can be made. The size is in window points.
+    SdlWindow(const std::string& title, int width, int height);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace engine
