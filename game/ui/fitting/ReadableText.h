@@ -1,0 +1,44 @@
+#pragma once
+// Keeps an interface label readable on small screens. When its canvas would draw its lines
+// under kMinLineHeight pixels, the font grows to that height and the label's box with it: at
+// least one line tall, and, for a box fitted around one line of text, as much wider as the font
+// grew. A box that rests under another (keepBelow: same parent, same anchor, centred pivots)
+// moves down out of it. Followed every frame, so a resized window keeps it; at the reference
+// size and larger nothing changes.
+#include "engine/math/Vector2.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class RectTransform;
+class UIText;
+}  // namespace engine
+
+namespace game {
+
+class ReadableText : public engine::Component {
+public:
+    // 12 px is the common floor for interface type on a desktop; the bundled bold face then has
+    // capitals about 9 px high, where smaller sizes smear into blobs.
+    static constexpr float kMinLineHeight = 12;
+
+    // Template settings. box: the rectangle that holds the text, the label's own unless set
+    // (a label stretched over a panel names the panel).
+    engine::RectTransform* box = nullptr;
+    bool boxFitsOneLine = false;
+    engine::RectTransform* keepBelow = nullptr;
+
+    void Fit();
+
+protected:
+    void Awake() override;
+    void OnEnable() override { Fit(); }
+    void Update() override { Fit(); }
+
+private:
+    engine::UIText* label = nullptr;
+    float designFontSize = 0;
+    engine::Vector2 designSize{};
+    engine::Vector2 designPosition{};
+};
+
+}  // namespace game
