@@ -35,7 +35,7 @@ engine::UIText& Text(engine::GameObject& object, const std::string& text, float 
 
 ReadableText& Readable(engine::GameObject& object, engine::GameObject* box, bool oneLine) {
     auto& readable = object.AddComponent<ReadableText>();
-    if (box) readable.box = box->GetComponent<engine::RectTransform>();
+    if (auto* rect = box ? box->GetComponent<engine::RectTransform>() : nullptr) readable.Hold(*rect);
     readable.boxFitsOneLine = oneLine;
     return readable;
 }

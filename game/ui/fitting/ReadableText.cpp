@@ -10,14 +10,19 @@
 
 namespace game {
 
+void ReadableText::Hold(engine::RectTransform& rect) {
+    box = &rect;
+    designSize = rect.sizeDelta;
+    designPosition = rect.anchoredPosition;
+}
+
 void ReadableText::Awake() {
     label = GetComponent<engine::UIText>();
-    if (!box) box = GetComponent<engine::RectTransform>();
+    if (!box)
+        if (auto* own = GetComponent<engine::RectTransform>()) Hold(*own);
     if (!label || !box)
         throw std::logic_error("ReadableText on \"" + gameObject().name() + "\" needs a UIText and a box");
     designFontSize = label->fontSize;
-    designSize = box->sizeDelta;
-    designPosition = box->anchoredPosition;
 }
 
 void ReadableText::Fit() {

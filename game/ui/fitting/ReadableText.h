@@ -21,12 +21,14 @@ public:
     // capitals about 9 px high, where smaller sizes smear into blobs.
     static constexpr float kMinLineHeight = 12;
 
-    // Template settings. box: the rectangle that holds the text, the label's own unless set
-    // (a label stretched over a panel names the panel).
-    engine::RectTransform* box = nullptr;
+    // Template settings.
     bool boxFitsOneLine = false;
     engine::RectTransform* keepBelow = nullptr;
 
+    // Takes `rect` as the box that holds the text, its size and place as they stand as the
+    // design: a label stretched over a panel names the panel, when the template is built, so
+    // that labels sharing a box agree on it. Without one, the label's own rectangle at waking.
+    void Hold(engine::RectTransform& rect);
     void Fit();
 
 protected:
@@ -36,6 +38,7 @@ protected:
 
 private:
     engine::UIText* label = nullptr;
+    engine::RectTransform* box = nullptr;
     float designFontSize = 0;
     engine::Vector2 designSize{};
     engine::Vector2 designPosition{};

@@ -99,6 +99,29 @@ TEST_F(ReadableTextTest, AGrownBoxMovesDownOutOfTheOneAboveAndBack) {
     EXPECT_FLOAT_EQ(below.anchoredPosition.y, -215);
 }
 
+TEST_F(ReadableTextTest, LabelsSharingABoxAgreeOnItsDesignWhicheverWakesFirst) {
+    engine::Screen::SetSize(200, 300);
+    engine::RectTransform& box = Box({0, -100}, {400, 60});
+    box.gameObject().SetActive(false);
+    engine::GameObject* captions[2];
+    for (engine::GameObject*& caption : captions) {
+        caption = &box.gameObject().CreateChild("Caption");
+        caption->AddComponent<engine::RectTransform>().Stretch();
+        caption->AddComponent<engine::UIText>().fontSize = 48;
+        auto& readable = caption->AddComponent<game::ReadableText>();
+        readable.boxFitsOneLine = true;
+        readable.Hold(box);
+    }
+    captions[1]->SetActive(false);
+    box.gameObject().SetActive(true);
+    EXPECT_NEAR(box.sizeDelta.x, 640, 1e-3f) << "grown by the first";
+    captions[1]->SetActive(true);  // wakes to a box already grown
+    captions[0]->SetActive(false);
+    engine::Screen::SetSize(1080, 1920);
+    Frames(1);
+    EXPECT_EQ(box.sizeDelta, (engine::Vector2{400, 60}));
+}
+
 TEST_F(ReadableTextTest, ALabelWithoutTextIsATemplateError) {
     engine::GameObject& object = canvas.CreateChild("Bare");
     object.AddComponent<engine::RectTransform>();
