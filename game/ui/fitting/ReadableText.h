@@ -17,8 +17,9 @@ namespace game {
 
 class ReadableText : public engine::Component {
 public:
-    // 12 px is the common floor for interface type on a desktop; the bundled bold face then has
-    // capitals about 9 px high, where smaller sizes smear into blobs.
+    // A 12 px line is a 10 px em in the bundled bold face, about the smallest type desktop
+    // interfaces use (9 pt at 96 dpi): capitals and digits about 7.5 px high, their counters
+    // still open. Smaller, "Best" and the taps label smear into blobs.
     static constexpr float kMinLineHeight = 12;
 
     // Template settings.
