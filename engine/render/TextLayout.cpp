@@ -23,8 +23,38 @@ std::size_t WordEnd(std::string_view s, std::size_t from) {
 }  // namespace
 
 void TextLayout::Build(const std::vector<RichTextRun>& runs, const Style& style, TextMetrics& metrics) {
-    style_ = style;
     metrics_ = &metrics;
+    Place(runs, style);
+    if (wrapped_) Balance(runs, style);
+    Align();
+}
+
+// Greedy wrapping fills the first lines and can leave a lone word on the last; the narrowest
+// width that keeps the same number of lines evens them out. Fewer lines never come from a
+// narrower width, so the search halves the span between a width too narrow and one that fits,
+// starting from the widest line (a word wider than the wrap stands alone, beyond it).
+void TextLayout::Balance(const std::vector<RichTextRun>& runs, const Style& style) {
+    const std::size_t lineCount = lines_.size();
+    float widest = 0;
+    for (const Line& line : lines_) widest = std::max(widest, line.width);
+    float fits = std::min(widest, style.wrapWidth);  // the greedy layout again
+    float tooNarrow = 0;
+    while (fits - tooNarrow > kBalanceTolerance) {
+        const float width = (fits + tooNarrow) / 2;
+        Place(runs, WithWrapWidth(style, width));
+        (lines_.size() > lineCount ? tooNarrow : fits) = width;
+    }
+    Place(runs, WithWrapWidth(style, fits));
+}
+
+TextLayout::Style TextLayout::WithWrapWidth(Style style, float wrapWidth) {
+    style.wrapWidth = wrapWidth;
+    return style;
+}
+
+void TextLayout::Place(const std::vector<RichTextRun>& runs, const Style& style) {
+    style_ = style;
+    wrapped_ = false;
     pieces_.clear();
     lines_.clear();
     lines_.push_back({0, 0});
@@ -32,7 +62,7 @@ void TextLayout::Build(const std::vector<RichTextRun>& runs, const Style& style,
         if (run.isSprite()) {
             const float size = style_.lineHeight;
             if (style_.wrapWidth > 0 && lines_.back().width > 0 && lines_.back().width + size > style_.wrapWidth)
-                NewLine();
+                WrapLine();
             AddPiece({}, run.sprite, Color{1, 1, 1, style_.color.a}, size);
             continue;
         }
@@ -45,7 +75,6 @@ void TextLayout::Build(const std::vector<RichTextRun>& runs, const Style& style,
         }
         PlaceSegment(rest, color);
     }
-    Align();
 }
 
 void TextLayout::PlaceSegment(std::string_view segment, Color color) {
@@ -68,7 +97,7 @@ void TextLayout::PlaceWrapped(std::string_view segment, Color color) {
         if (lineHasContent && metrics_->MeasureText(candidate, style_.lineHeight) > fits) {
             const std::string_view done = TrimTrailingSpaces(segment.substr(spanStart, wordStart - spanStart));
             if (!done.empty()) AddPiece(done, {}, color, metrics_->MeasureText(done, style_.lineHeight));
-            NewLine();
+            WrapLine();
             spanStart = wordStart;
             while (spanStart < segment.size() && segment[spanStart] == ' ') ++spanStart;
         }
@@ -84,6 +113,11 @@ void TextLayout::AddPiece(std::string_view text, std::string_view sprite, Color 
 }
 
 void TextLayout::NewLine() { lines_.push_back({pieces_.size(), 0}); }
+
+void TextLayout::WrapLine() {
+    wrapped_ = true;
+    NewLine();
+}
 
 void TextLayout::Align() {
     const float lineHeight = style_.lineHeight;

@@ -87,7 +87,9 @@ void BuildSaveFailedNotice(engine::Scene& scene) {
     group.blocksRaycasts = false;
     engine::GameObject& line = Element(canvas, "Line", {kBottom, kNoticePosition, kNoticeSize});
     Panel(line, kDimColor, kNoticeCornerRadius);
-    Text(Stretched(line, "Text"), SaveFailedNotice::kText, kNoticeFontSize, kAccentColor).wordWrap = false;
+    engine::GameObject& text = Stretched(line, "Text");
+    Text(text, SaveFailedNotice::kText, kNoticeFontSize, kAccentColor).wordWrap = false;
+    Readable(text, &line);
     line.SetActive(false);
     canvas.AddComponent<SaveFailedNotice>().notice = &line;
 }

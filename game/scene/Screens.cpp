@@ -15,6 +15,7 @@
 #include "game/scene/ScreensLayout.h"
 #include "game/scene/ScreensWidgets.h"
 #include "game/tutorial/TutorialText.h"
+#include "game/ui/fitting/ReadableText.h"
 #include "game/ui/fitting/Zub_SafeAreaPanel.h"
 #include "game/ui/hud/NewBiggestNumber.h"
 #include "game/ui/hud/NewRecord.h"
@@ -87,6 +88,7 @@ engine::GameObject& Label(engine::GameObject& parent, const std::string& name, c
                           const std::string& text, float fontSize, engine::Color color) {
     engine::GameObject& object = Element(parent, name, place);
     Text(object, text, fontSize, color);
+    Readable(object);
     return object;
 }
 
@@ -94,12 +96,14 @@ engine::GameObject& Label(engine::GameObject& parent, const std::string& name, c
 void BuildScores(engine::GameObject& root) {
     engine::GameObject& safeArea = Stretched(root, "SafeArea");
     safeArea.AddComponent<Zub_SafeAreaPanel>();
-    Label(safeArea, "Score", {kTop, kScorePosition, kScoreSize}, "0", kScoreFontSize, kTextColor)
-        .AddComponent<ScoreText>();
-    Label(safeArea, "Best", {kTop, kBestPosition, kBestSize}, FormatNumber(ScoreText::kBestFormat, 0), kBestFontSize,
-          kMutedTextColor)
-        .AddComponent<ScoreText>()
-        .isBest = true;
+    engine::GameObject& score =
+        Label(safeArea, "Score", {kTop, kScorePosition, kScoreSize}, "0", kScoreFontSize, kTextColor);
+    score.AddComponent<ScoreText>();
+    engine::GameObject& best = Label(safeArea, "Best", {kTop, kBestPosition, kBestSize},
+                                     FormatNumber(ScoreText::kBestFormat, 0), kBestFontSize, kMutedTextColor);
+    best.AddComponent<ScoreText>().isBest = true;
+    // Grown for a small window, the best score makes room under the score.
+    best.GetComponent<ReadableText>()->keepBelow = score.GetComponent<engine::RectTransform>();
 }
 
 // The taps counter in a pill at the bottom, where the HUD's stars land.
@@ -108,6 +112,7 @@ void BuildTapsCounter(engine::GameObject& root) {
     Panel(pill, kPillColor, kTapsPillSize.y / 2);
     engine::GameObject& label = Stretched(pill, "TapsLeft");
     Text(label, FormatNumber(TapsLeftUpdate::kFormat, 5), kTapsFontSize, kTextColor).wordWrap = false;
+    Readable(label, &pill, true);
     label.AddComponent<TapsLeftUpdate>();
 }
 
@@ -116,7 +121,9 @@ void BuildBanner(engine::GameObject& root) {
     banner.AddComponent<engine::CanvasGroup>().alpha = 0;
     engine::GameObject& ribbon = Stretched(banner, "Ribbon");
     Panel(ribbon, kBannerColor, kBannerSize.y / 2).raycastTarget = false;
-    Text(Stretched(ribbon, "Text"), "", kBannerFontSize, kBannerTextColor).wordWrap = false;
+    engine::GameObject& text = Stretched(ribbon, "Text");
+    Text(text, "", kBannerFontSize, kBannerTextColor).wordWrap = false;
+    Readable(text, &banner, true);
     banner.AddComponent<engine::ClipPlayer>().clip = BannerClip();
     banner.AddComponent<NewBiggestNumber>().display = &ribbon;
 }
@@ -128,6 +135,7 @@ void BuildCombos(engine::GameObject& root) {
         engine::GameObject& combo = Element(holder, "Combo" + std::to_string(i), {kCentre, {}, kComboSize});
         auto& label = Text(combo, FormatNumber(ShowCombo::kFormat, 2), kComboFontSize, kAccentColor);
         label.wordWrap = false;
+        Readable(combo, nullptr, true);
         combo.SetActive(false);
         combos.comboObjects.push_back(&combo);
         combos.comboLabels.push_back(&label);
@@ -146,9 +154,12 @@ void BuildTutorialScreen(engine::GameObject& root) {
     MakeScreen(root, GUIScreenType::Tutorial, kTutorialSortOrder, kScreenShowTime);
     engine::GameObject& captions = Element(root, "Captions", {kCentre, kCaptionPosition, kCaptionSize});
     captions.AddComponent<engine::CanvasGroup>();
-    Text(Stretched(captions, "FirstCaption"), "Tap the 1 to make a group of four", kCaptionFontSize, kTextColor);
+    engine::GameObject& first = Stretched(captions, "FirstCaption");
+    Text(first, "Tap the 1 to make a group of four", kCaptionFontSize, kTextColor);
+    Readable(first, &captions);
     engine::GameObject& second = Stretched(captions, "SecondCaption");
     Text(second, "Tap the tile to increase the number", kCaptionFontSize, kTextColor);
+    Readable(second, &captions);
     second.SetActive(false);
     captions.AddComponent<engine::ClipPlayer>().clip = CaptionsClip();
     captions.AddComponent<TutorialText>();
@@ -161,7 +172,9 @@ void BuildTryAgainButton(engine::GameObject& card) {
     // A second tap before the screen closes would start a second level.
     click.onClick.AddListener([] { GUIManager::instance()->ButtonOnClick(); });
     button.AddComponent<TryAgain>();
-    Text(Stretched(button, "Label"), "Try again", kButtonFontSize, kTextColor).wordWrap = false;
+    engine::GameObject& label = Stretched(button, "Label");
+    Text(label, "Try again", kButtonFontSize, kTextColor).wordWrap = false;
+    Readable(label, &button, true);
 }
 
 void BuildGameoverLoseScreen(engine::GameObject& root) {

@@ -37,7 +37,7 @@ inline constexpr engine::Color kStarEffectColor{1.0f, 0.82f, 0.25f};
 inline constexpr engine::Vector2 kScorePosition{0, -110};  // from the top centre
 inline constexpr engine::Vector2 kScoreSize{900, 150};
 inline constexpr float kScoreFontSize = 128;
-inline constexpr engine::Vector2 kBestPosition{0, -214};
+inline constexpr engine::Vector2 kBestPosition{0, -215};  // its box just under the score's
 inline constexpr engine::Vector2 kBestSize{900, 60};
 inline constexpr float kBestFontSize = 46;
 inline constexpr engine::Vector2 kTapsPillPosition{0, 150};  // from the bottom centre

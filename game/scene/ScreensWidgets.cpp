@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
+#include "game/ui/fitting/ReadableText.h"
 
 namespace game::scene::widgets {
 
@@ -30,6 +31,13 @@ engine::UIText& Text(engine::GameObject& object, const std::string& text, float 
     label.fontSize = fontSize;
     label.color = color;
     return label;
+}
+
+ReadableText& Readable(engine::GameObject& object, engine::GameObject* box, bool oneLine) {
+    auto& readable = object.AddComponent<ReadableText>();
+    if (auto* rect = box ? box->GetComponent<engine::RectTransform>() : nullptr) readable.Hold(*rect);
+    readable.boxFitsOneLine = oneLine;
+    return readable;
 }
 
 engine::Image& Panel(engine::GameObject& object, engine::Color color, float cornerRadius) {

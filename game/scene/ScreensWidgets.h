@@ -13,6 +13,10 @@ class RectTransform;
 class UIText;
 }  // namespace engine
 
+namespace game {
+class ReadableText;
+}
+
 namespace game::scene::widgets {
 
 // Where a rectangle hangs in its parent: an anchor point (0..1 on both axes), its offset from
@@ -32,6 +36,9 @@ engine::GameObject& Element(engine::GameObject& parent, const std::string& name,
 engine::GameObject& Stretched(engine::GameObject& parent, const std::string& name);
 
 engine::UIText& Text(engine::GameObject& object, const std::string& text, float fontSize, engine::Color color);
+// Keeps the text on `object` readable on small screens, growing `box` (the object's own
+// rectangle when null) around it; `oneLine` for a box fitted around a single line.
+ReadableText& Readable(engine::GameObject& object, engine::GameObject* box = nullptr, bool oneLine = false);
 engine::Image& Panel(engine::GameObject& object, engine::Color color, float cornerRadius);
 engine::Image& Picture(engine::GameObject& object, const std::string& sprite, engine::Color color);
 

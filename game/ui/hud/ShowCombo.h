@@ -1,10 +1,12 @@
 #pragma once
 // Flying combo labels: every merge shows "x{combo}" at the merge on screen and lets it drift up
-// and to the right for a second. The labels are a fixed set; with every one in flight, the label
-// that has flown longest is taken over for the new combo.
+// and to the right for a second, the whole label kept over the board at every window shape. The
+// labels are a fixed set; with every one in flight, the label that has flown longest is taken
+// over for the new combo.
 #include <optional>
 #include <vector>
 
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -35,6 +37,10 @@ protected:
 
 private:
     std::size_t NextLabel() const;
+    // Screen pixels per interface unit of the label's canvas.
+    static float ScaleOf(const engine::GameObject& label);
+    // Half the label's size on the screen, in pixels.
+    static engine::Vector2 HalfSizeOf(const engine::GameObject& label);
 
     engine::Ref<engine::Camera> cam;
     std::vector<std::optional<engine::Tween>> flights;

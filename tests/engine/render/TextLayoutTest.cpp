@@ -62,6 +62,61 @@ TEST(TextLayoutTest, WrapsBetweenWordsAcrossColourRuns) {
     ExpectPieces(Layout("a abcdefghijkl", TextAlignment::Left, 50), {{"a", 0, 0, 10}, {"abcdefghijkl", 0, -20, 120}});
 }
 
+// The lines' texts, top to bottom, and the widest line's width.
+struct Lines {
+    std::vector<std::string> texts;
+    float widest = 0;
+};
+
+Lines LinesOf(const std::vector<Laid>& pieces) {
+    Lines lines;
+    float y = 0, left = 0, right = 0;
+    for (const Laid& piece : pieces) {
+        if (lines.texts.empty() || piece.y != y) {
+            lines.texts.emplace_back();
+            y = piece.y;
+            left = piece.x;
+        }
+        lines.texts.back() += piece.text;
+        right = piece.x + piece.width;
+        lines.widest = std::max(lines.widest, right - left);
+    }
+    return lines;
+}
+
+TEST(TextLayoutTest, WrappedLinesComeOutEven) {
+    struct Case {
+        const char* text;
+        float wrap;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        // Greedy would leave "four" alone under 28 bytes.
+        {"Tap the 1 to make a group of four", 300, {"Tap the 1 to make", "a group of four"}},
+        // Three lines stay three, evened: greedy leaves "grow" alone.
+        {"Tap the tile to increase the number by one and watch it grow",
+         280,
+         {"Tap the tile to", "increase the number by", "one and watch it grow"}},
+        // Words of one length can only wrap one way: the lone word stays.
+        {"aa bb cc dd ee ff gg", 80, {"aa bb cc", "dd ee ff", "gg"}},
+        // Each paragraph of a forced break keeps its line, and only the wrapped one is evened.
+        {"ab\nTap the 1 to make a group of four", 300, {"ab", "Tap the 1 to make", "a group of four"}},
+        // A line that fits is not touched.
+        {"Tap the 1", 300, {"Tap the 1"}},
+    };
+    for (const Case& c : cases) {
+        const Lines lines = LinesOf(Layout(c.text, TextAlignment::Left, c.wrap));
+        EXPECT_EQ(lines.texts, c.lines) << c.text;
+        EXPECT_LE(lines.widest, c.wrap) << c.text;
+    }
+}
+
+TEST(TextLayoutTest, EvenLinesStayCentredOnTheAnchor) {
+    // 17 and 15 bytes: each line centred on its own width.
+    ExpectPieces(Layout("Tap the 1 to make a group of four", TextAlignment::Center, 300),
+                 {{"Tap the 1 to make", -85, 0, 170}, {"a group of four", -75, -20, 150}});
+}
+
 TEST(TextLayoutTest, ColoursAndSpritesFadeWithTheLabel) {
     static TextLayout layout;
     testing_support::FakeRenderer metrics;
