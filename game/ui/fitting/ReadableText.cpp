@@ -25,18 +25,30 @@ void ReadableText::Awake() {
     designFontSize = label->fontSize;
 }
 
+float ReadableText::CanvasScale() {
+    if (!canvas) canvas = gameObject().GetComponentInParent<engine::Canvas>();
+    return canvas ? canvas->scaleFactor() : 1.0f;
+}
+
+float ReadableText::AboveBottom() const {
+    return keepBelow ? keepBelow->anchoredPosition.y - keepBelow->sizeDelta.y / 2 : 0;
+}
+
+// The box above may be refitted after this one in the same frame: follow it too.
+void ReadableText::Update() {
+    if (CanvasScale() != fittedScale || AboveBottom() != fittedAboveBottom) Fit();
+}
+
 void ReadableText::Fit() {
     if (!label || designFontSize <= 0) return;
-    const auto* canvas = gameObject().GetComponentInParent<engine::Canvas>();
-    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    const float scale = CanvasScale();
     if (scale <= 0) return;
+    fittedScale = scale;
     label->fontSize = std::max(designFontSize, kMinLineHeight / scale);
     const float growth = label->fontSize / designFontSize;
     box->sizeDelta = {boxFitsOneLine ? designSize.x * growth : designSize.x, std::max(designSize.y, label->fontSize)};
-    if (keepBelow) {
-        const float aboveBottom = keepBelow->anchoredPosition.y - keepBelow->sizeDelta.y / 2;
-        box->anchoredPosition.y = std::min(designPosition.y, aboveBottom - box->sizeDelta.y / 2);
-    }
+    fittedAboveBottom = AboveBottom();
+    if (keepBelow) box->anchoredPosition.y = std::min(designPosition.y, fittedAboveBottom - box->sizeDelta.y / 2);
 }
 
 }  // namespace game

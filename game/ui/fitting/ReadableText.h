@@ -3,12 +3,14 @@
 // under kMinLineHeight pixels, the font grows to that height and the label's box with it: at
 // least one line tall, and, for a box fitted around one line of text, as much wider as the font
 // grew. A box that rests under another (keepBelow: same parent, same anchor, centred pivots)
-// moves down out of it. Followed every frame, so a resized window keeps it; at the reference
+// moves down out of it. Checked every frame but refitted only when the canvas's scale has
+// changed, so a resized window keeps it and a still one costs a comparison; at the reference
 // size and larger nothing changes.
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
+class Canvas;
 class RectTransform;
 class UIText;
 }  // namespace engine
@@ -35,10 +37,16 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override { Fit(); }
-    void Update() override { Fit(); }
+    void Update() override;
 
 private:
+    float CanvasScale();
+    float AboveBottom() const;
+
     engine::UIText* label = nullptr;
+    const engine::Canvas* canvas = nullptr;
+    float fittedScale = 0;  // the canvas scale of the last fit; 0 before the first
+    float fittedAboveBottom = 0;
     engine::RectTransform* box = nullptr;
     float designFontSize = 0;
     engine::Vector2 designSize{};
