@@ -8,6 +8,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/TextLabel.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -21,6 +22,12 @@ namespace {
 constexpr float kBodySize = 0.9f;
 constexpr float kBodyCornerRadius = 0.18f;
 constexpr float kNumberFontSize = 0.45f;
+
+// The body draws as one unit, so a tile in front hides the number behind it; inside it the
+// selection burst lies over the body and under the number, which stays readable as it plays.
+constexpr int kBodyOrder = 0;
+constexpr int kBurstOrder = 1;
+constexpr int kNumberOrder = 2;
 
 struct TrailLook {
     const char* name;
@@ -92,27 +99,28 @@ void BuildTile(engine::GameObject& root) {
     auto& animator = root.AddComponent<engine::Animator>();
 
     engine::GameObject& body = root.CreateChild("Body");
+    body.AddComponent<engine::SortingGroup>();
     auto& shape = body.AddComponent<engine::ShapeRenderer>();
     shape.shape = engine::ShapeRenderer::Shape::RoundedRect;
     shape.size = {kBodySize, kBodySize};
     shape.cornerRadius = kBodyCornerRadius;
-    shape.sortingOrder = 0;
+    shape.sortingOrder = kBodyOrder;
     auto& label = body.AddComponent<engine::TextLabel>();
     label.fontSize = kNumberFontSize;
     label.color = engine::Color{1, 1, 1};
-    label.sortingOrder = 1;
+    label.sortingOrder = kNumberOrder;
 
     engine::GameObject& longTrail = BuildTrail(root, kLongTrailLook);
     longTrail.SetActive(false);
     engine::GameObject& shortTrail = BuildTrail(root, kShortTrailLook);
 
-    engine::GameObject& vfxObject = root.CreateChild("VfxSelected");
+    engine::GameObject& vfxObject = body.CreateChild("VfxSelected");
     auto& vfx = vfxObject.AddComponent<engine::ParticleSystem>();
     vfx.playOnEnable = false;
-    vfx.sortingOrder = 2;
+    vfx.sortingOrder = kBurstOrder;
     auto& vfxChild = vfxObject.CreateChild("VfxSelectedGlow").AddComponent<engine::ParticleSystem>();
     vfxChild.playOnEnable = false;
-    vfxChild.sortingOrder = 2;
+    vfxChild.sortingOrder = kBurstOrder;
     vfxChild.startSize = 0.35f;
     vfxChild.startSpeed = 1.0f;
 

@@ -1,14 +1,22 @@
 // What the player sees: offscreen frames of the real scene, saved as PNG and read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <vector>
 
 #include "app/display/OffscreenDisplay.h"
 #include "engine/math/Color.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "game/board/GridManager.h"
+#include "game/board/GridNode.h"
+#include "game/tiles/Tile.h"
 #include "game/core/config/AssetsConfiguration.h"
 #include "game/core/config/ColorTheme.h"
+#include "tests/support/Boards.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Picture.h"
 
@@ -40,6 +48,43 @@ protected:
     }
 };
 
+// A box of the screenshot, rows from the top.
+struct PixelBox {
+    int left, top, right, bottom;
+    bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+
+bool White(Rgb p) { return p.r > 200 && p.g > 200 && p.b > 200; }
+
+// Where a world box centred on `centre`, `halfSize` units to each side, lands in the screenshot.
+PixelBox BoxAround(engine::Vector3 centre, float halfSize, int pictureHeight) {
+    const engine::Camera& camera = *engine::Camera::main();
+    const engine::Vector3 low = camera.WorldToScreenPoint(centre - engine::Vector3{halfSize, halfSize, 0});
+    const engine::Vector3 high = camera.WorldToScreenPoint(centre + engine::Vector3{halfSize, halfSize, 0});
+    return {static_cast<int>(low.x), pictureHeight - static_cast<int>(high.y), static_cast<int>(high.x),
+            pictureHeight - static_cast<int>(low.y)};
+}
+
+int WhiteIn(const Picture& picture, PixelBox box) {
+    int count = 0;
+    for (int y = std::max(0, box.top); y < std::min(picture.height(), box.bottom); ++y)
+        for (int x = std::max(0, box.left); x < std::min(picture.width(), box.right); ++x)
+            count += White(picture.At(x, y)) ? 1 : 0;
+    return count;
+}
+
+// The cell as the game's taps name it: column from the left, row from the bottom.
+game::GridNode& NodeAt(int column, int row) {
+    std::vector<game::GridNode*> nodes = game::GridManager::instance()->Nodes;
+    std::sort(nodes.begin(), nodes.end(), [](const game::GridNode* a, const game::GridNode* b) {
+        return a->Position().y != b->Position().y ? a->Position().y < b->Position().y
+                                                  : a->Position().x < b->Position().x;
+    });
+    constexpr int kColumns = 5;
+    return *nodes.at(row * kColumns + column);
+}
+
+constexpr int kFrameHeight = 1920;
 constexpr int kTileBody = 100 * 100;  // a tile is about 170 pixels wide at 1080 x 1920
 
 TEST_F(LookTest, TheFirstTutorialBoardShowsItsTiles) {
@@ -63,6 +108,51 @@ TEST_F(LookTest, AGameBoardShowsTheColoursOfItsNumbers) {
     std::set<int> numbers;
     for (const auto& row : game.CurrentBoard()) numbers.insert(row.begin(), row.end());
     for (int number : numbers) EXPECT_GT(PixelsOfNumber(picture, number), kTileBody) << "number " << number;
+}
+
+// The three 2s of the bottom row fly into the middle one, passing behind it: over the middle
+// tile's body, nothing white shows but its own number, in the box the number takes at rest.
+TEST_F(LookTest, ATileInFrontHidesTheNumbersOfTheTilesBehindIt) {
+    GameFixture game({.saved = SavedLevel{TwoStepChain()}, .display = chainup::MakeOffscreenDisplay});
+    game.Session().Wait(1.0);
+    game.Tap(1, 0);  // the 1 rises to a 2 beside two 2s
+    const game::Tile* receiving = NodeAt(1, 0).Tile;
+    ASSERT_NE(receiving, nullptr);
+    int overlapping = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        game.Session().Frames(1);
+        if (receiving->GetComponent<engine::Animator>()->currentState() != game::Tile::Eliminated) continue;
+        const engine::Transform& body = receiving->gameObject().GetChild(0).transform();
+        const float scale = body.lossyScale().y;
+        const PixelBox front = BoxAround(body.position(), 0.42f * scale, kFrameHeight);
+        const PixelBox ownNumber = BoxAround(body.position(), 0.2f * scale, kFrameHeight);
+        Picture picture(Shot(game, "flight.png"));
+        ASSERT_TRUE(picture.loaded());
+        int stray = 0;
+        for (int y = front.top; y < front.bottom; ++y)
+            for (int x = front.left; x < front.right; ++x)
+                stray += !ownNumber.Contains(x, y) && White(picture.At(x, y)) ? 1 : 0;
+        EXPECT_EQ(stray, 0) << "frame " << frame;
+        ++overlapping;
+    }
+    EXPECT_GT(overlapping, 5) << "the flight was seen";
+}
+
+// A tap that merges nothing plays the tile's Select state: its number stays as readable as at rest
+// through the pop and the burst.
+TEST_F(LookTest, ATappedTileKeepsShowingItsNumber) {
+    GameFixture game({.saved = SavedLevel{CornerMerge()}, .display = chainup::MakeOffscreenDisplay});
+    game.Session().Wait(1.0);
+    const game::GridNode& node = NodeAt(4, 6);
+    const PixelBox number = BoxAround(node.Position(), 0.3f, kFrameHeight);
+    const int atRest = WhiteIn(Picture(Shot(game, "rest.png")), number);
+    ASSERT_GT(atRest, 200) << "the number drawn at rest";
+    game.Tap(4, 6);
+    ASSERT_EQ(node.Tile->GetComponent<engine::Animator>()->currentState(), game::Tile::Select);
+    for (int frame = 0; frame < 40; ++frame) {
+        EXPECT_GT(WhiteIn(Picture(Shot(game, "tap.png")), number), atRest * 2 / 3) << "frame " << frame;
+        game.Session().Frames(1);
+    }
 }
 
 }  // namespace
