@@ -29,13 +29,16 @@ constexpr int kBodyOrder = 0;
 constexpr int kBurstOrder = 1;
 constexpr int kNumberOrder = 2;
 
+// A hint of motion: a few hundredths of a second behind the tile, narrower than it and faint, so
+// it fades out within a cell or two even at the end of a drop and never hides what it crosses.
 struct TrailLook {
     const char* name;
     float time;
     float width;
+    float alpha;  // at the tile, fading to nothing at the tail
 };
-constexpr TrailLook kLongTrailLook{"LongTrail", 0.35f, 0.6f};
-constexpr TrailLook kShortTrailLook{"ShortTrail", 0.15f, 0.35f};
+constexpr TrailLook kLongTrailLook{"LongTrail", 0.035f, 0.3f, 0.18f};
+constexpr TrailLook kShortTrailLook{"ShortTrail", 0.03f, 0.25f, 0.15f};
 
 // A rise and fall back over the clip: 0 at both ends, 1 in the middle.
 float Bump(float time, float duration) { return std::sin(std::numbers::pi_v<float> * std::min(time / duration, 1.0f)); }
@@ -87,7 +90,7 @@ engine::GameObject& BuildTrail(engine::GameObject& root, const TrailLook& look) 
     renderer.width = look.width;
     renderer.sortingOrder = -1;
     renderer.colorGradient =
-        engine::Gradient({{engine::Color{1, 1, 1}, 0}, {engine::Color{1, 1, 1}, 1}}, {{1, 0}, {0, 1}});
+        engine::Gradient({{engine::Color{1, 1, 1}, 0}, {engine::Color{1, 1, 1}, 1}}, {{look.alpha, 0}, {0, 1}});
     auto& sparks = trail.AddComponent<engine::ParticleSystem>();
     sparks.playOnEnable = false;
     sparks.sortingOrder = -1;

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "game/board/GridManager.h"
 #include "game/board/GridNode.h"
+#include "game/tiles/ObjectPooler.h"
 #include "game/tiles/Tile.h"
 #include "game/core/config/AssetsConfiguration.h"
 #include "game/core/config/ColorTheme.h"
@@ -153,6 +154,55 @@ TEST_F(LookTest, ATappedTileKeepsShowingItsNumber) {
         EXPECT_GT(WhiteIn(Picture(Shot(game, "tap.png")), number), atRest * 2 / 3) << "frame " << frame;
         game.Session().Frames(1);
     }
+}
+
+// New tiles drop in through the band between the board and the best score (clear of the best
+// score, which may change meanwhile), trailing behind them:
+// outside the tiles themselves, the band stays within a small difference of its still colour.
+TEST_F(LookTest, FallingTilesLeaveOnlyAFaintShortTrail) {
+    GameFixture game({.saved = SavedLevel{TwoStepChain()}, .display = chainup::MakeOffscreenDisplay});
+    game.Session().Wait(1.0);
+    float boardTop = -1e9f, boardLeft = 1e9f, boardRight = -1e9f;
+    for (const game::GridNode* node : game::GridManager::instance()->Nodes) {
+        boardTop = std::max(boardTop, node->Position().y + 0.5f);
+        boardLeft = std::min(boardLeft, node->Position().x - 0.5f);
+        boardRight = std::max(boardRight, node->Position().x + 0.5f);
+    }
+    const engine::Camera& camera = *engine::Camera::main();
+    const engine::Vector3 low = camera.WorldToScreenPoint({boardLeft, boardTop + 0.02f, 0});
+    const engine::Vector3 high = camera.WorldToScreenPoint({boardRight, boardTop + 0.22f, 0});
+    const PixelBox band{static_cast<int>(low.x), kFrameHeight - static_cast<int>(high.y), static_cast<int>(high.x),
+                        kFrameHeight - static_cast<int>(low.y)};
+    const Picture still(Shot(game, "still.png"));
+    ASSERT_TRUE(still.loaded());
+    game.Tap(1, 0);
+    constexpr int kMaxDifference = 40;  // of 255, in any channel
+    int bandPixelsSeen = 0;
+    for (int frame = 0; frame < 260; ++frame) {
+        game.Session().Frames(1);
+        std::vector<PixelBox> tiles;
+        bool dropping = false;
+        for (const game::Tile* tile : game::ObjectPooler::instance()->GetActiveTiles()) {
+            tiles.push_back(BoxAround(tile->transform().position(), 0.47f, kFrameHeight));
+            dropping = dropping || tile->longTrail->activeSelf();
+        }
+        if (!dropping) continue;
+        Picture picture(Shot(game, "falling.png"));
+        int faults = 0;
+        for (int y = band.top; y < band.bottom; ++y)
+            for (int x = band.left; x < band.right; ++x) {
+                if (std::any_of(tiles.begin(), tiles.end(), [&](const PixelBox& t) { return t.Contains(x, y); }))
+                    continue;
+                ++bandPixelsSeen;
+                const Rgb a = picture.At(x, y), b = still.At(x, y);
+                faults += std::abs(a.r - b.r) > kMaxDifference || std::abs(a.g - b.g) > kMaxDifference ||
+                                  std::abs(a.b - b.b) > kMaxDifference
+                              ? 1
+                              : 0;
+            }
+        EXPECT_EQ(faults, 0) << "frame " << frame;
+    }
+    EXPECT_GT(bandPixelsSeen, 0);
 }
 
 }  // namespace
