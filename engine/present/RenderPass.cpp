@@ -106,7 +106,8 @@ void RenderPass::CollectWorld(const GameObject& object, const Camera& camera, co
     if (!object.IsAlive() || !object.activeSelf() || object.GetComponent<Canvas>()) return;
     Place ownGroup{};
     if (const SortingGroup* sorting = group ? nullptr : ActiveSortingGroup(object)) {
-        ownGroup = {sorting->sortingOrder, DepthOf(object.transform(), camera), static_cast<std::uint32_t>(items_.size())};
+        ownGroup = {sorting->sortingOrder, DepthOf(object.transform(), camera),
+                    static_cast<std::uint32_t>(items_.size())};
         group = &ownGroup;
     }
     for (const auto& owned : object.components()) {

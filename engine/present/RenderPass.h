@@ -60,7 +60,7 @@ private:
         std::uint32_t sequence;
     };
     struct Item {
-        Place outer;  // the renderer's own, or its group's
+        Place outer;     // the renderer's own, or its group's
         int innerOrder;  // the renderer's own sortingOrder inside its group; 0 outside any
         std::uint32_t sequence;
         Kind kind;

@@ -166,7 +166,7 @@ TEST_F(RenderPassTest, RenderersOutsideAGroupSortAroundItAsAWholeAndInnerGroupsJ
     GameObject& inner = scene.CreateGameObject("Inner", &root);
     inner.AddComponent<SortingGroup>().sortingOrder = 9;
     AddShape(kGreen, 3, &inner);
-    AddShape(kBlue, 1);   // over the whole group, whatever the orders inside it
+    AddShape(kBlue, 1);     // over the whole group, whatever the orders inside it
     AddShape(kYellow, -1);  // under it
     GameObject& off = scene.CreateGameObject("Disabled group");
     off.AddComponent<SortingGroup>().SetEnabled(false);
