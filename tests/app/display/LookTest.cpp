@@ -9,14 +9,17 @@
 
 #include "app/display/OffscreenDisplay.h"
 #include "engine/math/Color.h"
+#include "engine/present/RenderPass.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ShapeRenderer.h"
 #include "game/board/GridManager.h"
 #include "game/board/GridNode.h"
 #include "game/core/config/AssetsConfiguration.h"
 #include "game/core/config/ColorTheme.h"
 #include "game/tiles/ObjectPooler.h"
 #include "game/tiles/Tile.h"
+#include "tests/engine/render/FakeRenderer.h"
 #include "tests/support/Boards.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Picture.h"
@@ -203,6 +206,47 @@ TEST_F(LookTest, FallingTilesLeaveOnlyAFaintShortTrail) {
         EXPECT_EQ(faults, 0) << "frame " << frame;
     }
     EXPECT_GT(bandPixelsSeen, 0);
+}
+
+// Every state of a tile's animator, frame by frame through its clip and the selection burst: the
+// number is drawn at a readable size and full opacity, after everything of its own colour.
+TEST_F(LookTest, ATileNumberStaysReadableInEveryAnimatorState) {
+    GameFixture game({.saved = SavedLevel{Staircase()}});
+    game.Session().Wait(1.0);
+    game::Tile& tile = *NodeAt(2, 3).Tile;
+    tile.InitMaterial(8);  // a 9, the only one on the board
+    const engine::Color own = tile.Render->color();
+    testing_support::FakeRenderer renderer;
+    engine::RenderPass pass(game.Session().scene(), renderer);
+    // The number's line height, or 0 when it is missing, hidden or covered by its own colour.
+    auto readableHeight = [&] {
+        pass.Build();
+        float height = 0;
+        for (const engine::DrawCommand& command : pass.drawList().commands()) {
+            if (command.kind == engine::DrawCommand::Kind::Text && pass.drawList().TextOf(command) == "9")
+                height = command.color.a > 0.99f ? command.lineHeight : 0;
+            else if (height > 0 && command.color.r == own.r && command.color.g == own.g && command.color.b == own.b &&
+                     command.color.a > 0)
+                height = 0;
+        }
+        return height;
+    };
+    const float atRest = readableHeight();
+    ASSERT_GT(atRest, 0);
+    const struct {
+        std::string_view state;
+        void (game::Tile::*play)();
+    } states[] = {{game::Tile::Idle, &game::Tile::PlayIdle},
+                  {game::Tile::Select, &game::Tile::PlaySelect},
+                  {game::Tile::Merge, &game::Tile::PlayMerge},
+                  {game::Tile::Eliminated, &game::Tile::PlayEliminated}};
+    for (const auto& state : states) {
+        (tile.*state.play)();
+        for (int frame = 0; frame < 40; ++frame) {
+            EXPECT_GT(readableHeight(), 0.55f * atRest) << state.state << ", frame " << frame;
+            game.Session().Frames(1);
+        }
+    }
 }
 
 }  // namespace
