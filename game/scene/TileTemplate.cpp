@@ -102,6 +102,7 @@ void BuildTile(engine::GameObject& root) {
     auto& animator = root.AddComponent<engine::Animator>();
 
     engine::GameObject& body = root.CreateChild("Body");
+    // On the body, not the root: the trails stay out of the unit, under every tile.
     body.AddComponent<engine::SortingGroup>();
     auto& shape = body.AddComponent<engine::ShapeRenderer>();
     shape.shape = engine::ShapeRenderer::Shape::RoundedRect;
