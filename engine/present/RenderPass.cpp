@@ -9,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Presentation.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
@@ -26,6 +27,18 @@ namespace {
 
 constexpr Color kNoCameraColor{0, 0, 0, 1};
 constexpr float kMinLineHeight = 1;  // pixels; smaller text is not drawn
+
+// How far in front of the camera the object stands; NaN counts as the camera's plane, so the
+// sort's order stays strict.
+float DepthOf(const Transform& transform, const Camera& camera) {
+    const float depth = camera.WorldToScreenPoint(transform.position()).z;
+    return std::isnan(depth) ? 0 : depth;
+}
+
+const SortingGroup* ActiveSortingGroup(const GameObject& object) {
+    const auto* group = object.GetComponent<SortingGroup>();
+    return group && group->IsAlive() && group->enabled() ? group : nullptr;
+}
 
 Color Faded(Color color, float alpha) { return color.WithAlpha(color.a * alpha); }
 
@@ -95,13 +108,21 @@ void RenderPass::Build() {
     DrawCanvases();
 }
 
-void RenderPass::CollectWorld(const GameObject& object) {
+void RenderPass::CollectWorld(const GameObject& object, const Camera& camera, const Place* group) {
     if (!object.IsAlive() || !object.activeSelf() || object.GetComponent<Canvas>()) return;
+    Place ownGroup{};
+    if (const SortingGroup* sorting = group ? nullptr : ActiveSortingGroup(object)) {
+        ownGroup = {sorting->sortingOrder, DepthOf(object.transform(), camera),
+                    static_cast<std::uint32_t>(items_.size())};
+        group = &ownGroup;
+    }
     for (const auto& owned : object.components()) {
         const Component* c = owned.get();
         if (!c->IsAlive() || !c->enabled()) continue;
         auto add = [&](Kind kind, int order) {
-            items_.push_back({order, static_cast<std::uint32_t>(items_.size()), kind, c});
+            const auto sequence = static_cast<std::uint32_t>(items_.size());
+            if (group) items_.push_back({*group, order, sequence, kind, c});
+            else items_.push_back({{order, DepthOf(c->transform(), camera), sequence}, 0, sequence, kind, c});
         };
         if (auto* shape = dynamic_cast<const ShapeRenderer*>(c)) add(Kind::Shape, shape->sortingOrder);
         else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c)) add(Kind::Sprite, sprite->sortingOrder);
@@ -111,14 +132,17 @@ void RenderPass::CollectWorld(const GameObject& object) {
         else if (auto* particles = dynamic_cast<const ParticleSystem*>(c))
             add(Kind::Particles, particles->sortingOrder);
     }
-    for (std::size_t i = 0; i < object.childCount(); ++i) CollectWorld(object.GetChild(i));
+    for (std::size_t i = 0; i < object.childCount(); ++i) CollectWorld(object.GetChild(i), camera, group);
 }
 
 void RenderPass::DrawWorld(const Camera& camera) {
     items_.clear();
-    for (const auto& root : scene_.roots()) CollectWorld(*root);
+    for (const auto& root : scene_.roots()) CollectWorld(*root, camera, nullptr);
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.sequence < b.sequence;
+        if (a.outer.sortingOrder != b.outer.sortingOrder) return a.outer.sortingOrder < b.outer.sortingOrder;
+        if (a.outer.depth != b.outer.depth) return a.outer.depth > b.outer.depth;
+        if (a.outer.sequence != b.outer.sequence) return a.outer.sequence < b.outer.sequence;
+        return a.innerOrder != b.innerOrder ? a.innerOrder < b.innerOrder : a.sequence < b.sequence;
     });
     pixelsPerUnit_ =
         Vector2::Distance(Vector2(camera.WorldToScreenPoint({1, 0, 0})), Vector2(camera.WorldToScreenPoint({0, 0, 0})));

@@ -1,7 +1,8 @@
 #pragma once
 // Draws a scene each frame, installed as its render hook: clears to the main camera's
 // background colour; draws the world renderers (shapes, sprites, texts, trails, particles) of
-// active objects through the main camera, by sortingOrder and then scene order; then lays out
+// active objects through the main camera, by sortingOrder, then farthest from the camera first,
+// then scene order, each sorting group as one renderer (engine/render/SortingGroup.h); then lays out
 // and draws the screen-space canvases, lowest sort order first. Objects under a canvas are
 // interface, never world. Texts stay upright whatever their objects' rotation. Rounded
 // rectangles, circles and sprites that stand upright go into the draw list as commands of their
@@ -52,14 +53,22 @@ public:
 
 private:
     enum class Kind { Shape, Sprite, Text, Trail, Particles };
-    struct Item {
+    // Where a renderer, or the sorting group it belongs to, stands among the world's renderers.
+    struct Place {
         int sortingOrder;
+        float depth;
+        std::uint32_t sequence;
+    };
+    struct Item {
+        Place outer;     // the renderer's own, or its group's
+        int innerOrder;  // the renderer's own sortingOrder inside its group; 0 outside any
         std::uint32_t sequence;
         Kind kind;
         const Component* component;
     };
 
-    void CollectWorld(const GameObject& object);
+    // `group` is the place of the sorting group the object lies in, if any.
+    void CollectWorld(const GameObject& object, const Camera& camera, const Place* group);
     void DrawWorld(const Camera& camera);
     void DrawItem(const Item& item, const Camera& camera);
     void DrawShape(const ShapeRenderer& shape, const Camera& camera);

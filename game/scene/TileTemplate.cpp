@@ -8,6 +8,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/TextLabel.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -22,13 +23,22 @@ constexpr float kBodySize = 0.9f;
 constexpr float kBodyCornerRadius = 0.18f;
 constexpr float kNumberFontSize = 0.45f;
 
+// The body draws as one unit, so a tile in front hides the number behind it; inside it the
+// selection burst lies over the body and under the number, which stays readable as it plays.
+constexpr int kBodyOrder = 0;
+constexpr int kBurstOrder = 1;
+constexpr int kNumberOrder = 2;
+
+// A hint of motion: a few hundredths of a second behind the tile, narrower than it and faint, so
+// it fades out within a cell or two even at the end of a drop and never hides what it crosses.
 struct TrailLook {
     const char* name;
     float time;
     float width;
+    float alpha;  // at the tile, fading to nothing at the tail
 };
-constexpr TrailLook kLongTrailLook{"LongTrail", 0.35f, 0.6f};
-constexpr TrailLook kShortTrailLook{"ShortTrail", 0.15f, 0.35f};
+constexpr TrailLook kLongTrailLook{"LongTrail", 0.035f, 0.3f, 0.18f};
+constexpr TrailLook kShortTrailLook{"ShortTrail", 0.03f, 0.25f, 0.15f};
 
 // A rise and fall back over the clip: 0 at both ends, 1 in the middle.
 float Bump(float time, float duration) { return std::sin(std::numbers::pi_v<float> * std::min(time / duration, 1.0f)); }
@@ -80,7 +90,7 @@ engine::GameObject& BuildTrail(engine::GameObject& root, const TrailLook& look) 
     renderer.width = look.width;
     renderer.sortingOrder = -1;
     renderer.colorGradient =
-        engine::Gradient({{engine::Color{1, 1, 1}, 0}, {engine::Color{1, 1, 1}, 1}}, {{1, 0}, {0, 1}});
+        engine::Gradient({{engine::Color{1, 1, 1}, 0}, {engine::Color{1, 1, 1}, 1}}, {{look.alpha, 0}, {0, 1}});
     auto& sparks = trail.AddComponent<engine::ParticleSystem>();
     sparks.playOnEnable = false;
     sparks.sortingOrder = -1;
@@ -92,27 +102,29 @@ void BuildTile(engine::GameObject& root) {
     auto& animator = root.AddComponent<engine::Animator>();
 
     engine::GameObject& body = root.CreateChild("Body");
+    // On the body, not the root: the trails stay out of the unit, under every tile.
+    body.AddComponent<engine::SortingGroup>();
     auto& shape = body.AddComponent<engine::ShapeRenderer>();
     shape.shape = engine::ShapeRenderer::Shape::RoundedRect;
     shape.size = {kBodySize, kBodySize};
     shape.cornerRadius = kBodyCornerRadius;
-    shape.sortingOrder = 0;
+    shape.sortingOrder = kBodyOrder;
     auto& label = body.AddComponent<engine::TextLabel>();
     label.fontSize = kNumberFontSize;
     label.color = engine::Color{1, 1, 1};
-    label.sortingOrder = 1;
+    label.sortingOrder = kNumberOrder;
 
     engine::GameObject& longTrail = BuildTrail(root, kLongTrailLook);
     longTrail.SetActive(false);
     engine::GameObject& shortTrail = BuildTrail(root, kShortTrailLook);
 
-    engine::GameObject& vfxObject = root.CreateChild("VfxSelected");
+    engine::GameObject& vfxObject = body.CreateChild("VfxSelected");
     auto& vfx = vfxObject.AddComponent<engine::ParticleSystem>();
     vfx.playOnEnable = false;
-    vfx.sortingOrder = 2;
+    vfx.sortingOrder = kBurstOrder;
     auto& vfxChild = vfxObject.CreateChild("VfxSelectedGlow").AddComponent<engine::ParticleSystem>();
     vfxChild.playOnEnable = false;
-    vfxChild.sortingOrder = 2;
+    vfxChild.sortingOrder = kBurstOrder;
     vfxChild.startSize = 0.35f;
     vfxChild.startSpeed = 1.0f;
 

@@ -1,14 +1,26 @@
 // What the player sees: offscreen frames of the real scene, saved as PNG and read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <vector>
 
 #include "app/display/OffscreenDisplay.h"
 #include "engine/math/Color.h"
+#include "engine/present/RenderPass.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ShapeRenderer.h"
+#include "game/board/GridManager.h"
+#include "game/board/GridNode.h"
 #include "game/core/config/AssetsConfiguration.h"
 #include "game/core/config/ColorTheme.h"
+#include "game/tiles/ObjectPooler.h"
+#include "game/tiles/Tile.h"
+#include "tests/engine/render/FakeRenderer.h"
+#include "tests/support/Boards.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Picture.h"
 
@@ -40,6 +52,43 @@ protected:
     }
 };
 
+// A box of the screenshot, rows from the top.
+struct PixelBox {
+    int left, top, right, bottom;
+    bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+
+bool White(Rgb p) { return p.r > 200 && p.g > 200 && p.b > 200; }
+
+// Where a world box centred on `centre`, `halfSize` units to each side, lands in the screenshot.
+PixelBox BoxAround(engine::Vector3 centre, float halfSize, int pictureHeight) {
+    const engine::Camera& camera = *engine::Camera::main();
+    const engine::Vector3 low = camera.WorldToScreenPoint(centre - engine::Vector3{halfSize, halfSize, 0});
+    const engine::Vector3 high = camera.WorldToScreenPoint(centre + engine::Vector3{halfSize, halfSize, 0});
+    return {static_cast<int>(low.x), pictureHeight - static_cast<int>(high.y), static_cast<int>(high.x),
+            pictureHeight - static_cast<int>(low.y)};
+}
+
+int WhiteIn(const Picture& picture, PixelBox box) {
+    int count = 0;
+    for (int y = std::max(0, box.top); y < std::min(picture.height(), box.bottom); ++y)
+        for (int x = std::max(0, box.left); x < std::min(picture.width(), box.right); ++x)
+            count += White(picture.At(x, y)) ? 1 : 0;
+    return count;
+}
+
+// The cell as the game's taps name it: column from the left, row from the bottom.
+game::GridNode& NodeAt(int column, int row) {
+    std::vector<game::GridNode*> nodes = game::GridManager::instance()->Nodes;
+    std::sort(nodes.begin(), nodes.end(), [](const game::GridNode* a, const game::GridNode* b) {
+        return a->Position().y != b->Position().y ? a->Position().y < b->Position().y
+                                                  : a->Position().x < b->Position().x;
+    });
+    constexpr int kColumns = 5;
+    return *nodes.at(row * kColumns + column);
+}
+
+constexpr int kFrameHeight = 1920;
 constexpr int kTileBody = 100 * 100;  // a tile is about 170 pixels wide at 1080 x 1920
 
 TEST_F(LookTest, TheFirstTutorialBoardShowsItsTiles) {
@@ -63,6 +112,141 @@ TEST_F(LookTest, AGameBoardShowsTheColoursOfItsNumbers) {
     std::set<int> numbers;
     for (const auto& row : game.CurrentBoard()) numbers.insert(row.begin(), row.end());
     for (int number : numbers) EXPECT_GT(PixelsOfNumber(picture, number), kTileBody) << "number " << number;
+}
+
+// The three 2s of the bottom row fly into the middle one, passing behind it: over the middle
+// tile's body, nothing white shows but its own number, in the box the number takes at rest.
+TEST_F(LookTest, ATileInFrontHidesTheNumbersOfTheTilesBehindIt) {
+    GameFixture game({.saved = SavedLevel{TwoStepChain()}, .display = chainup::MakeOffscreenDisplay});
+    game.Session().Wait(1.0);
+    game.Tap(1, 0);  // the 1 rises to a 2 beside two 2s
+    const game::Tile* receiving = NodeAt(1, 0).Tile;
+    ASSERT_NE(receiving, nullptr);
+    int overlapping = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        game.Session().Frames(1);
+        if (receiving->GetComponent<engine::Animator>()->currentState() != game::Tile::Eliminated) continue;
+        const engine::Transform& body = receiving->gameObject().GetChild(0).transform();
+        const float scale = body.lossyScale().y;
+        const PixelBox front = BoxAround(body.position(), 0.42f * scale, kFrameHeight);
+        const PixelBox ownNumber = BoxAround(body.position(), 0.2f * scale, kFrameHeight);
+        Picture picture(Shot(game, "flight.png"));
+        ASSERT_TRUE(picture.loaded());
+        int stray = 0;
+        for (int y = front.top; y < front.bottom; ++y)
+            for (int x = front.left; x < front.right; ++x)
+                stray += !ownNumber.Contains(x, y) && White(picture.At(x, y)) ? 1 : 0;
+        EXPECT_EQ(stray, 0) << "frame " << frame;
+        ++overlapping;
+    }
+    EXPECT_GT(overlapping, 5) << "the flight was seen";
+}
+
+// A tap that merges nothing plays the tile's Select state: its number stays as readable as at rest
+// through the pop and the burst.
+TEST_F(LookTest, ATappedTileKeepsShowingItsNumber) {
+    GameFixture game({.saved = SavedLevel{CornerMerge()}, .display = chainup::MakeOffscreenDisplay});
+    game.Session().Wait(1.0);
+    const game::GridNode& node = NodeAt(4, 6);
+    const PixelBox number = BoxAround(node.Position(), 0.3f, kFrameHeight);
+    const int atRest = WhiteIn(Picture(Shot(game, "rest.png")), number);
+    ASSERT_GT(atRest, 200) << "the number drawn at rest";
+    game.Tap(4, 6);
+    ASSERT_EQ(node.Tile->GetComponent<engine::Animator>()->currentState(), game::Tile::Select);
+    for (int frame = 0; frame < 40; ++frame) {
+        EXPECT_GT(WhiteIn(Picture(Shot(game, "tap.png")), number), atRest * 2 / 3) << "frame " << frame;
+        game.Session().Frames(1);
+    }
+}
+
+// New tiles drop in through the band between the board and the best score (clear of the best
+// score, which may change meanwhile), trailing behind them:
+// outside the tiles themselves, the band stays within a small difference of its still colour.
+TEST_F(LookTest, FallingTilesLeaveOnlyAFaintShortTrail) {
+    GameFixture game({.saved = SavedLevel{TwoStepChain()}, .display = chainup::MakeOffscreenDisplay});
+    game.Session().Wait(1.0);
+    float boardTop = -1e9f, boardLeft = 1e9f, boardRight = -1e9f;
+    for (const game::GridNode* node : game::GridManager::instance()->Nodes) {
+        boardTop = std::max(boardTop, node->Position().y + 0.5f);
+        boardLeft = std::min(boardLeft, node->Position().x - 0.5f);
+        boardRight = std::max(boardRight, node->Position().x + 0.5f);
+    }
+    const engine::Camera& camera = *engine::Camera::main();
+    const engine::Vector3 low = camera.WorldToScreenPoint({boardLeft, boardTop + 0.02f, 0});
+    const engine::Vector3 high = camera.WorldToScreenPoint({boardRight, boardTop + 0.22f, 0});
+    const PixelBox band{static_cast<int>(low.x), kFrameHeight - static_cast<int>(high.y), static_cast<int>(high.x),
+                        kFrameHeight - static_cast<int>(low.y)};
+    const Picture still(Shot(game, "still.png"));
+    ASSERT_TRUE(still.loaded());
+    game.Tap(1, 0);
+    constexpr int kMaxDifference = 40;  // of 255, in any channel
+    int bandPixelsSeen = 0;
+    for (int frame = 0; frame < 260; ++frame) {
+        game.Session().Frames(1);
+        std::vector<PixelBox> tiles;
+        bool dropping = false;
+        for (const game::Tile* tile : game::ObjectPooler::instance()->GetActiveTiles()) {
+            tiles.push_back(BoxAround(tile->transform().position(), 0.47f, kFrameHeight));
+            dropping = dropping || tile->longTrail->activeSelf();
+        }
+        if (!dropping) continue;
+        Picture picture(Shot(game, "falling.png"));
+        int faults = 0;
+        for (int y = band.top; y < band.bottom; ++y)
+            for (int x = band.left; x < band.right; ++x) {
+                if (std::any_of(tiles.begin(), tiles.end(), [&](const PixelBox& t) { return t.Contains(x, y); }))
+                    continue;
+                ++bandPixelsSeen;
+                const Rgb a = picture.At(x, y), b = still.At(x, y);
+                faults += std::abs(a.r - b.r) > kMaxDifference || std::abs(a.g - b.g) > kMaxDifference ||
+                                  std::abs(a.b - b.b) > kMaxDifference
+                              ? 1
+                              : 0;
+            }
+        EXPECT_EQ(faults, 0) << "frame " << frame;
+    }
+    EXPECT_GT(bandPixelsSeen, 0);
+}
+
+// Every state of a tile's animator, frame by frame through its clip and the selection burst: the
+// number is drawn at a readable size and full opacity, after everything of its own colour.
+TEST_F(LookTest, ATileNumberStaysReadableInEveryAnimatorState) {
+    GameFixture game({.saved = SavedLevel{Staircase()}});
+    game.Session().Wait(1.0);
+    game::Tile& tile = *NodeAt(2, 3).Tile;
+    tile.InitMaterial(8);  // a 9, the only one on the board
+    const engine::Color own = tile.Render->color();
+    testing_support::FakeRenderer renderer;
+    engine::RenderPass pass(game.Session().scene(), renderer);
+    // The number's line height, or 0 when it is missing, hidden or covered by its own colour.
+    auto readableHeight = [&] {
+        pass.Build();
+        float height = 0;
+        for (const engine::DrawCommand& command : pass.drawList().commands()) {
+            if (command.kind == engine::DrawCommand::Kind::Text && pass.drawList().TextOf(command) == "9")
+                height = command.color.a > 0.99f ? command.lineHeight : 0;
+            else if (height > 0 && command.color.r == own.r && command.color.g == own.g && command.color.b == own.b &&
+                     command.color.a > 0)
+                height = 0;
+        }
+        return height;
+    };
+    const float atRest = readableHeight();
+    ASSERT_GT(atRest, 0);
+    const struct {
+        std::string_view state;
+        void (game::Tile::*play)();
+    } states[] = {{game::Tile::Idle, &game::Tile::PlayIdle},
+                  {game::Tile::Select, &game::Tile::PlaySelect},
+                  {game::Tile::Merge, &game::Tile::PlayMerge},
+                  {game::Tile::Eliminated, &game::Tile::PlayEliminated}};
+    for (const auto& state : states) {
+        (tile.*state.play)();
+        for (int frame = 0; frame < 40; ++frame) {
+            EXPECT_GT(readableHeight(), 0.55f * atRest) << state.state << ", frame " << frame;
+            game.Session().Frames(1);
+        }
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/base/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
@@ -105,6 +106,73 @@ TEST_F(RenderPassTest, DrawsWorldRenderersBySortingOrderThenSceneOrder) {
     AddShape(kYellow, 0);
     pass.Build();
     ExpectColours(DrawnColours(pass.drawList()), {kGreen, kYellow, kBlue, kRed});
+}
+
+TEST_F(RenderPassTest, FartherRenderersOfOneSortingOrderAreDrawnFirst) {
+    AddShape(kRed, 0).transform().SetPosition({0, 0, 0});
+    AddShape(kGreen, 0).transform().SetPosition({0, 0, 1});
+    AddShape(kBlue, 1).transform().SetPosition({0, 0, 5});
+    AddShape(kYellow, 0).transform().SetPosition({0, 0, 0});
+    pass.Build();
+    ExpectColours(DrawnColours(pass.drawList()), {kGreen, kRed, kYellow, kBlue});
+}
+
+// Two tiles, each a body (sortingOrder 0) and a number (sortingOrder 1).
+struct GroupCase {
+    const char* name;
+    bool grouped;
+    float secondDepth;  // the first tile stands at depth 0
+    int secondGroupOrder;
+    std::vector<Color> expected;  // first tile red over green, second blue over yellow
+};
+
+TEST_F(RenderPassTest, ASortingGroupDrawsItsRenderersAsOneUnitAtItsOwnPlace) {
+    const GroupCase cases[] = {
+        {"ungrouped: every number over every body", false, 0, 0, {kGreen, kYellow, kRed, kBlue}},
+        {"grouped: each number with its own body", true, 0, 0, {kGreen, kRed, kYellow, kBlue}},
+        {"grouped, the second farther: it goes first", true, 0.5f, 0, {kYellow, kBlue, kGreen, kRed}},
+        {"grouped, the second nearer: it stays last", true, -0.5f, 0, {kGreen, kRed, kYellow, kBlue}},
+        {"grouped, the second lower in order, though nearer", true, -0.5f, -1, {kYellow, kBlue, kGreen, kRed}},
+    };
+    for (const GroupCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene local;
+        GameObject& eye = local.CreateGameObject("Camera");
+        eye.transform().SetPosition({0, 0, -10});
+        eye.AddComponent<Camera>();
+        auto tile = [&](Color body, Color number, float depth, int groupOrder) {
+            GameObject& root = local.CreateGameObject("Tile");
+            root.transform().SetPosition({0, 0, depth});
+            if (c.grouped) root.AddComponent<SortingGroup>().sortingOrder = groupOrder;
+            GameObject& bodyObject = local.CreateGameObject("Body", &root);
+            auto& bodyShape = bodyObject.AddComponent<ShapeRenderer>();
+            bodyShape.tint = body;
+            auto& numberShape = local.CreateGameObject("Number", &bodyObject).AddComponent<ShapeRenderer>();
+            numberShape.tint = number;
+            numberShape.sortingOrder = 1;
+        };
+        tile(kGreen, kRed, 0, 0);
+        tile(kYellow, kBlue, c.secondDepth, c.secondGroupOrder);
+        RenderPass localPass{local, renderer};
+        localPass.Build();
+        ExpectColours(DrawnColours(localPass.drawList()), c.expected);
+    }
+}
+
+TEST_F(RenderPassTest, RenderersOutsideAGroupSortAroundItAsAWholeAndInnerGroupsJoinTheOuter) {
+    GameObject& root = scene.CreateGameObject("Group");
+    root.AddComponent<SortingGroup>().sortingOrder = 0;
+    AddShape(kRed, 5, &root);
+    GameObject& inner = scene.CreateGameObject("Inner", &root);
+    inner.AddComponent<SortingGroup>().sortingOrder = 9;
+    AddShape(kGreen, 3, &inner);
+    AddShape(kBlue, 1);     // over the whole group, whatever the orders inside it
+    AddShape(kYellow, -1);  // under it
+    GameObject& off = scene.CreateGameObject("Disabled group");
+    off.AddComponent<SortingGroup>().SetEnabled(false);
+    AddShape(kCyan, 2, &off);  // sorts by its own order
+    pass.Build();
+    ExpectColours(DrawnColours(pass.drawList()), {kYellow, kGreen, kRed, kBlue, kCyan});
 }
 
 TEST_F(RenderPassTest, SkipsInactiveObjectsAndDisabledRenderers) {
