@@ -6,6 +6,7 @@
 
 #include "engine/render/Affine2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ClipArea.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Presentation.h"
 #include "engine/render/ShapeRenderer.h"
@@ -108,8 +109,10 @@ void RenderPass::Build() {
     DrawCanvases();
 }
 
-void RenderPass::CollectWorld(const GameObject& object, const Camera& camera, const Place* group) {
+void RenderPass::CollectWorld(const GameObject& object, const Camera& camera, const Place* group,
+                              const ClipArea* clip) {
     if (!object.IsAlive() || !object.activeSelf() || object.GetComponent<Canvas>()) return;
+    if (const auto* own = object.GetComponent<ClipArea>(); own && own->IsAlive() && own->enabled()) clip = own;
     Place ownGroup{};
     if (const SortingGroup* sorting = group ? nullptr : ActiveSortingGroup(object)) {
         ownGroup = {sorting->sortingOrder, DepthOf(object.transform(), camera),
@@ -121,8 +124,8 @@ void RenderPass::CollectWorld(const GameObject& object, const Camera& camera, co
         if (!c->IsAlive() || !c->enabled()) continue;
         auto add = [&](Kind kind, int order) {
             const auto sequence = static_cast<std::uint32_t>(items_.size());
-            if (group) items_.push_back({*group, order, sequence, kind, c});
-            else items_.push_back({{order, DepthOf(c->transform(), camera), sequence}, 0, sequence, kind, c});
+            if (group) items_.push_back({*group, order, sequence, kind, c, clip});
+            else items_.push_back({{order, DepthOf(c->transform(), camera), sequence}, 0, sequence, kind, c, clip});
         };
         if (auto* shape = dynamic_cast<const ShapeRenderer*>(c)) add(Kind::Shape, shape->sortingOrder);
         else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c)) add(Kind::Sprite, sprite->sortingOrder);
@@ -132,12 +135,12 @@ void RenderPass::CollectWorld(const GameObject& object, const Camera& camera, co
         else if (auto* particles = dynamic_cast<const ParticleSystem*>(c))
             add(Kind::Particles, particles->sortingOrder);
     }
-    for (std::size_t i = 0; i < object.childCount(); ++i) CollectWorld(object.GetChild(i), camera, group);
+    for (std::size_t i = 0; i < object.childCount(); ++i) CollectWorld(object.GetChild(i), camera, group, clip);
 }
 
 void RenderPass::DrawWorld(const Camera& camera) {
     items_.clear();
-    for (const auto& root : scene_.roots()) CollectWorld(*root, camera, nullptr);
+    for (const auto& root : scene_.roots()) CollectWorld(*root, camera, nullptr, nullptr);
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.outer.sortingOrder != b.outer.sortingOrder) return a.outer.sortingOrder < b.outer.sortingOrder;
         if (a.outer.depth != b.outer.depth) return a.outer.depth > b.outer.depth;
@@ -146,7 +149,23 @@ void RenderPass::DrawWorld(const Camera& camera) {
     });
     pixelsPerUnit_ =
         Vector2::Distance(Vector2(camera.WorldToScreenPoint({1, 0, 0})), Vector2(camera.WorldToScreenPoint({0, 0, 0})));
-    for (const Item& item : items_) DrawItem(item, camera);
+    for (const Item& item : items_) {
+        if (item.clip != clip_) ClipTo(item.clip, camera);
+        DrawItem(item, camera);
+    }
+    if (clip_) ClipTo(nullptr, camera);
+}
+
+void RenderPass::ClipTo(const ClipArea* clip, const Camera& camera) {
+    clip_ = clip;
+    if (!clip) {
+        list_.Unclip();
+        return;
+    }
+    const Rect& area = clip->area;
+    const Vector3 a = camera.WorldToScreenPoint({area.xMin(), area.yMin(), 0});
+    const Vector3 b = camera.WorldToScreenPoint({area.xMax(), area.yMax(), 0});
+    list_.ClipTo({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
 }
 
 void RenderPass::DrawItem(const Item& item, const Camera& camera) {

@@ -23,6 +23,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class ClipArea;
 class Component;
 class GameObject;
 class Image;
@@ -65,10 +66,14 @@ private:
         std::uint32_t sequence;
         Kind kind;
         const Component* component;
+        const ClipArea* clip;  // the nearest clip area above it, if any
     };
 
-    // `group` is the place of the sorting group the object lies in, if any.
-    void CollectWorld(const GameObject& object, const Camera& camera, const Place* group);
+    // `group` is the place of the sorting group the object lies in, and `clip` the clip area
+    // above it, if any.
+    void CollectWorld(const GameObject& object, const Camera& camera, const Place* group, const ClipArea* clip);
+    // Switches the draw list's clip to the area's rectangle on screen, or off for none.
+    void ClipTo(const ClipArea* clip, const Camera& camera);
     void DrawWorld(const Camera& camera);
     void DrawItem(const Item& item, const Camera& camera);
     void DrawShape(const ShapeRenderer& shape, const Camera& camera);
@@ -91,6 +96,7 @@ private:
     ShapeTessellator tessellator_;
     TextLayout layout_;
     std::vector<Item> items_;
+    const ClipArea* clip_ = nullptr;  // the draw list's clip while the world is drawn
     std::vector<Canvas*> canvases_;
     std::vector<StripPoint> strip_;
     std::set<std::string, std::less<>> unknownSprites_;

@@ -42,6 +42,10 @@ void DrawList::AddRoundedRect(Rect pixels, float radius, Color color) {
     commands_.push_back({.kind = DrawCommand::Kind::RoundedRect, .color = color, .rect = pixels, .radius = r});
 }
 
+void DrawList::ClipTo(Rect pixels) { commands_.push_back({.kind = DrawCommand::Kind::Clip, .rect = pixels}); }
+
+void DrawList::Unclip() { commands_.push_back({.kind = DrawCommand::Kind::Unclip}); }
+
 void DrawList::AddSprite(Rect pixels, Rect uv, Color color) {
     if (!(pixels.width > 0 && pixels.height > 0)) return;
     commands_.push_back({.kind = DrawCommand::Kind::Sprite, .color = color, .rect = pixels, .uv = uv});

@@ -1,6 +1,7 @@
 #pragma once
 // One frame's drawing, independent of any backend: coloured (optionally atlas-textured)
-// triangles, text runs, axis-aligned rounded rectangles and upright sprites, in painter's order.
+// triangles, text runs, axis-aligned rounded rectangles and upright sprites, in painter's order,
+// optionally clipped to a rectangle.
 // Rectangles and sprites are commands of their own so a backend can draw them by copying
 // pictures instead of rasterising triangles. Pixels, origin at the bottom left. Clearing keeps
 // every buffer's capacity, so a steady frame allocates nothing.
@@ -22,14 +23,14 @@ struct DrawVertex {
 };
 
 struct DrawCommand {
-    enum class Kind { Triangles, Text, RoundedRect, Sprite };
+    enum class Kind { Triangles, Text, RoundedRect, Sprite, Clip, Unclip };
     Kind kind = Kind::Triangles;
     std::uint32_t first = 0;  // Triangles: first index; Text: first character in the text storage
     std::uint32_t count = 0;  // Triangles: index count; Text: character count
     Vector2 origin;           // Text: bottom-left corner of the run's line box
     float lineHeight = 0;     // Text: pixels
     Color color;              // Text, RoundedRect, Sprite
-    Rect rect;                // RoundedRect, Sprite: pixels
+    Rect rect;                // RoundedRect, Sprite, Clip: pixels
     float radius = 0;         // RoundedRect: corner radius in pixels, at most half the shorter side
     Rect uv;                  // Sprite: the atlas region, normalised, rows from the top
 };
@@ -52,6 +53,9 @@ public:
     void AddRoundedRect(Rect pixels, float radius, Color color);
     // The atlas region `uv` (normalised) stretched over `pixels`, upright, tinted.
     void AddSprite(Rect pixels, Rect uv, Color color);
+    // What follows draws only inside `pixels`, until Unclip() or the next ClipTo().
+    void ClipTo(Rect pixels);
+    void Unclip();
 
     const std::vector<DrawVertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }

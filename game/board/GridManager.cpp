@@ -55,7 +55,19 @@ GridNode& GridManager::CreateNode(engine::Vector3 position) {
     engine::GameObject& object = scene().Instantiate(nodeTemplate, position, GridContainer.get());
     auto* node = object.GetComponent<GridNode>();
     if (!node) throw std::logic_error("GridManager: the template \"" + nodeTemplate + "\" has no GridNode");
+    ReachTileClipTo(*node);
     return *node;
+}
+
+void GridManager::ReachTileClipTo(const GridNode& node) {
+    if (!TileClip) return;
+    constexpr float kOpen = 1000;     // the sides and the bottom stay open: tiles leave only from the top
+    constexpr float kPopRoom = 0.1f;  // a top-row tile's merge pop reaches this far past its cell
+    const float top = node.Position().y + 0.5f + kPopRoom;
+    engine::Rect& area = TileClip->area;
+    const float highest = TileClip->enabled() ? std::max(area.yMax(), top) : top;
+    area = {-kOpen, -kOpen, 2 * kOpen, highest + kOpen};
+    TileClip->SetEnabled(true);
 }
 
 void GridManager::CheckNeighbour(GridNode& node, engine::Vector3 position, int width, int height) {
@@ -77,6 +89,7 @@ GridNode* GridManager::NodeInPosition(const std::vector<GridNode*>& nodes, engin
 void GridManager::ResetGrid() {
     for (GridNode* node : Nodes) scene().Destroy(node->gameObject());
     Nodes.clear();
+    if (TileClip) TileClip->SetEnabled(false);
 }
 
 void GridManager::SlideTiles(int x, engine::Vector3 pos) { StartSequence(DelayedSlideTiles(x, pos)); }

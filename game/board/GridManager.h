@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "engine/render/ClipArea.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Sequence.h"
 #include "game/board/GridNode.h"
@@ -22,6 +23,10 @@ public:
     std::vector<GridNode*> Nodes;
     // Scene setting: parent of every cell object.
     engine::Ref<engine::GameObject> GridContainer;
+    // Scene setting: the clip of the tiles, kept to the board's top edge (with room for a tile's
+    // pop) so that new tiles appear at the edge as they drop in, never over the score above it;
+    // off while there is no board.
+    engine::Ref<engine::ClipArea> TileClip;
 
     // Builds the width × height board around the origin that holds `position`; returns the cell
     // at `position`, or none when that lies outside the board. Existing cells are reused.
@@ -53,6 +58,7 @@ private:
 
     void CheckNeighbour(GridNode& node, engine::Vector3 position, int width, int height);
     GridNode& CreateNode(engine::Vector3 position);
+    void ReachTileClipTo(const GridNode& node);
     static bool OutsideBoard(engine::Vector3 position, int width, int height);
     void RunGravityPass();
     static Fall DropTile(GridNode& cell);

@@ -1,6 +1,7 @@
 #include "game/scene/GameScene.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/ClipArea.h"
 #include "engine/scene/Scene.h"
 #include "game/board/GridManager.h"
 #include "game/flow/GameManager.h"
@@ -46,9 +47,14 @@ void BuildManagers(engine::Scene& scene) {
     scene.CreateGameObject("GameManager").AddComponent<GameManager>();
     engine::GameObject& grid = scene.CreateGameObject("Grid");
     engine::GameObject& container = grid.CreateChild("GridContainer");
-    AddConfigured<GridManager>(grid, [&](GridManager& manager) { manager.GridContainer = &container; });
-    AddConfigured<ObjectPooler>(scene.CreateGameObject("ObjectPooler"),
-                                [](ObjectPooler& pooler) { pooler.AmountToPool = kAmountToPool; });
+    engine::GameObject& pool = scene.CreateGameObject("ObjectPooler");
+    auto& tileClip = pool.AddComponent<engine::ClipArea>();
+    tileClip.SetEnabled(false);
+    AddConfigured<GridManager>(grid, [&](GridManager& manager) {
+        manager.GridContainer = &container;
+        manager.TileClip = &tileClip;
+    });
+    AddConfigured<ObjectPooler>(pool, [](ObjectPooler& pooler) { pooler.AmountToPool = kAmountToPool; });
     scene.CreateGameObject("SpawnManager").AddComponent<SpawnManager>();
     scene.CreateGameObject("MergeManager").AddComponent<MergeManager>();
     scene.CreateGameObject("TapManager").AddComponent<TapManager>();

@@ -59,6 +59,7 @@ float SdlRenderer2D::MeasureText(std::string_view text, float lineHeight) { retu
 void SdlRenderer2D::Submit(const DrawList& list) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
+    SetClip(std::nullopt);
     const SDL_Color clear = ToSdl(list.clearColor());
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
@@ -74,7 +75,27 @@ void SdlRenderer2D::Submit(const DrawList& list) {
             case DrawCommand::Kind::Text: DrawTextRun(list, command, height); break;
             case DrawCommand::Kind::RoundedRect: DrawRoundedRect(command, height); break;
             case DrawCommand::Kind::Sprite: DrawSprite(command, height); break;
+            case DrawCommand::Kind::Clip: SetClip(ClipRect(command.rect, height)); break;
+            case DrawCommand::Kind::Unclip: SetClip(std::nullopt); break;
         }
+    }
+    SetClip(std::nullopt);
+}
+
+// A clip that snaps to nothing still clips everything away, unlike no clip at all.
+SDL_Rect SdlRenderer2D::ClipRect(const Rect& pixels, int outputHeight) {
+    return Snapped(pixels, outputHeight).value_or(SDL_Rect{0, 0, 0, 0});
+}
+
+// SDL keeps the clip of the window while a cached picture is drawn into another target.
+void SdlRenderer2D::SetClip(std::optional<SDL_Rect> clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    } else if (clip->w > 0 && clip->h > 0) {
+        SDL_RenderSetClipRect(renderer_, &*clip);
+    } else {
+        const SDL_Rect outside{-2, -2, 1, 1};  // SDL reads an empty rectangle as no clip
+        SDL_RenderSetClipRect(renderer_, &outside);
     }
 }
 

@@ -7,6 +7,7 @@
 // bottom-left origin to SDL's top-left. Vertex and index buffers are reused frame to frame.
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ private:
     void DrawTextRun(const DrawList& list, const DrawCommand& command, int outputHeight);
     void DrawRoundedRect(const DrawCommand& command, int outputHeight);
     void DrawSprite(const DrawCommand& command, int outputHeight);
+    static SDL_Rect ClipRect(const Rect& pixels, int outputHeight);
+    void SetClip(std::optional<SDL_Rect> clip);
 
     SDL_Renderer* renderer_;
     SDL_Texture* atlas_ = nullptr;

@@ -208,6 +208,44 @@ TEST_F(LookTest, FallingTilesLeaveOnlyAFaintShortTrail) {
     EXPECT_GT(bandPixelsSeen, 0);
 }
 
+// Tiles dropping in from above the board appear at its top edge: nothing of their colours shows
+// above it, where the score and the best score are.
+TEST_F(LookTest, TilesDroppingInNeverShowAboveTheBoard) {
+    GameFixture game({.saved = SavedLevel{TwoStepChain()}, .display = chainup::MakeOffscreenDisplay});
+    game.Session().Wait(1.0);
+    float boardTop = -1e9f;
+    for (const game::GridNode* node : game::GridManager::instance()->Nodes)
+        boardTop = std::max(boardTop, node->Position().y + 0.5f);
+    constexpr float kPopRoom = 0.1f;  // a top-row tile's merge pop reaches past its cell
+    const int aboveBoard =
+        kFrameHeight - static_cast<int>(engine::Camera::main()->WorldToScreenPoint({0, boardTop + kPopRoom, 0}).y) - 1;
+    const auto& palette = game::AssetsConfiguration::instance()->ColorTheme->TileMaterials;
+    auto tileColoured = [&palette](Rgb p) {
+        return std::any_of(palette.begin(), palette.end(), [p](const auto& material) {
+            const engine::Color c = material->color;
+            return p.r == c.R8() && p.g == c.G8() && p.b == c.B8();
+        });
+    };
+    const Picture still(Shot(game, "still.png"));
+    ASSERT_TRUE(still.loaded());
+    game.Tap(1, 0);
+    int droppingFrames = 0;
+    for (int frame = 0; frame < 260; ++frame) {
+        game.Session().Frames(1);
+        const auto tiles = game::ObjectPooler::instance()->GetActiveTiles();
+        if (std::none_of(tiles.begin(), tiles.end(), [](const game::Tile* t) { return t->longTrail->activeSelf(); }))
+            continue;
+        ++droppingFrames;
+        const Picture picture(Shot(game, "dropping.png"));
+        int shown = 0;
+        for (int y = 0; y < aboveBoard; ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                shown += tileColoured(picture.At(x, y)) && !tileColoured(still.At(x, y)) ? 1 : 0;
+        EXPECT_EQ(shown, 0) << "frame " << frame;
+    }
+    EXPECT_GT(droppingFrames, 0);
+}
+
 // Every state of a tile's animator, frame by frame through its clip and the selection burst: the
 // number is drawn at a readable size and full opacity, after everything of its own colour.
 TEST_F(LookTest, ATileNumberStaysReadableInEveryAnimatorState) {

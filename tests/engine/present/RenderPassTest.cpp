@@ -6,6 +6,7 @@
 
 #include "engine/base/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ClipArea.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteAtlas.h"
@@ -229,6 +230,36 @@ TEST_F(RenderPassTest, AnUprightRoundedRectIsOneCommandAtItsPixelRect) {
     EXPECT_EQ(commands[0].rect, (Rect{540 + 192 - 192, 960 - 192, 384, 384}));
     EXPECT_FLOAT_EQ(commands[0].radius, 0.15f * 384);
     EXPECT_TRUE(pass.drawList().vertices().empty());
+}
+
+// The kinds of the commands in order, with each clip's rectangle.
+std::vector<std::pair<DrawCommand::Kind, Rect>> KindsAndClips(const DrawList& list) {
+    std::vector<std::pair<DrawCommand::Kind, Rect>> out;
+    for (const DrawCommand& c : list.commands())
+        out.emplace_back(c.kind, c.kind == DrawCommand::Kind::Clip ? c.rect : Rect{});
+    return out;
+}
+
+TEST_F(RenderPassTest, RenderersUnderAClipAreaAreClippedToItOnScreenAndNothingElseIs) {
+    using K = DrawCommand::Kind;
+    GameObject& board = scene.CreateGameObject("Board");
+    board.AddComponent<ClipArea>().area = {-1, -2, 2, 3};  // world units: 192 pixels each
+    AddShape(kRed, 0, &board);
+    GameObject& inner = scene.CreateGameObject("Inner", &board);
+    AddShape(kGreen, 1, &inner);
+    AddShape(kBlue, 2);
+    AddShape(kYellow, 3, &board);
+    pass.Build();
+    const Rect onScreen{540 - 192, 960 - 2 * 192, 2 * 192, 3 * 192};
+    const std::vector<std::pair<K, Rect>> expected = {
+        {K::Clip, onScreen},  {K::RoundedRect, {}}, {K::RoundedRect, {}}, {K::Unclip, {}},  // red, green
+        {K::RoundedRect, {}},                                                               // blue
+        {K::Clip, onScreen},  {K::RoundedRect, {}}, {K::Unclip, {}}};                       // yellow
+    EXPECT_EQ(KindsAndClips(pass.drawList()), expected);
+
+    board.GetComponent<ClipArea>()->SetEnabled(false);
+    pass.Build();
+    for (const auto& [kind, rect] : KindsAndClips(pass.drawList())) EXPECT_EQ(kind, K::RoundedRect);
 }
 
 // Turned, sheared out of round or cornered beyond what a backend keeps pictures of: triangles.

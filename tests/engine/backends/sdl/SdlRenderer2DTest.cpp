@@ -65,6 +65,45 @@ bool Inside(int x, int y, int left, int top, int right, int bottom, float radius
     return inBox && std::hypot(px - cx, py - cy) < radius - margin;
 }
 
+// Every kind of drawing keeps inside the clip, an empty clip hides everything, and the clip ends
+// where the list says (and with the frame).
+TEST_F(SdlRenderer2DTest, DrawingStaysInsideTheClipUntilItIsLifted) {
+    const Rect clip{0, 0, 120, 240};  // the left half
+    const Rect everywhere{0, 0, kSide, kSide};
+    auto covered = [&](int fromX, int toX) {
+        int count = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = fromX; x < toX; ++x) count += Same(At(x, y), kPaletteBytes) ? 1 : 0;
+        return count;
+    };
+    list.ClipTo(clip);
+    list.AddRoundedRect(everywhere, 0, kPalette);
+    const Vector2 white = SpriteAtlas::Default().whiteUV();
+    const auto a = list.AddVertex({0, 0}, kPalette, white), b = list.AddVertex({240, 0}, kPalette, white),
+               c = list.AddVertex({240, 240}, kPalette, white);
+    list.AddTriangle(a, b, c);
+    Draw();
+    EXPECT_EQ(covered(0, 120), 120 * kSide);
+    EXPECT_EQ(covered(120, kSide), 0);
+
+    list.Clear();
+    list.ClipTo({50, 50, 0, 0});
+    list.AddRoundedRect(everywhere, 0, kPalette);
+    list.Unclip();
+    list.AddRoundedRect({200, 0, 40, 240}, 0, kPalette);
+    Draw();
+    EXPECT_EQ(covered(0, 200), 0);
+    EXPECT_EQ(covered(200, kSide), 40 * kSide);
+
+    list.Clear();
+    list.ClipTo(clip);
+    Draw();  // a frame that ends clipped
+    list.Clear();
+    list.AddRoundedRect(everywhere, 0, kPalette);
+    Draw();
+    EXPECT_EQ(covered(0, kSide), kSide * kSide);
+}
+
 TEST_F(SdlRenderer2DTest, ARoundedRectIsThePaletteColourInsideWithRoundCornersAndTheRightArea) {
     // 100 x 60 pixels, its top at row kSide - 30 - 60 = 150.
     list.AddRoundedRect({20, 30, 100, 60}, 15, kPalette);
