@@ -212,7 +212,8 @@ std::variant<PlayerProgress, std::string> ParseContent(std::string_view content)
 void KeepCorruptFile(const std::string& reason) {
     const std::string path = PlayerProgressHelper::SaveFilePath();
     try {
-        const std::string keptAs = engine::FileStore::KeepAside(path, path + ".corrupt", kMaxKeptCorruptFiles);
+        const std::string keptAs =
+            engine::PersistentData::Store().KeepAside(path, path + ".corrupt", kMaxKeptCorruptFiles);
         Log::Warning("The save file " + path + " holds no progress record (" + reason + "): kept it as " + keptAs +
                      " and started a new record");
     } catch (const std::filesystem::filesystem_error& error) {
@@ -230,7 +231,7 @@ std::string ReadFailure(const std::error_code& code) {
 // it is moved aside first.
 std::optional<std::string> ReadContent() {
     try {
-        return engine::FileStore::ReadAtMost(PlayerProgressHelper::SaveFilePath(), kMaxSaveFileBytes);
+        return engine::PersistentData::Store().ReadAtMost(PlayerProgressHelper::SaveFilePath(), kMaxSaveFileBytes);
     } catch (const std::filesystem::filesystem_error& error) {
         const std::error_code code = error.code();
         const bool missing = code == std::errc::no_such_file_or_directory || code == std::errc::not_a_directory;
@@ -257,7 +258,8 @@ std::optional<PlayerProgress> ReadSavedProgress() {
 // A write killed midway leaves its temporary file beside the save.
 void RemoveTemporariesOfKilledWrites() {
     try {
-        for (const std::string& removed : engine::FileStore::RemoveTemporaries(PlayerProgressHelper::SaveFilePath())) {
+        for (const std::string& removed :
+             engine::PersistentData::Store().RemoveTemporaries(PlayerProgressHelper::SaveFilePath())) {
             Log::Info("Removed " + removed + ", left by a save that was cut short");
         }
     } catch (const std::filesystem::filesystem_error& error) {
@@ -281,7 +283,8 @@ bool PlayerProgressHelper::SavePlayerProgress(const PlayerProgress* progress,
     if (progress == nullptr) return true;
     const std::string path = SaveFilePath();
     try {
-        engine::FileStore::WriteAtomic(path, Encryptor::EncryptBase64(ToJson(*progress).dump()), durability);
+        engine::PersistentData::Store().WriteAtomic(path, Encryptor::EncryptBase64(ToJson(*progress).dump()),
+                                                    durability);
         return true;
     } catch (const std::filesystem::filesystem_error& error) {
         Log::Error("Cannot write the save file " + path + ": " + error.code().message());
