@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextLabel.h"
+#include "engine/storage/PersistentData.h"
 #include "game/board/GridManager.h"
 #include "game/board/GridNode.h"
 #include "game/flow/GameManager.h"
@@ -49,7 +50,9 @@ int IndexOf(const std::vector<int>& keys, int key) {
 
 }  // namespace
 
-GameSession::GameSession(const SessionDisplayMaker& display) : scene_(std::make_unique<engine::Scene>()) {
+GameSession::GameSession(const SessionDisplayMaker& display, SaveKeeping saves)
+    : scene_(std::make_unique<engine::Scene>()) {
+    if (saves == SaveKeeping::InMemory) engine::PersistentData::KeepInMemory();
     engine::Input::Reset();
     if (display) {
         display_ = display(*scene_);

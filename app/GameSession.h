@@ -22,13 +22,18 @@ struct SessionError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The player's game saves on the disk. A run that plays many games keeps its saves in memory:
+// the same save code and bytes, but no disk write per turn. They stay there for later sessions
+// of the same run, as a folder would, until the data folder is pointed anywhere again.
+enum class SaveKeeping { OnDisk, InMemory };
+
 class GameSession {
 public:
     static constexpr double kSettleLimit = 120.0;  // seconds of game time
 
     // Builds the scene and runs its first frame (the game's start-up), drawn on the display the
     // maker makes; with no maker nothing is drawn.
-    explicit GameSession(const SessionDisplayMaker& display = {});
+    explicit GameSession(const SessionDisplayMaker& display = {}, SaveKeeping saves = SaveKeeping::OnDisk);
     ~GameSession();
 
     engine::Scene& scene() { return *scene_; }

@@ -1,6 +1,7 @@
 // How many taps per second the headless runner simulates in its jump-to-next-wake-up mode:
 // random legal taps (a tile, not the highest number) on a fresh game, each followed by a settle,
-// restarting after every loss.
+// restarting after every loss. Measured with the saves on the disk, as the player's game keeps
+// them, and in memory, as a simulator playing many games would.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,8 +29,8 @@ std::vector<std::pair<int, int>> LegalCells(const chainup::Board& board) {
     return cells;
 }
 
-void BM_HeadlessTapAndSettle(benchmark::State& state) {
-    testing_support::GameFixture game({.seed = 2024, .tutorialDone = true});
+void BM_HeadlessTapAndSettle(benchmark::State& state, chainup::SaveKeeping saves) {
+    testing_support::GameFixture game({.seed = 2024, .tutorialDone = true, .saves = saves});
     chainup::GameSession& session = game.Session();
     for (auto _ : state) {
         const auto cells = LegalCells(session.CurrentBoard());
@@ -48,6 +49,11 @@ void BM_HeadlessTapAndSettle(benchmark::State& state) {
     state.counters["taps_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_HeadlessTapAndSettle)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_HeadlessTapAndSettle, on_disk, chainup::SaveKeeping::OnDisk)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_HeadlessTapAndSettle, in_memory, chainup::SaveKeeping::InMemory)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
 
 }  // namespace

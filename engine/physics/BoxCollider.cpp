@@ -4,9 +4,17 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/physics/ColliderRegistry.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
+
+// However a collider goes, it never stays listed.
+BoxCollider::~BoxCollider() { ColliderRegistry::Remove(*this); }
+
+void BoxCollider::OnEnable() { ColliderRegistry::Add(*this); }
+
+void BoxCollider::OnDisable() { ColliderRegistry::Remove(*this); }
 
 std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
     const Vector3 scale = transform().lossyScale();

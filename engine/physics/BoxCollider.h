@@ -1,6 +1,6 @@
 #pragma once
 // An axis-aligned box, in the local space of its object (scaled by the object's world scale,
-// rotation ignored), that raycasts can hit.
+// rotation ignored), that raycasts can hit while it is active and enabled.
 #include <optional>
 
 #include "engine/math/Vector3.h"
@@ -16,6 +16,12 @@ public:
 
     // Distance along the ray to the box's surface, if the ray meets it (from outside or inside).
     std::optional<float> Intersect(const Ray& ray) const;
+
+    ~BoxCollider() override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

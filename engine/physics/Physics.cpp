@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/ColliderRegistry.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -8,8 +9,8 @@ namespace engine {
 RaycastHit Physics::Raycast(const Scene& scene, const Ray& ray) {
     RaycastHit best;
     bool found = false;
-    for (BoxCollider* collider : scene.FindObjectsOfType<BoxCollider>()) {
-        if (!collider->isActiveAndEnabled()) continue;
+    for (BoxCollider* collider : ColliderRegistry::Enabled()) {
+        if (&collider->scene() != &scene || !collider->isActiveAndEnabled()) continue;
         const auto distance = collider->Intersect(ray);
         if (!distance || (found && *distance >= best.distance)) continue;
         found = true;

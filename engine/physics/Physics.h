@@ -9,7 +9,8 @@ class Scene;
 
 class Physics {
 public:
-    // The nearest hit along the ray, of unlimited length; an empty hit when nothing is hit.
+    // The nearest hit along the ray, of unlimited length; an empty hit when nothing is hit. Of
+    // colliders hit at the same distance, the one enabled first.
     static RaycastHit Raycast(const Scene& scene, const Ray& ray);
 };
 

@@ -61,6 +61,7 @@ void Component::RunDestroy() {
     if (awoken_) OnDestroy();
     scene().RemoveUpdater(*this);  // a dead component is never visited, however it got here
     MarkDestroyed();
+    gameObject_->ForgetFoundComponents();
 }
 
 }  // namespace engine

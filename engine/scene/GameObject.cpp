@@ -66,6 +66,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
+    ForgetFoundComponents();
     scene_->HierarchyChanged();
     if (live_ && activeInHierarchy()) {
         added.RunAwake();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -72,6 +73,16 @@ private:
     void RunDestroyTree();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+    template <class T>
+    T* FindComponent() const;
+    void ForgetFoundComponents() { found_.clear(); }
+
+    // GetComponent's answers by the type asked for (nullptr included), so that a type is searched
+    // for with dynamic_cast once per change to the components, not on every call.
+    struct FoundComponent {
+        const std::type_info* type;
+        void* component;
+    };
 
     Scene* scene_;
     std::string name_;
@@ -79,6 +90,7 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<FoundComponent> found_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;  // active itself and every ancestor, not destroyed
     bool live_ = false;
@@ -105,6 +117,16 @@ T& GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (const FoundComponent& found : found_)
+        if (found.type == type) return static_cast<T*>(found.component);
+    T* component = FindComponent<T>();
+    found_.push_back({type, component});
+    return component;
+}
+
+template <class T>
+T* GameObject::FindComponent() const {
     for (const auto& component : components_)
         if (component->IsAlive())
             if (auto* typed = dynamic_cast<T*>(component.get())) return typed;

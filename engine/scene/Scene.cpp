@@ -104,24 +104,22 @@ void Scene::RegisterAwoken(Component& component) {
     components_.emplace_back(&component);
 }
 
-bool Scene::AwokeBefore(const Component* component, unsigned long long order) { return component->awakeOrder_ < order; }
-
-std::vector<Component*>::iterator Scene::FindUpdater(Component& component) {
+std::vector<Scene::Updater>::iterator Scene::FindUpdater(const Component& component) {
     auto at = std::lower_bound(updaters_.begin(), updaters_.end(), component.awakeOrder_, AwokeBefore);
-    while (at != updaters_.end() && (*at)->awakeOrder_ == component.awakeOrder_ && *at != &component) ++at;
+    while (at != updaters_.end() && at->awakeOrder == component.awakeOrder_ && at->component != &component) ++at;
     return at;
 }
 
 void Scene::AddUpdater(Component& component) {
     if (component.listedForUpdate_) return;
-    updaters_.insert(FindUpdater(component), &component);
+    updaters_.insert(FindUpdater(component), Updater{component.awakeOrder_, &component});
     component.listedForUpdate_ = true;
     ++updatersChanges_;
 }
 
 void Scene::RemoveUpdater(Component& component) {
     if (!component.listedForUpdate_) return;
-    if (auto at = FindUpdater(component); at != updaters_.end() && *at == &component) updaters_.erase(at);
+    if (auto at = FindUpdater(component); at != updaters_.end() && at->component == &component) updaters_.erase(at);
     component.listedForUpdate_ = false;
     ++updatersChanges_;
 }
@@ -140,7 +138,7 @@ void Scene::RunUpdates() {
                 std::lower_bound(updaters_.begin(), updaters_.end(), nextOrder, AwokeBefore) - updaters_.begin());
         }
         if (index >= updaters_.size()) break;
-        Component* component = updaters_[index];
+        Component* component = updaters_[index].component;
         if (component->awakeOrder_ >= endOrder) break;
         nextOrder = component->awakeOrder_ + 1;
         ++index;

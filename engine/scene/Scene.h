@@ -89,9 +89,15 @@ private:
     // Components that are active and enabled and may have an Update, kept in wake order.
     void AddUpdater(Component& component);
     void RemoveUpdater(Component& component);
-    static bool AwokeBefore(const Component* component, unsigned long long order);
+    // The wake order is kept beside each listed component, so that finding one searches a
+    // contiguous array instead of visiting the components themselves.
+    struct Updater {
+        unsigned long long awakeOrder;
+        Component* component;
+    };
+    static bool AwokeBefore(const Updater& updater, unsigned long long order) { return updater.awakeOrder < order; }
     // Where the component stands in updaters_, or where it would be inserted.
-    std::vector<Component*>::iterator FindUpdater(Component& component);
+    std::vector<Updater>::iterator FindUpdater(const Component& component);
     void RegisterForStart(Component& component) { pendingStart_.emplace_back(&component); }
     void RegisterDestroyed(GameObject& object) { destroyed_.push_back(&object); }
     void HierarchyChanged() { hierarchyVersion_ = ++lastHierarchyVersion_; }
@@ -107,7 +113,7 @@ private:
     Templates templates_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Ref<Component>> components_;
-    std::vector<Component*> updaters_;
+    std::vector<Updater> updaters_;
     unsigned long long updatersChanges_ = 0;  // lets an update pass notice changes made during it
     unsigned long long nextAwakeOrder_ = 0;
     std::vector<Ref<Component>> pendingStart_;

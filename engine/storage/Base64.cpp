@@ -30,19 +30,20 @@ std::size_t PaddingOf(std::string_view text) {
 
 }  // namespace
 
+// Whole groups of three bytes first, written in place; then the last one or two, padded.
 std::string Base64::Encode(std::string_view bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        const std::size_t count = std::min<std::size_t>(3, bytes.size() - i);
-        std::uint32_t group = 0;
-        for (std::size_t k = 0; k < 3; ++k) {
-            const std::uint32_t byte = k < count ? static_cast<unsigned char>(bytes[i + k]) : 0;
-            group = (group << 8) | byte;
-        }
-        for (std::size_t k = 0; k < 4; ++k) {
-            out += k <= count ? kAlphabet[(group >> (18 - 6 * k)) & 0x3F] : '=';
-        }
+    std::string out((bytes.size() + 2) / 3 * 4, '=');
+    const auto byteAt = [&bytes](std::size_t i) { return std::uint32_t{static_cast<unsigned char>(bytes[i])}; };
+    const auto put = [&out](std::size_t at, std::uint32_t group, std::size_t sextets) {
+        for (std::size_t k = 0; k < sextets; ++k) out[at + k] = kAlphabet[(group >> (18 - 6 * k)) & 0x3F];
+    };
+    const std::size_t whole = bytes.size() / 3 * 3;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < whole; i += 3, at += 4)
+        put(at, byteAt(i) << 16 | byteAt(i + 1) << 8 | byteAt(i + 2), 4);
+    if (const std::size_t rest = bytes.size() - whole; rest > 0) {
+        const std::uint32_t group = byteAt(whole) << 16 | (rest == 2 ? byteAt(whole + 1) << 8 : 0);
+        put(at, group, rest + 1);
     }
     return out;
 }

@@ -2,7 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
+
+#include "engine/storage/DiskStore.h"
+#include "engine/storage/MemoryStore.h"
 
 #include "engine/storage/Log.h"
 
@@ -13,6 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::optional<std::string> path;
+DiskStore disk;
+std::unique_ptr<MemoryStore> memory;
 
 // The environment variable's value when it is set to an absolute path (the XDG rule).
 std::optional<fs::path> AbsoluteFromEnvironment(const char* name) {
@@ -45,8 +51,23 @@ const std::string& PersistentData::Path() {
 void PersistentData::SetPath(std::string folder) {
     CreateFolder(folder);
     path = std::move(folder);
+    memory.reset();
 }
 
-void PersistentData::Reset() { path.reset(); }
+void PersistentData::Reset() {
+    path.reset();
+    memory.reset();
+}
+
+DataStore& PersistentData::Store() {
+    if (memory) return *memory;
+    return disk;
+}
+
+void PersistentData::KeepInMemory() {
+    if (!memory) memory = std::make_unique<MemoryStore>();
+}
+
+bool PersistentData::InMemory() { return memory != nullptr; }
 
 }  // namespace engine

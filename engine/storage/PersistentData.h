@@ -2,7 +2,13 @@
 // The app's persistent data folder: a per-user folder that survives restarts. By default
 // $XDG_DATA_HOME/chainup, or ~/.local/share/chainup, settled at first use; a runner or a test
 // may point it elsewhere. The folder is created when it is settled or set.
+//
+// Its save files go through Store(): the disk, unless a run that wants no disk asked for them to
+// be kept in memory. Pointing the folder anywhere (SetPath, Reset) goes back to the disk, so the
+// memory never outlives the run that asked for it.
 #include <string>
+
+#include "engine/storage/DataStore.h"
 
 namespace engine {
 
@@ -16,6 +22,12 @@ public:
     static void Reset();
     // The default folder for the current environment, without creating it.
     static std::string DefaultPath();
+
+    static DataStore& Store();
+    // From now on the save files are kept in memory, starting empty; when they already are, what
+    // they hold stays.
+    static void KeepInMemory();
+    static bool InMemory();
 };
 
 }  // namespace engine

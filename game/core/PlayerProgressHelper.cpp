@@ -28,18 +28,29 @@ constexpr std::size_t kMaxSaveFileBytes = 1 << 20;
 // Unreadable save files kept beside the save, the newest always among them.
 constexpr int kMaxKeptCorruptFiles = 10;
 
-// Members in the order of the record's fields; the file keeps this order.
-OrderedJson ToJson(const GameData& data) {
-    OrderedJson tiles = OrderedJson::array();
-    for (const GameData::TileData& tile : data.Tiles) {
-        OrderedJson position{{"x", tile.Position.x}, {"y", tile.Position.y}, {"z", tile.Position.z}};
-        tiles.push_back(OrderedJson{{"Position", std::move(position)}, {"Number", tile.Number}});
+// Members in the order of the record's fields; the file keeps this order. A record is written
+// into the tree of the one saved before it, so that each settled turn reuses its few hundred
+// nodes instead of making and freeing them: a member already there keeps its place, and the
+// tree's members are the same for every record, so the text is the same as from a new tree.
+void WriteTiles(const std::vector<GameData::TileData>& tiles, OrderedJson& into) {
+    if (!into.is_array()) into = OrderedJson::array();
+    auto& array = into.get_ref<OrderedJson::array_t&>();
+    array.resize(tiles.size());
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        OrderedJson& position = array[i]["Position"];
+        position["x"] = tiles[i].Position.x;
+        position["y"] = tiles[i].Position.y;
+        position["z"] = tiles[i].Position.z;
+        array[i]["Number"] = tiles[i].Number;
     }
-    return OrderedJson{{"TapsLeft", data.TapsLeft}, {"Tiles", std::move(tiles)}};
 }
 
-OrderedJson ToJson(const PlayerProgress& progress) {
-    OrderedJson json = OrderedJson::object();
+void WriteGameData(const GameData& data, OrderedJson& into) {
+    into["TapsLeft"] = data.TapsLeft;
+    WriteTiles(data.Tiles, into["Tiles"]);
+}
+
+void WriteRecord(const PlayerProgress& progress, OrderedJson& json) {
     json["Level"] = progress.Level;
     json["globalLevelDoneCount"] = progress.globalLevelDoneCount;
     json["tutorialDone"] = progress.tutorialDone;
@@ -47,7 +58,7 @@ OrderedJson ToJson(const PlayerProgress& progress) {
     json["score"] = progress.score;
     json["bestScore"] = progress.bestScore;
     // A record without a board writes an empty one; isLevelSaved tells the two apart.
-    json["gameData"] = ToJson(progress.gameData ? *progress.gameData : GameData{});
+    WriteGameData(progress.gameData ? *progress.gameData : GameData{}, json["gameData"]);
     json["musicOn"] = progress.musicOn;
     json["sfxOn"] = progress.sfxOn;
     json["hapticOn"] = progress.hapticOn;
@@ -55,7 +66,12 @@ OrderedJson ToJson(const PlayerProgress& progress) {
     json["appQuitDateTime"] = OrderedJson::object();
     json["finishedTutorials"] = progress.finishedTutorials;
     json["isLevelSaved"] = progress.isLevelSaved;
-    return json;
+}
+
+std::string CompactJson(const PlayerProgress& progress) {
+    static OrderedJson lastSaved = OrderedJson::object();
+    WriteRecord(progress, lastSaved);
+    return lastSaved.dump();
 }
 
 // Why a text is not a record; thrown while reading one and turned into the log's reason.
@@ -212,7 +228,8 @@ std::variant<PlayerProgress, std::string> ParseContent(std::string_view content)
 void KeepCorruptFile(const std::string& reason) {
     const std::string path = PlayerProgressHelper::SaveFilePath();
     try {
-        const std::string keptAs = engine::FileStore::KeepAside(path, path + ".corrupt", kMaxKeptCorruptFiles);
+        const std::string keptAs =
+            engine::PersistentData::Store().KeepAside(path, path + ".corrupt", kMaxKeptCorruptFiles);
         Log::Warning("The save file " + path + " holds no progress record (" + reason + "): kept it as " + keptAs +
                      " and started a new record");
     } catch (const std::filesystem::filesystem_error& error) {
@@ -230,7 +247,7 @@ std::string ReadFailure(const std::error_code& code) {
 // it is moved aside first.
 std::optional<std::string> ReadContent() {
     try {
-        return engine::FileStore::ReadAtMost(PlayerProgressHelper::SaveFilePath(), kMaxSaveFileBytes);
+        return engine::PersistentData::Store().ReadAtMost(PlayerProgressHelper::SaveFilePath(), kMaxSaveFileBytes);
     } catch (const std::filesystem::filesystem_error& error) {
         const std::error_code code = error.code();
         const bool missing = code == std::errc::no_such_file_or_directory || code == std::errc::not_a_directory;
@@ -257,7 +274,8 @@ std::optional<PlayerProgress> ReadSavedProgress() {
 // A write killed midway leaves its temporary file beside the save.
 void RemoveTemporariesOfKilledWrites() {
     try {
-        for (const std::string& removed : engine::FileStore::RemoveTemporaries(PlayerProgressHelper::SaveFilePath())) {
+        for (const std::string& removed :
+             engine::PersistentData::Store().RemoveTemporaries(PlayerProgressHelper::SaveFilePath())) {
             Log::Info("Removed " + removed + ", left by a save that was cut short");
         }
     } catch (const std::filesystem::filesystem_error& error) {
@@ -281,7 +299,7 @@ bool PlayerProgressHelper::SavePlayerProgress(const PlayerProgress* progress,
     if (progress == nullptr) return true;
     const std::string path = SaveFilePath();
     try {
-        engine::FileStore::WriteAtomic(path, Encryptor::EncryptBase64(ToJson(*progress).dump()), durability);
+        engine::PersistentData::Store().WriteAtomic(path, Encryptor::EncryptBase64(CompactJson(*progress)), durability);
         return true;
     } catch (const std::filesystem::filesystem_error& error) {
         Log::Error("Cannot write the save file " + path + ": " + error.code().message());

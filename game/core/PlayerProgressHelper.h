@@ -1,6 +1,7 @@
 #pragma once
 // Reads and writes the save file: Base64 of the compact JSON of the progress record, in
-// "<persistent data folder>/zubpp". A missing or empty file gives a new record, written at once.
+// "<persistent data folder>/zubpp", kept where the folder's store keeps it (the disk, unless a
+// run asked for memory). A missing or empty file gives a new record, written at once.
 // Surrounding whitespace and a leading byte-order mark are read through; the file written has
 // neither.
 //

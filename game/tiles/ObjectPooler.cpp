@@ -32,6 +32,7 @@ engine::GameObject* ObjectPooler::GetPooledObject(engine::Vector3 pos) {
 
 std::vector<Tile*> ObjectPooler::GetActiveTiles() const {
     std::vector<Tile*> tiles;
+    tiles.reserve(pooled.size());
     for (engine::GameObject* object : pooled)
         if (object->activeInHierarchy()) tiles.push_back(object->GetComponent<Tile>());
     return tiles;

@@ -1,5 +1,6 @@
 #include "tests/support/GameFixture.h"
 
+#include "engine/storage/PersistentData.h"
 #include "game/core/GameData.h"
 #include "game/core/PlayerProgress.h"
 #include "game/core/PlayerProgressHelper.h"
@@ -31,14 +32,17 @@ void GameFixture::WriteSave(const GameFixtureOptions& options) {
     game::PlayerProgressHelper::SavePlayerProgress(&progress);
 }
 
-GameFixture::GameFixture(GameFixtureOptions options) : display(options.display), enterGameplay(options.enterGameplay) {
+GameFixture::GameFixture(GameFixtureOptions options)
+    : display(options.display), enterGameplay(options.enterGameplay), saves(options.saves) {
     ResetGame(dataFolder.Path(), options.seed);
+    // The save laid out for the game goes where the game will look for it.
+    if (saves == chainup::SaveKeeping::InMemory) engine::PersistentData::KeepInMemory();
     if (options.saved || options.tutorialDone) WriteSave(options);
     Launch();
 }
 
 void GameFixture::Launch() {
-    session = std::make_unique<chainup::GameSession>(display);
+    session = std::make_unique<chainup::GameSession>(display, saves);
     // A level load passes through PreGameplay for one frame; tests start in play.
     if (enterGameplay && game::GameManager::instance()->GameState() == game::GameState::PreGameplay) session->Frames(1);
 }

@@ -28,6 +28,7 @@ struct GameFixtureOptions {
     bool tutorialDone = false;             // with no saved level: start on a fresh board
     chainup::SessionDisplayMaker display;  // none: nothing is drawn
     bool enterGameplay = true;             // false: stop in the PreGameplay frame a level load passes through
+    chainup::SaveKeeping saves = chainup::SaveKeeping::OnDisk;
 };
 
 class GameFixture {
@@ -43,6 +44,7 @@ public:
     void Restart();
     // Ends this run as a kill would (no pause, no quit callbacks) and starts the app again.
     void Kill();
+    // Where a save on the disk goes; with saves in memory, nothing is written there.
     std::filesystem::path dataDir() const { return dataFolder.Path(); }
 
     static void WriteSave(const GameFixtureOptions& options);
@@ -53,6 +55,7 @@ private:
     TempFolder dataFolder;
     chainup::SessionDisplayMaker display;
     bool enterGameplay;
+    chainup::SaveKeeping saves;
     std::unique_ptr<chainup::GameSession> session;
 };
 

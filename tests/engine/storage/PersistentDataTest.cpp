@@ -54,4 +54,26 @@ TEST(PersistentDataTest, ASetFolderIsCreatedAndUsed) {
     PersistentData::Reset();
 }
 
+TEST(PersistentDataTest, SavesKeptInMemoryStayThereTillTheFolderIsPointedAnywhere) {
+    testing_support::TempFolder folder;
+    const std::string save = folder.File("save");
+    PersistentData::SetPath(folder.Path());
+    EXPECT_FALSE(PersistentData::InMemory());
+    PersistentData::KeepInMemory();
+    PersistentData::Store().WriteAtomic(save, "in memory", engine::FileStore::Durability::Synced);
+    PersistentData::KeepInMemory();
+    EXPECT_EQ(PersistentData::Store().ReadAtMost(save, 100), "in memory");
+    EXPECT_FALSE(std::filesystem::exists(save));
+
+    PersistentData::SetPath(folder.Path());
+    EXPECT_FALSE(PersistentData::InMemory());
+    EXPECT_THROW(PersistentData::Store().ReadAtMost(save, 100), std::filesystem::filesystem_error);
+    PersistentData::Store().WriteAtomic(save, "on disk", engine::FileStore::Durability::Synced);
+    EXPECT_EQ(folder.Read("save"), "on disk");
+
+    PersistentData::KeepInMemory();
+    PersistentData::Reset();
+    EXPECT_FALSE(PersistentData::InMemory());
+}
+
 }  // namespace

@@ -77,6 +77,33 @@ TEST_F(PlayerProgressHelperTest, ANewRecordIsWrittenByteForByte) {
     EXPECT_EQ(SavedJson(), kNewRecordJson);
 }
 
+// Saves follow one another on every settled turn: each writes its own record and nothing of the
+// one before, whether the board grew, shrank or went.
+TEST_F(PlayerProgressHelperTest, EachSaveWritesExactlyItsOwnRecordWhateverCameBefore) {
+    PlayerProgress full;
+    full.score = 9;
+    full.isLevelSaved = true;
+    full.gameData = FullBoard();
+    PlayerProgress oneTile;
+    oneTile.gameData = std::make_shared<GameData>(2);
+    oneTile.gameData->Tiles.emplace_back(engine::Vector3{0.5f, -1.0f, 0.0f}, 3);
+    const std::string oneTileJson =
+        R"({"Level":0,"globalLevelDoneCount":0,"tutorialDone":false,"currency":0,"score":0,"bestScore":0,)"
+        R"("gameData":{"TapsLeft":2,"Tiles":[{"Position":{"x":0.5,"y":-1.0,"z":0.0},"Number":3}]},"musicOn":true,)"
+        R"("sfxOn":true,"hapticOn":true,"appQuitTime":0.0,"appQuitDateTime":{},"finishedTutorials":0,)"
+        R"("isLevelSaved":false})";
+
+    PlayerProgressHelper::SavePlayerProgress(&full);
+    const PlayerProgress newRecord;
+    PlayerProgressHelper::SavePlayerProgress(&newRecord);
+    EXPECT_EQ(SavedJson(), kNewRecordJson);
+    PlayerProgressHelper::SavePlayerProgress(&full);
+    PlayerProgressHelper::SavePlayerProgress(&oneTile);
+    EXPECT_EQ(SavedJson(), oneTileJson);
+    PlayerProgressHelper::SavePlayerProgress(&full);
+    EXPECT_EQ(PlayerProgressHelper::ReadPlayerProgress(), full);
+}
+
 TEST_F(PlayerProgressHelperTest, EveryFieldRoundTrips) {
     PlayerProgress progress;
     progress.Level = 3;

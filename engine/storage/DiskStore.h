@@ -1,0 +1,15 @@
+#pragma once
+// The data folder's files on the disk, through FileStore.
+#include "engine/storage/DataStore.h"
+
+namespace engine {
+
+class DiskStore final : public DataStore {
+public:
+    std::string ReadAtMost(const std::string& path, std::size_t maxBytes) override;
+    void WriteAtomic(const std::string& path, std::string_view text, FileStore::Durability durability) override;
+    std::string KeepAside(const std::string& path, const std::string& keptName, int maxKept) override;
+    std::vector<std::string> RemoveTemporaries(const std::string& path) override;
+};
+
+}  // namespace engine
