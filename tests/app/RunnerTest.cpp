@@ -12,18 +12,22 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/Base64.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/XvfbServer.h"
 
 namespace fs = std::filesystem;
 
@@ -92,6 +96,13 @@ public:
         input = -1;
     }
     void Signal(int signal) { ::kill(pid, signal); }
+    // Whether the run has its handler for the signal in place yet (SigCgt in /proc).
+    bool Catches(int signal) const {
+        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+        return false;
+    }
 
     // The next line of output without its newline; empty at the end of output or after 30 s.
     std::string ReadLine() {
@@ -409,3 +420,83 @@ TEST_F(RunnerTest, UnknownTemplatesAndNumbersJsonCannotHoldStopStartUpInEveryMod
 }
 
 }  // namespace
+
+namespace {
+
+// Sets environment variables for the runs it lives through, then puts the old values back.
+class ScopedEnvironment {
+public:
+    explicit ScopedEnvironment(std::vector<std::pair<std::string, std::string>> values) {
+        for (const auto& [name, value] : values) {
+            const char* old = std::getenv(name.c_str());
+            saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+            ::setenv(name.c_str(), value.c_str(), 1);
+        }
+    }
+    ~ScopedEnvironment() {
+        for (const auto& [name, old] : saved) {
+            if (old) ::setenv(name.c_str(), old->c_str(), 1);
+            else ::unsetenv(name.c_str());
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+};
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+}  // namespace
+
+// A real window under Xvfb's 1280 x 1024 screen, closed by a quit signal as soon as it is up.
+TEST_F(RunnerTest, TheWindowOpensFittedThenWhereThePlayerLeftIt) {
+    const auto& display = testing_support::XvfbServer::Shared().display();
+    if (!display) GTEST_SKIP() << "Xvfb did not start";
+    const ScopedEnvironment environment({{"DISPLAY", *display}, {"SDL_VIDEODRIVER", "x11"}});
+    const fs::path data = folder / "data";
+    const fs::path placement = data / "window.json";
+    const auto openAndClose = [&](std::vector<std::string> extra = {}) {
+        std::vector<std::string> arguments{"--data-dir", data.string()};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        LiveRun run(arguments, folder / "stderr.txt");
+        for (int i = 0; i < 3000 && !run.Catches(SIGTERM); ++i) std::this_thread::sleep_for(10ms);
+        run.Signal(SIGTERM);
+        EXPECT_EQ(run.Wait(), 0) << Err();
+    };
+    const auto placed = [&] { return nlohmann::json::parse(ReadText(placement), nullptr, false); };
+    // 1024 - 48 points of frame leave 976: 61 steps of 9 x 16, centred under the title bar.
+    const nlohmann::json fitted = {{"x", 365}, {"y", 40}, {"width", 549}, {"height", 976}};
+
+    openAndClose();
+    EXPECT_EQ(placed(), fitted) << "a first launch";
+
+    const nlohmann::json left = {{"x", 50}, {"y", 60}, {"width", 360}, {"height", 640}};
+    std::ofstream(placement) << left.dump();
+    openAndClose();
+    EXPECT_EQ(placed(), left) << "back where it was left, and saved there again";
+
+    openAndClose({"--screen", "300x500"});
+    EXPECT_EQ(placed(), left) << "a size given for one run leaves the remembered place alone";
+
+    struct Refused {
+        const char* what;
+        std::string text;
+        const char* note;
+    };
+    const Refused refused[] = {
+        {"off every display", R"({"x": 5000, "y": 60, "width": 360, "height": 640})", "on no display"},
+        {"not JSON", "{x: 50", "not a JSON object"},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.what);
+        std::ofstream(placement) << r.text;
+        openAndClose();
+        EXPECT_EQ(placed(), fitted);
+        EXPECT_NE(Err().find(r.note), std::string::npos) << Err();
+    }
+}
