@@ -1,7 +1,7 @@
 #pragma once
-// Runs a scene in a desktop window. The window is portrait, resizable and high-DPI aware; it
-// opens where SdlWindowPlace chooses (a given size, the remembered place, or the fitted size): the scene draws at the
-// drawable's pixel size, which Screen reports. Each turn of the loop:
+// Runs a scene in a desktop window. The window is portrait, resizable and high-DPI aware, and
+// opens where SdlWindowPlace chooses (a given size, the remembered place, or the fitted size).
+// The scene draws at the drawable's pixel size, which Screen reports. Each turn of the loop:
 //   1. SDL events: pointer and keys go to Input's queue; focus lost or minimised pauses the
 //      scene (OnApplicationPause(true)), focus regained and shown again resumes it; window close
 //      and the quit signals (SIGTERM, SIGINT, SIGHUP: see QuitSignals) ask to quit;
