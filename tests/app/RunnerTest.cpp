@@ -27,7 +27,6 @@
 
 #include "engine/storage/Base64.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/XvfbServer.h"
 
 namespace fs = std::filesystem;
 
@@ -423,27 +422,23 @@ TEST_F(RunnerTest, UnknownTemplatesAndNumbersJsonCannotHoldStopStartUpInEveryMod
 
 namespace {
 
-// Sets environment variables for the runs it lives through, then puts the old values back.
-class ScopedEnvironment {
+// Sets an environment variable for the runs it lives through, then puts the old value back.
+class ScopedVariable {
 public:
-    explicit ScopedEnvironment(std::vector<std::pair<std::string, std::string>> values) {
-        for (const auto& [name, value] : values) {
-            const char* old = std::getenv(name.c_str());
-            saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-            ::setenv(name.c_str(), value.c_str(), 1);
-        }
+    ScopedVariable(std::string name, const std::string& value) : name(std::move(name)) {
+        if (const char* old = std::getenv(this->name.c_str())) saved = old;
+        ::setenv(this->name.c_str(), value.c_str(), 1);
     }
-    ~ScopedEnvironment() {
-        for (const auto& [name, old] : saved) {
-            if (old) ::setenv(name.c_str(), old->c_str(), 1);
-            else ::unsetenv(name.c_str());
-        }
+    ~ScopedVariable() {
+        if (saved) ::setenv(name.c_str(), saved->c_str(), 1);
+        else ::unsetenv(name.c_str());
     }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
 
 private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+    std::string name;
+    std::optional<std::string> saved;
 };
 
 std::string ReadText(const fs::path& path) {
@@ -453,11 +448,10 @@ std::string ReadText(const fs::path& path) {
 
 }  // namespace
 
-// A real window under Xvfb's 1280 x 1024 screen, closed by a quit signal as soon as it is up.
+// The window under SDL's dummy driver (one 1024 x 768 display, which keeps the places it is
+// given), closed by a quit signal as soon as the game hears signals.
 TEST_F(RunnerTest, TheWindowOpensFittedThenWhereThePlayerLeftIt) {
-    const auto& display = testing_support::XvfbServer::Shared().display();
-    if (!display) GTEST_SKIP() << "Xvfb did not start";
-    const ScopedEnvironment environment({{"DISPLAY", *display}, {"SDL_VIDEODRIVER", "x11"}});
+    const ScopedVariable driver("SDL_VIDEODRIVER", "dummy");
     const fs::path data = folder / "data";
     const fs::path placement = data / "window.json";
     const auto openAndClose = [&](std::vector<std::string> extra = {}) {
@@ -469,8 +463,8 @@ TEST_F(RunnerTest, TheWindowOpensFittedThenWhereThePlayerLeftIt) {
         EXPECT_EQ(run.Wait(), 0) << Err();
     };
     const auto placed = [&] { return nlohmann::json::parse(ReadText(placement), nullptr, false); };
-    // 1024 - 48 points of frame leave 976: 61 steps of 9 x 16, centred under the title bar.
-    const nlohmann::json fitted = {{"x", 365}, {"y", 40}, {"width", 549}, {"height", 976}};
+    // 768 - 48 points of frame leave 720: 45 steps of 9 x 16, centred under the title bar.
+    const nlohmann::json fitted = {{"x", 309}, {"y", 40}, {"width", 405}, {"height", 720}};
 
     openAndClose();
     EXPECT_EQ(placed(), fitted) << "a first launch";
