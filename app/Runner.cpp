@@ -14,6 +14,7 @@
 #include "app/ScriptSource.h"
 #include "app/display/OffscreenDisplay.h"
 #include "engine/backends/QuitSignals.h"
+#include "engine/backends/WindowPlacement.h"
 #include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/base/Screen.h"
 #include "engine/math/Random.h"
@@ -64,13 +65,16 @@ bool OnARealDisplay() {
     return !invisible || std::getenv("SDL_VIDEODRIVER") != nullptr;
 }
 
+std::string WindowPlacementPath() {
+    return engine::PersistentData::Path() + "/" + std::string(engine::WindowPlacement::kFileName);
+}
+
+// A size given on the command line is a one-off: it neither uses nor replaces the remembered place.
 int RunWindow(const Options& options) {
     engine::Scene scene;
     engine::SdlPlatformOptions window;
-    if (options.screenGiven) {
-        window.width = options.screenWidth;
-        window.height = options.screenHeight;
-    }
+    if (options.screenGiven) window.size = engine::WindowSize{options.screenWidth, options.screenHeight};
+    else window.remembered = engine::WindowPlacement::Load(WindowPlacementPath());
     engine::SdlPlatform platform(scene, window);
     if (!OnARealDisplay()) {
         std::cerr << "chainup: no display to open the window on (is DISPLAY set?); "
@@ -79,6 +83,8 @@ int RunWindow(const Options& options) {
     }
     game::scene::BuildGameScene(scene);
     platform.Run();
+    if (const auto placement = platform.Placement(); placement && !options.screenGiven)
+        engine::WindowPlacement::Save(WindowPlacementPath(), *placement);
     return ExitCode::Ok;
 }
 

@@ -8,6 +8,7 @@
 #include "game/board/GridNode.h"
 #include "game/core/EventBus.h"
 #include "game/core/Message.h"
+#include "game/core/config/GameplayConfiguration.h"
 #include "game/flow/GameManager.h"
 #include "game/play/PlayerInput.h"
 #include "game/tiles/ObjectPooler.h"
@@ -47,7 +48,12 @@ bool TapManager::Refused(const GridNode& node) const {
 
 void TapManager::CheckTap(const engine::RaycastHit& hitInfo) {
     GridNode* node = TappedNode(hitInfo);
-    if (!node || Refused(*node)) return;
+    if (!node) return;
+    if (Refused(*node)) {
+        // Without a sign the player would take a refused tap for a frozen game.
+        if (GameplayConfiguration::instance()->ShakeRefusedTaps) node->Tile->Shake();
+        return;
+    }
     engine::Haptics::Current()->Light();
     if (--tapsLeft == 0) messageFromHere = true;
     // The listeners (this one among them) set the budget to the published value.

@@ -1,6 +1,8 @@
 #include "game/tiles/Tile.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +12,8 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "game/core/EventBus.h"
 #include "game/core/Message.h"
 #include "game/core/config/AssetsConfiguration.h"
@@ -58,6 +62,26 @@ void Tile::PlayMerge() { Play(Merge); }
 void Tile::PlayEliminated() { Play(Eliminated); }
 
 void Tile::Play(std::string_view state) { animator->Play(std::string(state), 0); }
+
+void Tile::Shake() {
+    engine::Transform& body = Render->transform();
+    if (Shaking()) shake->Kill();
+    else bodyRest = body.localPosition();
+    shake = engine::Tween::Float(Render->gameObject(), 0, 1, kShakeDuration, [this](float t) { PlaceBody(t); })
+                .SetEase(engine::Ease::Linear)
+                .OnComplete([this] { PlaceBody(1); });
+}
+
+// Three swings that die away to nothing at the end.
+void Tile::PlaceBody(float shakeProgress) {
+    constexpr float kSwings = 3;
+    constexpr float kAmplitude = 0.08f;  // world units: a tenth of the body's width
+    const float t = std::clamp(shakeProgress, 0.0f, 1.0f);
+    const float offset = t >= 1 ? 0 : kAmplitude * std::sin(2 * std::numbers::pi_v<float> * kSwings * t) * (1 - t);
+    engine::Vector3 place = bodyRest;
+    place.x += offset;
+    Render->transform().SetLocalPosition(place);
+}
 
 void Tile::ShowLongTrail() { longTrail->SetActive(true); }
 void Tile::HideLongTrail() { longTrail->SetActive(false); }

@@ -3,15 +3,18 @@
 // of that number (body, selection effect and both trails), plays one of four animation states and
 // switches its fall trail and rest trail. It knows nothing of cells: spawning, merging and the
 // tutorial drive it. The one thing it decides itself is the bonus for passing the highest number
-// that the spawner knows.
+// that the spawner knows. A tap the rules refuse shakes its body, so the player sees the refusal.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class Animator;
@@ -51,6 +54,13 @@ public:
     void PlayMerge();
     void PlayEliminated();
 
+    // A short side-to-side shake of the body (number included) that ends exactly where it began;
+    // a shake started during another starts afresh from the same place, so quick ones never drift.
+    void Shake();
+    bool Shaking() const { return shake && shake->IsActive(); }
+
+    static constexpr float kShakeDuration = 0.25f;  // seconds
+
     void ShowLongTrail();
     void HideLongTrail();
     void ShowShortTrail();
@@ -64,6 +74,7 @@ private:
 
     void Play(std::string_view state);
     static void SetTrailColor(engine::GameObject& trail, engine::Color color);
+    void PlaceBody(float shakeProgress);
 
     static constexpr int kBonusCount = 100;
 
@@ -71,6 +82,8 @@ private:
     std::map<int, std::shared_ptr<engine::Material>> materials;
     int maxNumber = 3;
     engine::Animator* animator = nullptr;
+    std::optional<engine::Tween> shake;
+    engine::Vector3 bodyRest;  // where the body sits when no shake moves it
 };
 
 }  // namespace game

@@ -12,12 +12,15 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -92,6 +95,13 @@ public:
         input = -1;
     }
     void Signal(int signal) { ::kill(pid, signal); }
+    // Whether the run has its handler for the signal in place yet (SigCgt in /proc).
+    bool Catches(int signal) const {
+        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+        return false;
+    }
 
     // The next line of output without its newline; empty at the end of output or after 30 s.
     std::string ReadLine() {
@@ -409,3 +419,78 @@ TEST_F(RunnerTest, UnknownTemplatesAndNumbersJsonCannotHoldStopStartUpInEveryMod
 }
 
 }  // namespace
+
+namespace {
+
+// Sets an environment variable for the runs it lives through, then puts the old value back.
+class ScopedVariable {
+public:
+    ScopedVariable(std::string name, const std::string& value) : name(std::move(name)) {
+        if (const char* old = std::getenv(this->name.c_str())) saved = old;
+        ::setenv(this->name.c_str(), value.c_str(), 1);
+    }
+    ~ScopedVariable() {
+        if (saved) ::setenv(name.c_str(), saved->c_str(), 1);
+        else ::unsetenv(name.c_str());
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    std::string name;
+    std::optional<std::string> saved;
+};
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+}  // namespace
+
+// The window under SDL's dummy driver (one 1024 x 768 display, which keeps the places it is
+// given), closed by a quit signal as soon as the game hears signals.
+TEST_F(RunnerTest, TheWindowOpensFittedThenWhereThePlayerLeftIt) {
+    const ScopedVariable driver("SDL_VIDEODRIVER", "dummy");
+    const fs::path data = folder / "data";
+    const fs::path placement = data / "window.json";
+    const auto openAndClose = [&](std::vector<std::string> extra = {}) {
+        std::vector<std::string> arguments{"--data-dir", data.string()};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        LiveRun run(arguments, folder / "stderr.txt");
+        for (int i = 0; i < 3000 && !run.Catches(SIGTERM); ++i) std::this_thread::sleep_for(10ms);
+        run.Signal(SIGTERM);
+        EXPECT_EQ(run.Wait(), 0) << Err();
+    };
+    const auto placed = [&] { return nlohmann::json::parse(ReadText(placement), nullptr, false); };
+    // 768 - 48 points of frame leave 720: 45 steps of 9 x 16, centred under the title bar.
+    const nlohmann::json fitted = {{"x", 309}, {"y", 40}, {"width", 405}, {"height", 720}};
+
+    openAndClose();
+    EXPECT_EQ(placed(), fitted) << "a first launch";
+
+    const nlohmann::json left = {{"x", 50}, {"y", 60}, {"width", 360}, {"height", 640}};
+    std::ofstream(placement) << left.dump();
+    openAndClose();
+    EXPECT_EQ(placed(), left) << "back where it was left, and saved there again";
+
+    openAndClose({"--screen", "300x500"});
+    EXPECT_EQ(placed(), left) << "a size given for one run leaves the remembered place alone";
+
+    struct Refused {
+        const char* what;
+        std::string text;
+        const char* note;
+    };
+    const Refused refused[] = {
+        {"off every display", R"({"x": 5000, "y": 60, "width": 360, "height": 640})", "on no display"},
+        {"not JSON", "{x: 50", "not a JSON object"},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.what);
+        std::ofstream(placement) << r.text;
+        openAndClose();
+        EXPECT_EQ(placed(), fitted);
+        EXPECT_NE(Err().find(r.note), std::string::npos) << Err();
+    }
+}

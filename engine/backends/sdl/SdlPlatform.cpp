@@ -17,6 +17,7 @@
 #include "engine/backends/sdl/SdlLibrary.h"
 #include "engine/backends/sdl/SdlRenderer2D.h"
 #include "engine/backends/sdl/SdlWindow.h"
+#include "engine/backends/sdl/SdlWindowPlace.h"
 #include "engine/base/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/present/RenderPass.h"
@@ -44,7 +45,9 @@ SdlPlatform::SdlPlatform(Scene& scene, const SdlPlatformOptions& options)
     : scene_(scene), library_(std::make_unique<SdlLibrary>(SDL_INIT_VIDEO)) {
     // The sprite art paints while SDL makes the window and its context, which mostly waits.
     auto atlas = std::async(std::launch::async, [] { SpriteAtlas::Default(); });
-    window_ = std::make_unique<SdlWindow>(options.title, options.width, options.height);
+    const SdlWindowPlace::Opening opening = SdlWindowPlace::Choose(options.size, options.remembered);
+    window_ = std::make_unique<SdlWindow>(options.title, opening.rect);
+    if (opening.fitted) SdlWindowPlace::RefitToBorders(window());
     atlas.get();
     renderer2D_ = std::make_unique<SdlRenderer2D>(window_->renderer(), SdlRenderer2D::DefaultFontPath());
     UpdateScreen();
@@ -62,6 +65,8 @@ SdlPlatform::~SdlPlatform() {
 }
 
 SDL_Window* SdlPlatform::window() const { return window_->window(); }
+
+std::optional<WindowRect> SdlPlatform::Placement() const { return SdlWindowPlace::Current(window()); }
 
 int SdlPlatform::FrameRateCap() {
     if (Application::targetFrameRate() > 0) return Application::targetFrameRate();

@@ -1,7 +1,7 @@
 #pragma once
-// Runs a scene in a desktop window. The window is portrait (540 x 960 by default), resizable
-// and high-DPI aware: the scene draws at the drawable's pixel size, which Screen reports. Each
-// turn of the loop:
+// Runs a scene in a desktop window. The window is portrait, resizable and high-DPI aware, and
+// opens where SdlWindowPlace chooses (a given size, the remembered place, or the fitted size).
+// The scene draws at the drawable's pixel size, which Screen reports. Each turn of the loop:
 //   1. SDL events: pointer and keys go to Input's queue; focus lost or minimised pauses the
 //      scene (OnApplicationPause(true)), focus regained and shown again resumes it; window close
 //      and the quit signals (SIGTERM, SIGINT, SIGHUP: see QuitSignals) ask to quit;
@@ -22,6 +22,7 @@
 #include <string>
 
 #include "engine/backends/QuitSignals.h"
+#include "engine/backends/WindowFit.h"
 #include "engine/backends/sdl/FrameDemand.h"
 #include "engine/backends/sdl/SdlError.h"
 #include "engine/backends/sdl/SdlEventWait.h"
@@ -41,8 +42,8 @@ class SdlWindow;
 
 struct SdlPlatformOptions {
     std::string title = "Chain Up";
-    int width = 540;  // window points
-    int height = 960;
+    std::optional<WindowSize> size;        // window points, centred; wins over the rest
+    std::optional<WindowRect> remembered;  // where the player left the window last time
 };
 
 class SdlPlatform {
@@ -59,6 +60,8 @@ public:
     void RequestQuit() { quitRequested_ = true; }
 
     SDL_Window* window() const;
+    // Where the window is now, to be remembered; none while minimised, maximised or full screen.
+    std::optional<WindowRect> Placement() const;
     // Frames run by Run so far, each drawn and presented.
     long long framesPresented() const { return framesPresented_; }
     // The frame rate the loop is capped at now.

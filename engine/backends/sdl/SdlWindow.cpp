@@ -28,11 +28,10 @@ struct MadeWindow {
     bool openGlRefused = false;  // the video driver has no OpenGL (dummy, offscreen)
 };
 
-MadeWindow CreateWindow(const std::string& title, int width, int height) {
+MadeWindow CreateWindow(const std::string& title, WindowRect rect) {
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     const auto create = [&](Uint32 extra) {
-        return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                flags | extra);
+        return SDL_CreateWindow(title.c_str(), rect.x, rect.y, rect.width, rect.height, flags | extra);
     };
     if (!OpenGlRendererComesFirst()) return {create(0)};
     // Without OpenGL in the video driver SDL refuses the OpenGL window before making anything.
@@ -42,8 +41,8 @@ MadeWindow CreateWindow(const std::string& title, int width, int height) {
 
 }  // namespace
 
-SdlWindow::SdlWindow(const std::string& title, int width, int height) {
-    const MadeWindow made = CreateWindow(title, width, height);
+SdlWindow::SdlWindow(const std::string& title, WindowRect rect) {
+    const MadeWindow made = CreateWindow(title, rect);
     window_ = made.window;
     if (!window_) ThrowSdlError("cannot open the window");
     // SDL's accelerated renderers here are OpenGL ones: without OpenGL each would remake the

@@ -7,6 +7,8 @@
 // accelerated renderer is used when there is one, its software renderer otherwise.
 #include <string>
 
+#include "engine/backends/WindowFit.h"
+
 // Only pointers to SDL's types are held here, so that including this header needs no SDL.
 struct SDL_Window;
 struct SDL_Renderer;
@@ -15,8 +17,9 @@ namespace engine {
 
 class SdlWindow {
 public:
-    // Throws SdlError when no window or renderer can be made. The size is in window points.
-    SdlWindow(const std::string& title, int width, int height);
+    // Throws SdlError when no window or renderer can be made. The place and size are in window
+    // points; x and y may be SDL's "centred".
+    SdlWindow(const std::string& title, WindowRect rect);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

@@ -17,6 +17,7 @@ GameplayConfiguration GameplayConfiguration::FromAsset(const engine::SettingsAss
     config.InnerSlideTime = ReadTime(asset, "InnerSlideTime");
     config.OuterSlideTime = ReadTime(asset, "OuterSlideTime");
     config.MaxNumberSpawnSubtractor = asset.ReadInt("MaxNumberSpawnSubtractor", 0, kMaxSpawnSubtractor);
+    config.ShakeRefusedTaps = asset.ReadBool("ShakeRefusedTaps");
     return config;
 }
 

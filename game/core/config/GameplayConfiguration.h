@@ -32,6 +32,9 @@ public:
     // SpawnSettings
     int MaxNumberSpawnSubtractor = 0;
 
+    // Feedback
+    bool ShakeRefusedTaps = true;  // a refused tap shakes its tile
+
     static GameplayConfiguration FromAsset(const engine::SettingsAsset& asset);
 
     // Deletes the save file, wiping the player's progress; a designer's tool.

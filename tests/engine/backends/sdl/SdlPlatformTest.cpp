@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "engine/time/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "tests/engine/backends/sdl/SdlTestEnvironment.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -100,14 +102,48 @@ TEST_F(SdlPlatformTest, OpensAPortraitWindowAndReportsItsDisplay) {
     SdlPlatform platform(scene);
     int width = 0, height = 0;
     SDL_GetWindowSize(platform.window(), &width, &height);
-    EXPECT_EQ(width, 540);
-    EXPECT_EQ(height, 960);
-    EXPECT_GE(Screen::width(), 540);  // the drawable, at least the window's points
+    // The dummy display is 1024 x 768: 720 points of height are left under the assumed title bar.
+    EXPECT_EQ(width, 405);
+    EXPECT_EQ(height, 720);
+    EXPECT_GE(Screen::width(), 405);  // the drawable, at least the window's points
     EXPECT_GT(Screen::height(), Screen::width());
     EXPECT_GT(Screen::refreshRate(), 0);  // a display without a rate counts as 60 Hz
     EXPECT_EQ(SdlPlatform::FrameRateCap(), Screen::refreshRate());
     Application::SetTargetFrameRate(30);
     EXPECT_EQ(SdlPlatform::FrameRateCap(), 30);
+}
+
+TEST_F(SdlPlatformTest, OpensAtAGivenSizeElseWhereItWasLeftWhileThatIsOnADisplayElseFitted) {
+    constexpr WindowRect kFitted{309, 40, 405, 720};  // on the dummy 1024 x 768 display
+    constexpr WindowRect kLeft{100, 30, 360, 640};
+    struct Case {
+        const char* what;
+        std::optional<WindowSize> size;
+        std::optional<WindowRect> remembered;
+        WindowRect expected;  // x and y of a centred window are not checked
+        bool noted;           // a remembered place was refused
+    };
+    const Case cases[] = {
+        {"first launch", std::nullopt, std::nullopt, kFitted, false},
+        {"where it was left", std::nullopt, kLeft, kLeft, false},
+        {"left on a display now gone", std::nullopt, WindowRect{3000, 30, 360, 640}, kFitted, true},
+        {"left larger than the display", std::nullopt, WindowRect{0, 0, 600, 1067}, kFitted, true},
+        {"a given size wins", WindowSize{300, 500}, kLeft, {0, 0, 300, 500}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::LogCapture log;
+        SdlPlatform platform(scene, {.size = c.size, .remembered = c.remembered});
+        const std::optional<WindowRect> placement = platform.Placement();
+        ASSERT_TRUE(placement.has_value());
+        EXPECT_EQ(placement->width, c.expected.width);
+        EXPECT_EQ(placement->height, c.expected.height);
+        if (!c.size) {
+            EXPECT_EQ(placement->x, c.expected.x);
+            EXPECT_EQ(placement->y, c.expected.y);
+        }
+        EXPECT_EQ(log.Count(LogLevel::Info), c.noted ? 1 : 0);
+    }
 }
 
 TEST_F(SdlPlatformTest, FocusPausesAndResumesAndClosingQuitsAfterTellingTheScene) {

@@ -58,7 +58,7 @@ std::optional<X11Window> OpenUnderX11(const std::string& display) {
         X11Window seen;
         try {
             const SdlLibrary library(SDL_INIT_VIDEO);
-            const SdlWindow window("Window", 540, 960);
+            const SdlWindow window("Window", {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960});
             std::snprintf(seen.renderer, sizeof seen.renderer, "%s", RendererName(window.renderer()).c_str());
             seen.openGl = (SDL_GetWindowFlags(window.window()) & SDL_WINDOW_OPENGL) != 0;
             seen.hidden = HiddenOnce(WindowEventsQueued());
@@ -88,7 +88,7 @@ TEST(SdlWindowTest, UnderX11TheOpenGlRendererTakesTheWindowAsItWasMade) {
 TEST(SdlWindowTest, UnderTheDummyDriverAPlainWindowGetsTheSoftwareRenderer) {
     testing_support::SdlTestEnvironment environment;
     const SdlLibrary library(SDL_INIT_VIDEO);
-    const SdlWindow window("Window", 540, 960);
+    const SdlWindow window("Window", {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960});
     EXPECT_EQ(RendererName(window.renderer()), "software");
     EXPECT_EQ(SDL_GetWindowFlags(window.window()) & SDL_WINDOW_OPENGL, 0u);
     int width = 0, height = 0;
