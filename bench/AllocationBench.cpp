@@ -1,6 +1,6 @@
 // Heap allocations per frame of the real scene, headless: on a still board once it has settled
-// (optionally drawn offscreen), through a two-step merge chain from the tap until the board
-// settles again, and through a long game of random taps. The counters are the figures; the
+// and through a two-step merge chain from the tap until the board settles again (each optionally
+// drawn offscreen), and through a long game of random taps. The counters are the figures; the
 // merge chain's time includes building the scene.
 #include <benchmark/benchmark.h>
 
@@ -45,7 +45,9 @@ void BM_MergeChainFrameAllocations(benchmark::State& state) {
     std::size_t allocations = 0, frames = 0;
     for (auto _ : state) {
         testing_support::GameFixture game(
-            {.seed = 2024, .saved = testing_support::SavedLevel{.board = testing_support::TwoStepChain()}});
+            {.seed = 2024,
+             .saved = testing_support::SavedLevel{.board = testing_support::TwoStepChain()},
+             .display = state.range(0) ? chainup::MakeOffscreenDisplay : chainup::SessionDisplayMaker{}});
         game.Settle();
         const std::size_t before = AllocationCount();
         game.Tap(1, 0);
@@ -56,7 +58,12 @@ void BM_MergeChainFrameAllocations(benchmark::State& state) {
     state.counters["frames_per_chain"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_MergeChainFrameAllocations)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_MergeChainFrameAllocations)
+    ->ArgName("drawn")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 // Random taps on one long-lived scene, each stepped frame by frame until the board settles: the
 // busy frames of a game in progress, once its lists have grown to their working size.
