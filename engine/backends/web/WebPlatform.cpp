@@ -104,7 +104,9 @@ void WebPlatform::Frame(double milliseconds) {
     lastFrameMilliseconds_ = milliseconds;
     const auto next = scene_.NextWakeUp();
     const std::optional<double> untilNext = next ? std::optional(*next - scene_.clock().time) : std::nullopt;
+    const double began = emscripten_get_now();
     scene_.RunFrame(FrameStepSeconds(owed, slept_, untilNext));
+    lastFrameCost_ = emscripten_get_now() - began;
     ++framesPresented_;
     lastFrameBusy_ = demand.Busy();
     eventsArrived_ = false;
@@ -147,12 +149,9 @@ Vector2 WebPlatform::ToPixels(long cssX, long cssY) const {
 }
 
 void WebPlatform::QueueTouch(WebTouchFilter::Phase phase, long identifier, long cssX, long cssY) {
-    const auto kind = touches_.Filter(phase, identifier);
-    if (!kind) return;
-    InputEvent event;
-    event.kind = *kind;
-    event.position = ToPixels(cssX, cssY);
-    Input::Queue(event);
+    const auto event = touches_.Filter(phase, identifier, ToPixels(cssX, cssY));
+    if (!event) return;
+    Input::Queue(*event);
     eventsArrived_ = true;
 }
 

@@ -41,6 +41,8 @@ public:
     void SetHidden(bool hidden);
 
     long long framesPresented() const { return framesPresented_; }
+    // Real milliseconds the last scene frame took, drawing included.
+    double lastFrameCost() const { return lastFrameCost_; }
     const WebRenderer2D& renderer() const { return *renderer_; }
 
 private:
@@ -66,6 +68,7 @@ private:
     bool renderersMoved_ = false;
     bool slept_ = false;
     long long framesPresented_ = 0;
+    double lastFrameCost_ = 0;
 };
 
 }  // namespace engine

@@ -1,10 +1,13 @@
 #pragma once
-// Which of the browser's touches the game hears: the first finger down is the pointer until it
-// lifts; fingers that join it meanwhile are ignored, so a two-finger touch taps once. A cancelled
-// touch (the browser took it over) is dropped unheard: it never completes a tap.
+// What the game hears of the browser's touches. The first finger down is the pointer until it
+// lifts; fingers that join it meanwhile are ignored, so a two-finger touch taps once. The finger
+// reaches the game as the left mouse button pressed, moved and released at its place, so the
+// Click action's Tap rule (released within 0.2 s) holds for touches as for clicks. A cancelled
+// touch (the browser took it over) ends unheard: it never completes a tap.
 #include <optional>
 
 #include "engine/input/InputEvent.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 
@@ -12,8 +15,9 @@ class WebTouchFilter {
 public:
     enum class Phase { Start, Move, End, Cancel };
 
-    // The event the game hears for this phase of the touch with this identifier, if any.
-    std::optional<InputEvent::Kind> Filter(Phase phase, long identifier);
+    // The event the game hears for this phase of the touch with this identifier, if any;
+    // `position` in screen pixels, origin bottom-left.
+    std::optional<InputEvent> Filter(Phase phase, long identifier, Vector2 position);
     bool tracking() const { return active_.has_value(); }
 
 private:

@@ -1,0 +1,168 @@
+// The browser game in Debian's headless Chromium at a phone's size, played by touch: both tutorial
+// stages, the tap rule and multi-touch, a few taps of a game, a reload that finds the same board,
+// a reload in the middle of a save, an offline reload through the service worker, and a
+// screenshot that shows the board's colours. Needs the built site: node web/test/browser-test.mjs
+// BUILD_WEB_FOLDER (scripts/web --test builds it and runs this).
+import assert from "node:assert/strict";
+import { readFile, mkdir, writeFile } from "node:fs/promises";
+import { join } from "node:path";
+import { test } from "node:test";
+import { serve } from "../serve.mjs";
+import { cell, dump, launchPhone, open, reload, saved, settle, tap } from "./phone.mjs";
+
+const site = process.argv[2] || "build-web";
+const root = new URL("../../", import.meta.url).pathname;
+
+const boardOf = (state) => ({ board: state.board, taps: state.taps, score: state.score, state: state.state });
+
+// Fingers as Chromium's input layer sends them, for what page.touchscreen cannot do; one session
+// per page, which keeps the fingers down between calls.
+const sessions = new WeakMap();
+async function touches(page, type, points) {
+  if (!sessions.has(page)) sessions.set(page, await page.createCDPSession());
+  await sessions.get(page).send("Input.dispatchTouchEvent", {
+    type, touchPoints: points.map((point, id) => ({ x: point.x, y: point.y, id })),
+  });
+}
+
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// Waits for the taps counter to move, then gives how far it moved in that one step.
+async function tapsStep(page, before) {
+  await page.waitForFunction((b) => window.chainup.dump().taps !== b, { timeout: 5000, polling: "raf" }, before);
+  return before - (await dump(page)).taps;
+}
+
+// Pixels of the picture near each tile colour, counted in the page (it decodes PNG).
+async function tileColourCounts(page, png, colours) {
+  return page.evaluate(async (data, hexes) => {
+    const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext("2d");
+    context.drawImage(bitmap, 0, 0);
+    const pixels = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    const targets = hexes.map((hex) => [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16)));
+    const counts = new Array(targets.length).fill(0);
+    const distinct = new Set();
+    for (let i = 0; i < pixels.length; i += 4) {
+      distinct.add((pixels[i] >> 4) << 8 | (pixels[i + 1] >> 4) << 4 | pixels[i + 2] >> 4);
+      targets.forEach((t, k) => {
+        if (Math.abs(pixels[i] - t[0]) + Math.abs(pixels[i + 1] - t[1]) + Math.abs(pixels[i + 2] - t[2]) <= 24) counts[k]++;
+      });
+    }
+    return { counts, distinct: distinct.size };
+  }, Buffer.from(png).toString("base64"), colours);
+}
+
+test("the browser game on a phone", async (t) => {
+  const server = await serve(site);
+  const url = `http://127.0.0.1:${server.address().port}/?seed=5`;
+  const phone = await launchPhone();
+  const { page } = phone;
+  try {
+    await open(page, url);
+
+    await t.test("the page fills the phone's screen, sharp, and keeps touches to itself", async () => {
+      const layout = await page.evaluate(() => {
+        const canvas = document.getElementById("game");
+        return { width: canvas.width, height: canvas.height, touchAction: getComputedStyle(canvas).touchAction };
+      });
+      assert.deepEqual(layout, { width: 390 * 3, height: 844 * 3, touchAction: "none" });
+      const a = await cell(page, 0, 0), b = await cell(page, 1, 1);
+      await touches(page, "touchStart", [a]);
+      await touches(page, "touchMove", [{ x: a.x, y: a.y - 300 }]);
+      await touches(page, "touchEnd", []);
+      assert.deepEqual(await page.evaluate(() => [scrollY, visualViewport.scale]), [0, 1]);
+      assert.ok(b.x > a.x && b.y < a.y, "row 0 is the bottom row, column 0 the left one");
+    });
+
+    await t.test("a touch held past the tap time does not tap", async () => {
+      const before = await dump(page);
+      const point = await cell(page, 1, 0);
+      await touches(page, "touchStart", [point]);
+      await sleep(400);
+      await touches(page, "touchEnd", []);
+      await sleep(200);
+      await settle(page);
+      assert.deepEqual(boardOf(await dump(page)), boardOf(before));
+    });
+
+    await t.test("both tutorial stages, played by touch", async () => {
+      const states = [];
+      for (let i = 0; i < 4; ++i) {
+        states.push((await dump(page)).state);
+        await tap(page, 1, 0);
+        await settle(page);
+      }
+      const after = await dump(page);
+      assert.deepEqual(states, ["Tutorial", "Tutorial", "Tutorial", "Tutorial"]);
+      assert.equal(after.state, "Gameplay");
+      assert.ok(after.width * after.height > 4, "the game's board is larger than the tutorial's");
+    });
+
+    await t.test("two fingers at once tap once", async () => {
+      const before = (await dump(page)).taps;
+      await touches(page, "touchStart", [await cell(page, 0, 0), await cell(page, 2, 2)]);
+      await touches(page, "touchEnd", []);
+      assert.equal(await tapsStep(page, before), 1);
+      await settle(page);
+    });
+
+    let played;
+    await t.test("a few taps of a game, then a reload finds the same board", async () => {
+      for (const [column, row] of [[2, 3], [4, 1], [1, 1]]) {
+        await tap(page, column, row);
+        await settle(page);
+      }
+      played = await dump(page);
+      assert.ok(played.board.flat().every((n) => n > 0), "the board is full after the refill");
+      await saved(page);
+      await reload(page);
+      assert.deepEqual(boardOf(await dump(page)), boardOf(played));
+    });
+
+    await t.test("a reload in the middle of a save keeps a whole game", async () => {
+      const before = await dump(page);
+      await tap(page, 0, 0);
+      await page.waitForFunction((b) => window.chainup.dump().taps !== b, { polling: "raf" }, before.taps);
+      await reload(page);
+      const after = await dump(page);
+      assert.equal(after.state, "Gameplay");
+      assert.deepEqual([after.width, after.height], [before.width, before.height]);
+      assert.ok(after.board.flat().every((n) => n > 0));
+      assert.ok(after.score >= before.score);
+      played = after;
+    });
+
+    await t.test("offline, the page opens from the service worker with the same board", async () => {
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await saved(page);
+      await page.setOfflineMode(true);
+      try {
+        await reload(page);
+        assert.deepEqual(boardOf(await dump(page)), boardOf(played));
+      } finally {
+        await page.setOfflineMode(false);
+      }
+    });
+
+    await t.test("a screenshot shows the board in its colours", async () => {
+      const theme = JSON.parse(await readFile(join(root, "resources/_Configuration/ColorTheme.json"), "utf8"));
+      const png = await page.screenshot({ type: "png" });
+      await mkdir(join(site, "test-output"), { recursive: true });
+      await writeFile(join(site, "test-output", "phone.png"), png);
+      const shown = new Set((await dump(page)).board.flat());
+      const { counts, distinct } = await tileColourCounts(page, png, theme.TileMaterials.map((m) => m.color));
+      const coloured = counts.filter((count) => count > 2000).length;
+      assert.ok(distinct > 20, `the picture has ${distinct} colours: it is blank`);
+      assert.ok(coloured >= Math.min(shown.size, 3), `${coloured} tile colours cover the board (counts ${counts})`);
+    });
+
+    assert.deepEqual(page.problems, [], "the page reported no errors");
+  } finally {
+    await phone.close();
+    server.close();
+  }
+});
