@@ -1,6 +1,5 @@
 #include "app/GameSession.h"
 
-
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "game/flow/GameManager.h"

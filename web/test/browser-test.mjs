@@ -1,5 +1,6 @@
 // The browser game in Debian's headless Chromium at a phone's size, played by touch: both tutorial
-// stages, the tap rule and multi-touch, a few taps of a game, a reload that finds the same board,
+// stages, the tap rule and multi-touch, vibration and analytics that never leave the browser, a
+// few taps of a game, a reload that finds the same board,
 // a reload in the middle of a save, an offline reload through the service worker, and a
 // screenshot that shows the board's colours. Needs the built site: node web/test/browser-test.mjs
 // BUILD_WEB_FOLDER (scripts/web --test builds it and runs this).
@@ -60,6 +61,16 @@ test("the browser game on a phone", async (t) => {
   const url = `http://127.0.0.1:${server.address().port}/?seed=5`;
   const phone = await launchPhone();
   const { page } = phone;
+  const origin = new URL(url).origin;
+  const elsewhere = [];
+  page.on("request", (request) => {
+    if (!request.url().startsWith(origin + "/")) elsewhere.push(request.url());
+  });
+  // The pulses the game asks for, as the Vibration API hears them.
+  await page.evaluateOnNewDocument(() => {
+    window.vibrations = [];
+    navigator.vibrate = (pattern) => window.vibrations.push(pattern) > 0;
+  });
   try {
     await open(page, url);
 
@@ -99,6 +110,14 @@ test("the browser game on a phone", async (t) => {
       assert.deepEqual(states, ["Tutorial", "Tutorial", "Tutorial", "Tutorial"]);
       assert.equal(after.state, "Gameplay");
       assert.ok(after.width * after.height > 4, "the game's board is larger than the tutorial's");
+    });
+
+    await t.test("taps pulse the vibration motor, and analytics stay in the browser", async () => {
+      const vibrations = await page.evaluate(() => window.vibrations);
+      assert.ok(vibrations.length >= 4 && vibrations.every((ms) => [15, 35, 70].includes(ms)), `pulses ${vibrations}`);
+      const stored = await page.evaluate(() => localStorage.getItem("chainup.analytics") || "");
+      const events = stored.trim().split("\n").filter(Boolean).map((line) => JSON.parse(line).event);
+      assert.ok(events.includes("game_started"), `stored analytics: ${stored}`);
     });
 
     await t.test("two fingers at once tap once", async () => {
@@ -161,6 +180,7 @@ test("the browser game on a phone", async (t) => {
     });
 
     assert.deepEqual(page.problems, [], "the page reported no errors");
+    assert.deepEqual(elsewhere, [], "the page asked nothing of any other address");
   } finally {
     await phone.close();
     server.close();

@@ -16,13 +16,13 @@ Json LevelValue(const std::optional<std::string>& level) { return level ? Json(*
 std::string Line(const Json& report) { return report.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 // Storage may be full or refused (private browsing): the report then reaches the console alone.
-EM_JS(void, StoreReport, (const char* key, const char* line, int maxBytes), {
+EM_JS(void, StoreReport, (const char* key, const char* line, int maxCharacters), {
     const text = UTF8ToString(line);
     console.info("analytics " + text);
     try {
         const name = UTF8ToString(key);
         let kept = (localStorage.getItem(name) || "") + text + "\n";
-        while (kept.length > maxBytes && kept.indexOf("\n") >= 0) kept = kept.slice(kept.indexOf("\n") + 1);
+        while (kept.length > maxCharacters && kept.indexOf("\n") >= 0) kept = kept.slice(kept.indexOf("\n") + 1);
         localStorage.setItem(name, kept);
     } catch (error) {
         console.warn("analytics: local storage refused the report: " + error);
@@ -43,6 +43,6 @@ void WebAnalytics::GameFinished(bool levelComplete, float score, std::optional<s
     Record(Line(report));
 }
 
-void WebAnalytics::Record(const std::string& line) { StoreReport(kStorageKey, line.c_str(), kMaxStoredBytes); }
+void WebAnalytics::Record(const std::string& line) { StoreReport(kStorageKey, line.c_str(), kMaxStoredCharacters); }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // Analytics kept in the browser: each report goes to the console and is appended, as one JSON
 // line of the desktop's FileAnalytics form, to local storage under kStorageKey. Nothing leaves
-// the browser. The stored log never grows past kMaxStoredBytes: the oldest lines go first.
+// the browser. The stored log never grows past kMaxStoredCharacters: the oldest lines go first.
 #include <string>
 
 #include "engine/services/Analytics.h"
@@ -11,7 +11,7 @@ namespace engine {
 class WebAnalytics final : public Analytics {
 public:
     static constexpr const char* kStorageKey = "chainup.analytics";
-    static constexpr int kMaxStoredBytes = 64 * 1024;
+    static constexpr int kMaxStoredCharacters = 64 * 1024;
 
     void GameStarted(std::optional<std::string> level) override;
     void GameFinished(bool levelComplete, float score, std::optional<std::string> level,
