@@ -1,15 +1,15 @@
 // The browser game in Debian's headless Chromium at a phone's size, played by touch: both tutorial
 // stages, the tap rule and multi-touch, vibration and analytics that never leave the browser, a
-// few taps of a game, a reload that finds the same board,
-// a reload in the middle of a save, an offline reload through the service worker, and a
-// screenshot that shows the board's colours. Needs the built site: node web/test/browser-test.mjs
-// BUILD_WEB_FOLDER (scripts/web --test builds it and runs this).
+// few taps of a game, a reload that finds the same board, a reload in the middle of a save, an
+// offline reload through the service worker, a screenshot that shows the board's colours, and
+// bad seeds in the address. Needs the built site: node web/test/browser-test.mjs BUILD_WEB_FOLDER
+// (scripts/web --test builds it and runs this).
 import assert from "node:assert/strict";
 import { readFile, mkdir, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import { test } from "node:test";
 import { serve } from "../serve.mjs";
-import { cell, dump, launchPhone, open, reload, saved, settle, tap } from "./phone.mjs";
+import { PHONE, cell, dump, launchPhone, open, reload, saved, settle, tap } from "./phone.mjs";
 
 const site = process.argv[2] || "build-web";
 const root = new URL("../../", import.meta.url).pathname;
@@ -177,6 +177,19 @@ test("the browser game on a phone", async (t) => {
       const coloured = counts.filter((count) => count > 2000).length;
       assert.ok(distinct > 20, `the picture has ${distinct} colours: it is blank`);
       assert.ok(coloured >= Math.min(shown.size, 3), `${coloured} tile colours cover the board (counts ${counts})`);
+    });
+
+    await t.test("a seed in the address that is no whole number is ignored with a warning", async () => {
+      for (const seed of ["12abc", "-1", "18446744073709551616", ""]) {
+        const other = await phone.browser.newPage();
+        const warnings = [];
+        other.on("console", (message) => warnings.push(message.text()));
+        await other.setViewport(PHONE);
+        await open(other, `${origin}/?seed=${encodeURIComponent(seed)}`);
+        assert.equal((await dump(other)).state, "Gameplay", `seed "${seed}"`);
+        assert.ok(warnings.some((text) => text.includes("ignoring the address's seed")), `seed "${seed}": ${warnings}`);
+        await other.close();
+      }
     });
 
     assert.deepEqual(page.problems, [], "the page reported no errors");
