@@ -28,6 +28,27 @@ async function touches(page, type, points) {
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
+// When the save file in the browser's storage was last written (milliseconds), read from
+// IndexedDB itself; null when it holds none.
+const storedSaveTime = (page) => page.evaluate(() => new Promise((done, fail) => {
+  const request = indexedDB.open("/data");
+  request.onerror = () => fail(request.error);
+  request.onsuccess = () => {
+    const db = request.result;
+    if (!db.objectStoreNames.contains("FILE_DATA")) return done(null);
+    const read = db.transaction("FILE_DATA").objectStore("FILE_DATA").get("/data/zubpp");
+    read.onsuccess = () => done(read.result ? read.result.timestamp.getTime() : null);
+    read.onerror = () => fail(read.error);
+  };
+}));
+
+// The page as a phone's app switch leaves it: hidden, as the page's own visibility says.
+const setHidden = (page, hidden) => page.evaluate((h) => {
+  Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
+  Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
+  document.dispatchEvent(new Event("visibilitychange"));
+}, hidden);
+
 // Waits for the taps counter to move, then gives how far it moved in that one step.
 async function tapsStep(page, before) {
   await page.waitForFunction((b) => window.chainup.dump().taps !== b, { timeout: 5000, polling: "raf" }, before);
@@ -139,6 +160,23 @@ test("the browser game on a phone", async (t) => {
       await saved(page);
       await reload(page);
       assert.deepEqual(boardOf(await dump(page)), boardOf(played));
+    });
+
+    await t.test("hiding the page saves to the browser's storage and stops the frames", async () => {
+      await saved(page);
+      const before = await storedSaveTime(page);
+      assert.ok(before !== null, "a settled game is stored");
+      await sleep(50);
+      await setHidden(page, true);
+      await saved(page);
+      assert.ok((await storedSaveTime(page)) > before, "the pause wrote the save again");
+      const frames = await page.evaluate(() => window.chainup.frames());
+      await page.touchscreen.tap(10, 10);
+      await sleep(200);
+      assert.equal(await page.evaluate(() => window.chainup.frames()), frames);
+      await setHidden(page, false);
+      await page.waitForFunction((f) => window.chainup.frames() > f, { polling: "raf" }, frames);
+      await settle(page);
     });
 
     await t.test("a reload in the middle of a save keeps a whole game", async () => {
