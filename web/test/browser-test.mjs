@@ -49,12 +49,6 @@ const setHidden = (page, hidden) => page.evaluate((h) => {
   document.dispatchEvent(new Event("visibilitychange"));
 }, hidden);
 
-// Waits for the taps counter to move, then gives how far it moved in that one step.
-async function tapsStep(page, before) {
-  await page.waitForFunction((b) => window.chainup.dump().taps !== b, { timeout: 5000, polling: "raf" }, before);
-  return before - (await dump(page)).taps;
-}
-
 // Pixels of the picture near each tile colour, counted in the page (it decodes PNG).
 async function tileColourCounts(page, png, colours) {
   return page.evaluate(async (data, hexes) => {
@@ -141,11 +135,33 @@ test("the browser game on a phone", async (t) => {
       assert.ok(events.includes("game_started"), `stored analytics: ${stored}`);
     });
 
-    await t.test("two fingers at once tap once", async () => {
-      const before = (await dump(page)).taps;
-      await touches(page, "touchStart", [await cell(page, 0, 0), await cell(page, 2, 2)]);
-      await touches(page, "touchEnd", []);
-      assert.equal(await tapsStep(page, before), 1);
+    await t.test("a second finger is ignored: the first one taps, once", async () => {
+      const before = await dump(page);
+      const first = await cell(page, 0, 0), second = await cell(page, 2, 2);
+      const number = (state, column, row) => state.board[state.height - 1 - row][column];
+      // As DOM events: Chromium's input layer lifts fingers in the order they went down.
+      await page.evaluate((a, b) => {
+        const canvas = document.getElementById("game");
+        const finger = (identifier, p) => new Touch({ identifier, target: canvas, clientX: p.x, clientY: p.y });
+        const send = (type, touches, changed) => canvas.dispatchEvent(new TouchEvent(type, {
+          touches, targetTouches: touches, changedTouches: changed, bubbles: true, cancelable: true }));
+        const one = finger(1, a), two = finger(2, b);
+        send("touchstart", [one], [one]);
+        send("touchstart", [one, two], [two]);
+        send("touchend", [one], [two]);  // the second finger lifts first
+        send("touchend", [], [one]);
+      }, first, second);
+      const tapped = await page.evaluate((taps) => new Promise((done) => {
+        const look = () => {
+          const state = window.chainup.dump();
+          if (state.taps !== taps) done(state);
+          else requestAnimationFrame(look);
+        };
+        look();
+      }), before.taps);
+      assert.equal(before.taps - tapped.taps, 1);
+      assert.equal(number(tapped, 0, 0), number(before, 0, 0) + 1, "the first finger's cell went up");
+      assert.equal(number(tapped, 2, 2), number(before, 2, 2), "the second finger's cell did not");
       await settle(page);
     });
 
