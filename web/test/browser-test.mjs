@@ -103,6 +103,22 @@ test("the browser game on a phone", async (t) => {
       assert.ok(b.x > a.x && b.y < a.y, "row 0 is the bottom row, column 0 the left one");
     });
 
+    await t.test("turned to landscape and back, the canvas follows the screen", async () => {
+      const size = () => page.evaluate(() => {
+        const canvas = document.getElementById("game");
+        return [canvas.width, canvas.height];
+      });
+      const portrait = await cell(page, 1, 0);
+      await page.setViewport({ ...PHONE, width: PHONE.height, height: PHONE.width });
+      await page.waitForFunction(() => document.getElementById("game").width === 844 * 3, { polling: "raf" });
+      assert.deepEqual(await size(), [844 * 3, 390 * 3]);
+      await page.setViewport(PHONE);
+      await page.waitForFunction(() => document.getElementById("game").width === 390 * 3, { polling: "raf" });
+      await settle(page);
+      assert.deepEqual(await size(), [390 * 3, 844 * 3]);
+      assert.deepEqual(await cell(page, 1, 0), portrait);
+    });
+
     await t.test("a touch held past the tap time does not tap", async () => {
       const before = await dump(page);
       const point = await cell(page, 1, 0);
