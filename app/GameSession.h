@@ -9,14 +9,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/GameDump.h"
 #include "app/SessionDisplay.h"
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/scene/Scene.h"
 
 namespace chainup {
-
-// Rows from top to bottom, each from left to right; 0 is an empty cell.
-using Board = std::vector<std::vector<int>>;
 
 struct SessionError : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -1,0 +1,79 @@
+#include "app/GameDump.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/TextLabel.h"
+#include "game/board/GridManager.h"
+#include "game/board/GridNode.h"
+#include "game/flow/GameManager.h"
+#include "game/play/PlayerInput.h"
+#include "game/play/ScoreManager.h"
+#include "game/play/TapManager.h"
+#include "game/tiles/Tile.h"
+#include "game/ui/screens/GUIManager.h"
+#include "game/ui/screens/GUIScreen.h"
+
+namespace chainup {
+
+namespace {
+
+// Cells lie on a lattice of unit spacing, possibly offset by a half: key them by half units.
+int LatticeKey(float coordinate) { return static_cast<int>(std::lround(coordinate * 2)); }
+
+BoardGeometry GeometryOf(const std::vector<game::GridNode*>& nodes) {
+    BoardGeometry geometry;
+    for (const game::GridNode* node : nodes) {
+        geometry.columns.push_back(LatticeKey(node->Position().x));
+        geometry.rows.push_back(LatticeKey(node->Position().y));
+    }
+    for (auto* keys : {&geometry.columns, &geometry.rows}) {
+        std::sort(keys->begin(), keys->end());
+        keys->erase(std::unique(keys->begin(), keys->end()), keys->end());
+    }
+    return geometry;
+}
+
+int IndexOf(const std::vector<int>& keys, int key) {
+    return static_cast<int>(std::lower_bound(keys.begin(), keys.end(), key) - keys.begin());
+}
+
+}  // namespace
+
+BoardGeometry CurrentBoardGeometry() { return GeometryOf(game::GridManager::instance()->Nodes); }
+
+Board CurrentBoard() {
+    const auto& nodes = game::GridManager::instance()->Nodes;
+    const BoardGeometry geometry = GeometryOf(nodes);
+    Board board(geometry.rows.size(), std::vector<int>(geometry.columns.size(), 0));
+    for (const game::GridNode* node : nodes) {
+        const int column = IndexOf(geometry.columns, LatticeKey(node->Position().x));
+        const int rowFromBottom = IndexOf(geometry.rows, LatticeKey(node->Position().y));
+        board[board.size() - 1 - rowFromBottom][column] = node->Tile ? node->Tile->Number : 0;
+    }
+    return board;
+}
+
+nlohmann::ordered_json DumpGame(const engine::Scene& scene) {
+    nlohmann::ordered_json dump;
+    const Board board = CurrentBoard();
+    dump["state"] = game::ToString(game::GameManager::instance()->GameState());
+    dump["taps"] = game::TapManager::instance()->TapsLeft();
+    dump["score"] = game::ScoreManager::Score();
+    dump["best"] = game::ScoreManager::BestScore();
+    dump["input"] = game::PlayerInput::instance()->inputEnabled();
+    dump["width"] = board.empty() ? 0 : board.front().size();
+    dump["height"] = board.size();
+    dump["board"] = board;
+    auto screens = nlohmann::ordered_json::array();
+    for (const game::GUIScreen* screen : game::GUIManager::instance()->AllOpenedUIScreens())
+        screens.push_back(game::ToString(screen->GUIScreenType));
+    dump["screens"] = screens;
+    auto texts = nlohmann::ordered_json::array();
+    for (const engine::TextLabel* label : scene.FindObjectsOfType<engine::TextLabel>())
+        if (label->isActiveAndEnabled()) texts.push_back(label->text);
+    dump["texts"] = texts;
+    return dump;
+}
+
+}  // namespace chainup

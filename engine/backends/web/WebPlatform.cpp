@@ -1,0 +1,225 @@
+#include "engine/backends/web/WebPlatform.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/backends/sdl/FrameStep.h"
+#include "engine/backends/web/WebHaptics.h"
+#include "engine/backends/web/WebRenderer2D.h"
+#include "engine/backends/web/WebStorage.h"
+#include "engine/base/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/present/RenderPass.h"
+#include "engine/render/FrameActivity.h"
+#include "engine/services/Haptics.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kBrowserRefreshRate = 60;  // animation frames follow the display; pages are not told its rate
+
+void MakeContextCurrent(const char* canvas) {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.alpha = EM_FALSE;
+    attributes.antialias = EM_FALSE;  // the tessellator feathers shape edges itself
+    attributes.depth = EM_FALSE;
+    attributes.stencil = EM_FALSE;
+    attributes.majorVersion = 2;  // 32-bit indices
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(canvas, &attributes);
+    if (context <= 0) throw std::runtime_error("this browser gives the page no WebGL 2");
+    emscripten_webgl_make_context_current(context);
+}
+
+// The page's safe-area insets in CSS pixels (top, right, bottom, left), read from an element
+// whose padding is env(safe-area-inset-*); zero where the page has none.
+EM_JS(void, ReadSafeAreaInsets, (double* insets), {
+    const probe = document.getElementById("safe-area");
+    const style = probe ? getComputedStyle(probe) : null;
+    const sides = [ "paddingTop", "paddingRight", "paddingBottom", "paddingLeft" ];
+    for (let i = 0; i < sides.length; ++i) HEAPF64[(insets >> 3) + i] = style ? (parseFloat(style[sides[i]]) || 0) : 0;
+});
+
+// pagehide has no html5.h callback: a phone may drop a hidden page without another event. (No
+// arrow functions in EM_JS: this toolchain and clang-format both split "=>".)
+EM_JS(void, ListenForPageHide, (void* platform), {
+    addEventListener(
+        "pagehide", function() { Module["_chainup_web_page_shown"](platform, 0); });
+    addEventListener(
+        "pageshow", function() { Module["_chainup_web_page_shown"](platform, document.hidden ? 0 : 1); });
+    document.addEventListener(
+        "contextmenu", function(event) { event.preventDefault(); });
+});
+
+EM_BOOL OnAnimationFrame(double milliseconds, void* platform);
+
+}  // namespace
+
+WebPlatform::WebPlatform(Scene& scene, std::string canvasSelector) : scene_(scene), canvas_(std::move(canvasSelector)) {
+    MakeContextCurrent(canvas_.c_str());
+    renderer_ = std::make_unique<WebRenderer2D>();
+    UpdateScreen();
+    scene_.AddFrameStartHook([&scene] { Input::ProcessFrame(scene.clock().time); });
+    pass_ = std::make_unique<RenderPass>(scene_, *renderer_);
+    pass_->Install();
+    previousHaptics_ = Haptics::Current();
+    Haptics::SetCurrent(std::make_shared<WebHaptics>());
+    InstallInput();
+}
+
+WebPlatform::~WebPlatform() {
+    emscripten_html5_remove_all_event_listeners();
+    Haptics::SetCurrent(previousHaptics_);
+    pass_.reset();
+    renderer_.reset();
+}
+
+void WebPlatform::Start() { emscripten_request_animation_frame_loop(OnAnimationFrame, this); }
+
+void WebPlatform::SetHidden(bool hidden) {
+    if (hidden == hidden_) return;
+    hidden_ = hidden;
+    scene_.SendApplicationPause(hidden);
+    if (hidden) WebStorage::Persist();
+    eventsArrived_ = true;
+}
+
+void WebPlatform::Frame(double milliseconds) {
+    if (screenChanged_) UpdateScreen();
+    if (hidden_ || lastFrameMilliseconds_ < 0) {
+        lastFrameMilliseconds_ = milliseconds;  // the hidden time is no game time
+        if (hidden_) return;
+    }
+    const double owed = std::max(0.0, (milliseconds - lastFrameMilliseconds_) / 1000);
+    const FrameDemand demand = Demand(owed);
+    if (!demand.NeedsFrame()) {
+        slept_ = true;
+        return;
+    }
+    lastFrameMilliseconds_ = milliseconds;
+    const auto next = scene_.NextWakeUp();
+    const std::optional<double> untilNext = next ? std::optional(*next - scene_.clock().time) : std::nullopt;
+    const double began = emscripten_get_now();
+    scene_.RunFrame(FrameStepSeconds(owed, slept_, untilNext));
+    lastFrameCost_ = emscripten_get_now() - began;
+    ++framesPresented_;
+    lastFrameBusy_ = demand.Busy();
+    eventsArrived_ = false;
+    renderersMoved_ = FrameActivity::Take();
+    slept_ = false;
+}
+
+FrameDemand WebPlatform::Demand(double owedSeconds) const {
+    FrameDemand demand;
+    demand.changingEveryFrame = renderersMoved_ || scene_.tweens().ActiveCount() > 0 || scene_.HasFrameWaiters();
+    demand.eventsArrived = eventsArrived_;
+    demand.lastFrameBusy = lastFrameBusy_;
+    if (const auto next = scene_.NextWakeUp()) demand.secondsToWakeUp = *next - scene_.clock().time - owedSeconds;
+    return demand;
+}
+
+void WebPlatform::UpdateScreen() {
+    screenChanged_ = false;
+    emscripten_get_element_css_size(canvas_.c_str(), &cssWidth_, &cssHeight_);
+    cssWidth_ = std::max(cssWidth_, 1.0);
+    cssHeight_ = std::max(cssHeight_, 1.0);
+    const double ratio = emscripten_get_device_pixel_ratio();
+    const int width = std::max(1, static_cast<int>(std::lround(cssWidth_ * ratio)));
+    const int height = std::max(1, static_cast<int>(std::lround(cssHeight_ * ratio)));
+    emscripten_set_canvas_element_size(canvas_.c_str(), width, height);
+    Screen::SetSize(width, height);
+    Screen::SetRefreshRate(kBrowserRefreshRate);
+    double insets[4] = {};  // CSS pixels: top, right, bottom, left
+    ReadSafeAreaInsets(insets);
+    const auto pixels = [ratio](double css) { return static_cast<float>(css * ratio); };
+    const float left = pixels(insets[3]), bottom = pixels(insets[2]);
+    Screen::SetSafeArea({left, bottom, std::max(0.0f, static_cast<float>(width) - left - pixels(insets[1])),
+                         std::max(0.0f, static_cast<float>(height) - bottom - pixels(insets[0]))});
+    eventsArrived_ = true;
+}
+
+Vector2 WebPlatform::ToPixels(long cssX, long cssY) const {
+    const double sx = Screen::width() / cssWidth_, sy = Screen::height() / cssHeight_;
+    return {static_cast<float>(cssX * sx), static_cast<float>(Screen::height() - cssY * sy)};
+}
+
+void WebPlatform::QueueTouch(WebTouchFilter::Phase phase, long identifier, long cssX, long cssY) {
+    const auto event = touches_.Filter(phase, identifier, ToPixels(cssX, cssY));
+    if (!event) return;
+    Input::Queue(*event);
+    eventsArrived_ = true;
+}
+
+void WebPlatform::QueueMouse(int eventType, int button, long cssX, long cssY) {
+    InputEvent event;
+    event.position = ToPixels(cssX, cssY);
+    if (eventType == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+        event.kind = InputEvent::Kind::MouseMove;
+    } else {
+        event.kind = InputEvent::Kind::MouseButton;
+        event.down = eventType == EMSCRIPTEN_EVENT_MOUSEDOWN;
+        // The DOM numbers the middle button 1 and the right one 2; we number them the other way.
+        event.button = button == 1 || button == 2 ? 3 - button : button;
+    }
+    Input::Queue(event);
+    eventsArrived_ = true;
+}
+
+namespace {
+
+EM_BOOL OnAnimationFrame(double milliseconds, void* platform) {
+    static_cast<WebPlatform*>(platform)->Frame(milliseconds);
+    return EM_TRUE;
+}
+
+}  // namespace
+
+void WebPlatform::InstallInput() {
+    const char* canvas = canvas_.c_str();
+    // Handled touches are not passed on: no scrolling, zooming or mouse events made up from them.
+    const auto onTouch = [](int type, const EmscriptenTouchEvent* event, void* self) -> EM_BOOL {
+        const auto phase = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? WebTouchFilter::Phase::Start
+                           : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? WebTouchFilter::Phase::Move
+                           : type == EMSCRIPTEN_EVENT_TOUCHEND  ? WebTouchFilter::Phase::End
+                                                                : WebTouchFilter::Phase::Cancel;
+        for (int i = 0; i < event->numTouches; ++i) {
+            const EmscriptenTouchPoint& touch = event->touches[i];
+            if (touch.isChanged)
+                static_cast<WebPlatform*>(self)->QueueTouch(phase, touch.identifier, touch.targetX, touch.targetY);
+        }
+        return EM_TRUE;
+    };
+    emscripten_set_touchstart_callback(canvas, this, EM_TRUE, onTouch);
+    emscripten_set_touchmove_callback(canvas, this, EM_TRUE, onTouch);
+    emscripten_set_touchend_callback(canvas, this, EM_TRUE, onTouch);
+    emscripten_set_touchcancel_callback(canvas, this, EM_TRUE, onTouch);
+    const auto onMouse = [](int type, const EmscriptenMouseEvent* event, void* self) -> EM_BOOL {
+        static_cast<WebPlatform*>(self)->QueueMouse(type, event->button, event->targetX, event->targetY);
+        return EM_TRUE;
+    };
+    emscripten_set_mousedown_callback(canvas, this, EM_TRUE, onMouse);
+    emscripten_set_mouseup_callback(canvas, this, EM_TRUE, onMouse);
+    emscripten_set_mousemove_callback(canvas, this, EM_TRUE, onMouse);
+    const auto onResize = [](int, const EmscriptenUiEvent*, void* self) -> EM_BOOL {
+        static_cast<WebPlatform*>(self)->screenChanged_ = true;
+        return EM_FALSE;
+    };
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, onResize);
+    const auto onVisibility = [](int, const EmscriptenVisibilityChangeEvent* event, void* self) -> EM_BOOL {
+        static_cast<WebPlatform*>(self)->SetHidden(event->hidden);
+        return EM_FALSE;
+    };
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, onVisibility);
+    ListenForPageHide(this);
+}
+
+}  // namespace engine
+
+extern "C" EMSCRIPTEN_KEEPALIVE void chainup_web_page_shown(void* platform, int shown) {
+    static_cast<engine::WebPlatform*>(platform)->SetHidden(shown == 0);
+}

@@ -1,0 +1,271 @@
+// The browser game in Debian's headless Chromium at a phone's size, played by touch: both tutorial
+// stages, the tap rule and multi-touch, vibration and analytics that never leave the browser, a
+// few taps of a game, a reload that finds the same board, a reload in the middle of a save, an
+// offline reload through the service worker, a screenshot that shows the board's colours, and
+// bad seeds in the address. Needs the built site: node web/test/browser-test.mjs BUILD_WEB_FOLDER
+// (scripts/web --test builds it and runs this).
+import assert from "node:assert/strict";
+import { readFile, mkdir, writeFile } from "node:fs/promises";
+import { join } from "node:path";
+import { test } from "node:test";
+import { serve } from "../serve.mjs";
+import { PHONE, cell, dump, launchPhone, open, reload, saved, settle, tap } from "./phone.mjs";
+
+const site = process.argv[2] || "build-web";
+const root = new URL("../../", import.meta.url).pathname;
+
+const boardOf = (state) => ({ board: state.board, taps: state.taps, score: state.score, state: state.state });
+
+// Fingers as Chromium's input layer sends them, for what page.touchscreen cannot do; one session
+// per page, which keeps the fingers down between calls.
+const sessions = new WeakMap();
+async function touches(page, type, points) {
+  if (!sessions.has(page)) sessions.set(page, await page.createCDPSession());
+  await sessions.get(page).send("Input.dispatchTouchEvent", {
+    type, touchPoints: points.map((point, id) => ({ x: point.x, y: point.y, id })),
+  });
+}
+
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// When the save file in the browser's storage was last written (milliseconds), read from
+// IndexedDB itself; null when it holds none.
+const storedSaveTime = (page) => page.evaluate(() => new Promise((done, fail) => {
+  const request = indexedDB.open("/data");
+  request.onerror = () => fail(request.error);
+  request.onsuccess = () => {
+    const db = request.result;
+    if (!db.objectStoreNames.contains("FILE_DATA")) return done(null);
+    const read = db.transaction("FILE_DATA").objectStore("FILE_DATA").get("/data/zubpp");
+    read.onsuccess = () => done(read.result ? read.result.timestamp.getTime() : null);
+    read.onerror = () => fail(read.error);
+  };
+}));
+
+// The page as a phone's app switch leaves it: hidden, as the page's own visibility says.
+const setHidden = (page, hidden) => page.evaluate((h) => {
+  Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
+  Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
+  document.dispatchEvent(new Event("visibilitychange"));
+}, hidden);
+
+// Pixels of the picture near each tile colour, counted in the page (it decodes PNG).
+async function tileColourCounts(page, png, colours) {
+  return page.evaluate(async (data, hexes) => {
+    const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext("2d");
+    context.drawImage(bitmap, 0, 0);
+    const pixels = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    const targets = hexes.map((hex) => [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16)));
+    const counts = new Array(targets.length).fill(0);
+    const distinct = new Set();
+    for (let i = 0; i < pixels.length; i += 4) {
+      distinct.add((pixels[i] >> 4) << 8 | (pixels[i + 1] >> 4) << 4 | pixels[i + 2] >> 4);
+      targets.forEach((t, k) => {
+        if (Math.abs(pixels[i] - t[0]) + Math.abs(pixels[i + 1] - t[1]) + Math.abs(pixels[i + 2] - t[2]) <= 24) counts[k]++;
+      });
+    }
+    return { counts, distinct: distinct.size };
+  }, Buffer.from(png).toString("base64"), colours);
+}
+
+test("the browser game on a phone", async (t) => {
+  const server = await serve(site);
+  const url = `http://127.0.0.1:${server.address().port}/?seed=5`;
+  const phone = await launchPhone();
+  const { page } = phone;
+  const origin = new URL(url).origin;
+  const elsewhere = [];
+  page.on("request", (request) => {
+    if (!request.url().startsWith(origin + "/")) elsewhere.push(request.url());
+  });
+  // The pulses the game asks for, as the Vibration API hears them.
+  await page.evaluateOnNewDocument(() => {
+    window.vibrations = [];
+    navigator.vibrate = (pattern) => window.vibrations.push(pattern) > 0;
+  });
+  try {
+    await open(page, url);
+
+    await t.test("the page fills the phone's screen, sharp, and keeps touches to itself", async () => {
+      const layout = await page.evaluate(() => {
+        const canvas = document.getElementById("game");
+        return { width: canvas.width, height: canvas.height, touchAction: getComputedStyle(canvas).touchAction };
+      });
+      assert.deepEqual(layout, { width: 390 * 3, height: 844 * 3, touchAction: "none" });
+      const a = await cell(page, 0, 0), b = await cell(page, 1, 1);
+      await touches(page, "touchStart", [a]);
+      await touches(page, "touchMove", [{ x: a.x, y: a.y - 300 }]);
+      await touches(page, "touchEnd", []);
+      assert.deepEqual(await page.evaluate(() => [scrollY, visualViewport.scale]), [0, 1]);
+      assert.ok(b.x > a.x && b.y < a.y, "row 0 is the bottom row, column 0 the left one");
+    });
+
+    await t.test("turned to landscape and back, the canvas follows the screen", async () => {
+      const size = () => page.evaluate(() => {
+        const canvas = document.getElementById("game");
+        return [canvas.width, canvas.height];
+      });
+      const portrait = await cell(page, 1, 0);
+      await page.setViewport({ ...PHONE, width: PHONE.height, height: PHONE.width });
+      await page.waitForFunction(() => document.getElementById("game").width === 844 * 3, { polling: "raf" });
+      assert.deepEqual(await size(), [844 * 3, 390 * 3]);
+      await page.setViewport(PHONE);
+      await page.waitForFunction(() => document.getElementById("game").width === 390 * 3, { polling: "raf" });
+      await settle(page);
+      assert.deepEqual(await size(), [390 * 3, 844 * 3]);
+      assert.deepEqual(await cell(page, 1, 0), portrait);
+    });
+
+    await t.test("a touch held past the tap time does not tap", async () => {
+      const before = await dump(page);
+      const point = await cell(page, 1, 0);
+      await touches(page, "touchStart", [point]);
+      await sleep(400);
+      await touches(page, "touchEnd", []);
+      await sleep(200);
+      await settle(page);
+      assert.deepEqual(boardOf(await dump(page)), boardOf(before));
+    });
+
+    await t.test("both tutorial stages, played by touch", async () => {
+      const states = [];
+      for (let i = 0; i < 4; ++i) {
+        states.push((await dump(page)).state);
+        await tap(page, 1, 0);
+        await settle(page);
+      }
+      const after = await dump(page);
+      assert.deepEqual(states, ["Tutorial", "Tutorial", "Tutorial", "Tutorial"]);
+      assert.equal(after.state, "Gameplay");
+      assert.ok(after.width * after.height > 4, "the game's board is larger than the tutorial's");
+    });
+
+    await t.test("taps pulse the vibration motor, and analytics stay in the browser", async () => {
+      const vibrations = await page.evaluate(() => window.vibrations);
+      assert.ok(vibrations.length >= 4 && vibrations.every((ms) => [15, 35, 70].includes(ms)), `pulses ${vibrations}`);
+      const stored = await page.evaluate(() => localStorage.getItem("chainup.analytics") || "");
+      const events = stored.trim().split("\n").filter(Boolean).map((line) => JSON.parse(line).event);
+      assert.ok(events.includes("game_started"), `stored analytics: ${stored}`);
+    });
+
+    await t.test("a second finger is ignored: the first one taps, once", async () => {
+      const before = await dump(page);
+      const first = await cell(page, 0, 0), second = await cell(page, 2, 2);
+      const number = (state, column, row) => state.board[state.height - 1 - row][column];
+      // As DOM events: Chromium's input layer lifts fingers in the order they went down.
+      await page.evaluate((a, b) => {
+        const canvas = document.getElementById("game");
+        const finger = (identifier, p) => new Touch({ identifier, target: canvas, clientX: p.x, clientY: p.y });
+        const send = (type, touches, changed) => canvas.dispatchEvent(new TouchEvent(type, {
+          touches, targetTouches: touches, changedTouches: changed, bubbles: true, cancelable: true }));
+        const one = finger(1, a), two = finger(2, b);
+        send("touchstart", [one], [one]);
+        send("touchstart", [one, two], [two]);
+        send("touchend", [one], [two]);  // the second finger lifts first
+        send("touchend", [], [one]);
+      }, first, second);
+      const tapped = await page.evaluate((taps) => new Promise((done) => {
+        const look = () => {
+          const state = window.chainup.dump();
+          if (state.taps !== taps) done(state);
+          else requestAnimationFrame(look);
+        };
+        look();
+      }), before.taps);
+      assert.equal(before.taps - tapped.taps, 1);
+      assert.equal(number(tapped, 0, 0), number(before, 0, 0) + 1, "the first finger's cell went up");
+      assert.equal(number(tapped, 2, 2), number(before, 2, 2), "the second finger's cell did not");
+      await settle(page);
+    });
+
+    let played;
+    await t.test("a few taps of a game, then a reload finds the same board", async () => {
+      for (const [column, row] of [[2, 3], [4, 1], [1, 1]]) {
+        await tap(page, column, row);
+        await settle(page);
+      }
+      played = await dump(page);
+      assert.ok(played.board.flat().every((n) => n > 0), "the board is full after the refill");
+      await saved(page);
+      await reload(page);
+      assert.deepEqual(boardOf(await dump(page)), boardOf(played));
+    });
+
+    await t.test("hiding the page saves to the browser's storage and stops the frames", async () => {
+      await saved(page);
+      const before = await storedSaveTime(page);
+      assert.ok(before !== null, "a settled game is stored");
+      await sleep(50);
+      await setHidden(page, true);
+      await saved(page);
+      assert.ok((await storedSaveTime(page)) > before, "the pause wrote the save again");
+      const frames = await page.evaluate(() => window.chainup.frames());
+      await page.touchscreen.tap(10, 10);
+      await sleep(200);
+      assert.equal(await page.evaluate(() => window.chainup.frames()), frames);
+      await setHidden(page, false);
+      await page.waitForFunction((f) => window.chainup.frames() > f, { polling: "raf" }, frames);
+      await settle(page);
+    });
+
+    await t.test("a reload in the middle of a save keeps a whole game", async () => {
+      const before = await dump(page);
+      await tap(page, 0, 0);
+      await page.waitForFunction((b) => window.chainup.dump().taps !== b, { polling: "raf" }, before.taps);
+      await reload(page);
+      const after = await dump(page);
+      assert.equal(after.state, "Gameplay");
+      assert.deepEqual([after.width, after.height], [before.width, before.height]);
+      assert.ok(after.board.flat().every((n) => n > 0));
+      assert.ok(after.score >= before.score);
+      played = after;
+    });
+
+    await t.test("offline, the page opens from the service worker with the same board", async () => {
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await saved(page);
+      await page.setOfflineMode(true);
+      try {
+        await reload(page);
+        assert.deepEqual(boardOf(await dump(page)), boardOf(played));
+      } finally {
+        await page.setOfflineMode(false);
+      }
+    });
+
+    await t.test("a screenshot shows the board in its colours", async () => {
+      const theme = JSON.parse(await readFile(join(root, "resources/_Configuration/ColorTheme.json"), "utf8"));
+      const png = await page.screenshot({ type: "png" });
+      await mkdir(join(site, "test-output"), { recursive: true });
+      await writeFile(join(site, "test-output", "phone.png"), png);
+      const shown = new Set((await dump(page)).board.flat());
+      const { counts, distinct } = await tileColourCounts(page, png, theme.TileMaterials.map((m) => m.color));
+      const coloured = counts.filter((count) => count > 2000).length;
+      assert.ok(distinct > 20, `the picture has ${distinct} colours: it is blank`);
+      assert.ok(coloured >= Math.min(shown.size, 3), `${coloured} tile colours cover the board (counts ${counts})`);
+    });
+
+    await t.test("a seed in the address that is no whole number is ignored with a warning", async () => {
+      for (const seed of ["12abc", "-1", "18446744073709551616", ""]) {
+        const other = await phone.browser.newPage();
+        const warnings = [];
+        other.on("console", (message) => warnings.push(message.text()));
+        await other.setViewport(PHONE);
+        await open(other, `${origin}/?seed=${encodeURIComponent(seed)}`);
+        assert.equal((await dump(other)).state, "Gameplay", `seed "${seed}"`);
+        assert.ok(warnings.some((text) => text.includes("ignoring the address's seed")), `seed "${seed}": ${warnings}`);
+        await other.close();
+      }
+    });
+
+    assert.deepEqual(page.problems, [], "the page reported no errors");
+    assert.deepEqual(elsewhere, [], "the page asked nothing of any other address");
+  } finally {
+    await phone.close();
+    server.close();
+  }
+});

@@ -1,0 +1,79 @@
+// Debian's Chromium, headless, showing the built game at a phone's size (390 x 844 CSS pixels at
+// device pixel ratio 3, touch), with the helpers the browser test and the figures share: taps by
+// touch at a cell's centre, waiting for the game to settle, reading it back through the page's
+// debug hook.
+import { mkdtemp, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import puppeteer from "puppeteer-core";
+
+export const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const CHROMIUM = process.env.CHROMIUM || "/usr/bin/chromium";
+const SETTLE_MS = 30000;
+
+// A fresh profile each time: no saved game, no service worker, no cache from an earlier run.
+export async function launchPhone() {
+  const profile = await mkdtemp(join(tmpdir(), "chainup-chromium-"));
+  const browser = await puppeteer.launch({
+    executablePath: CHROMIUM, headless: true, userDataDir: profile,
+    args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--mute-audio"],
+  });
+  const page = await browser.newPage();
+  page.problems = [];
+  page.on("pageerror", (error) => page.problems.push(error.message));
+  page.on("console", (message) => {
+    if (message.type() === "error") page.problems.push(message.text());
+  });
+  await page.setViewport(PHONE);
+  return {
+    browser, page,
+    async close() {
+      await browser.close();
+      await rm(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+export async function waitForGame(page) {
+  await page.waitForFunction(() => window.chainup && (window.chainup.page.started || window.chainup.page.failure),
+                             { timeout: SETTLE_MS });
+  const failure = await page.evaluate(() => window.chainup.page.failure);
+  if (failure) throw new Error("the game did not start: " + failure);
+  await settle(page);
+}
+
+export async function open(page, url) {
+  await page.goto(url, { waitUntil: "load" });
+  await waitForGame(page);
+}
+
+export async function reload(page) {
+  await page.reload({ waitUntil: "load" });
+  await waitForGame(page);
+}
+
+// As the runner's `settle`: nothing pending and the board takes taps, or the game is lost.
+export async function settle(page) {
+  await page.waitForFunction(() => window.chainup.settled(), { timeout: SETTLE_MS, polling: 20 });
+}
+
+export const dump = (page) => page.evaluate(() => window.chainup.dump());
+
+export async function cell(page, column, row) {
+  const point = await page.evaluate((c, r) => window.chainup.cell(c, r), column, row);
+  if (!point) throw new Error(`cell (${column}, ${row}) is outside the board`);
+  return point;
+}
+
+// Waits for the frame that hears the touch, so that a settle after it waits for what it started.
+export async function tap(page, column, row) {
+  const point = await cell(page, column, row);
+  const frames = await page.evaluate(() => window.chainup.frames());
+  await page.touchscreen.tap(point.x, point.y);
+  await page.waitForFunction((f) => window.chainup.frames() > f, { timeout: SETTLE_MS, polling: "raf" }, frames);
+}
+
+// Every save has reached IndexedDB.
+export async function saved(page) {
+  await page.waitForFunction(() => !window.chainup.storageBusy(), { timeout: SETTLE_MS, polling: 20 });
+}
