@@ -8,8 +8,8 @@
 #include <future>
 #include <thread>
 
+#include "engine/backends/FrameStep.h"
 #include "engine/backends/QuitSignals.h"
-#include "engine/backends/sdl/FrameStep.h"
 #include "engine/backends/sdl/SdlError.h"
 #include "engine/backends/sdl/SdlEventTranslator.h"
 #include "engine/backends/sdl/SdlEventWait.h"
@@ -114,12 +114,7 @@ void SdlPlatform::Run() {
 }
 
 FrameDemand SdlPlatform::Demand(double owedSeconds) {
-    FrameDemand demand;
-    demand.changingEveryFrame = renderersMoved_ || scene_.tweens().ActiveCount() > 0 || scene_.HasFrameWaiters();
-    demand.eventsArrived = eventsArrived_;
-    demand.lastFrameBusy = lastFrameBusy_;
-    if (const auto next = scene_.NextWakeUp()) demand.secondsToWakeUp = *next - scene_.clock().time - owedSeconds;
-    return demand;
+    return FrameDemand::Of(scene_, renderersMoved_, eventsArrived_, lastFrameBusy_, owedSeconds);
 }
 
 // Leaves the event that ends the wait in the queue, for the next PumpEvents.

@@ -21,9 +21,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/backends/FrameDemand.h"
 #include "engine/backends/QuitSignals.h"
 #include "engine/backends/WindowFit.h"
-#include "engine/backends/sdl/FrameDemand.h"
 #include "engine/backends/sdl/SdlError.h"
 #include "engine/backends/sdl/SdlEventWait.h"
 #include "engine/scene/Scene.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "engine/backends/sdl/FrameStep.h"
+#include "engine/backends/FrameStep.h"
 #include "engine/backends/web/WebHaptics.h"
 #include "engine/backends/web/WebRenderer2D.h"
 #include "engine/backends/web/WebStorage.h"
@@ -115,12 +115,7 @@ void WebPlatform::Frame(double milliseconds) {
 }
 
 FrameDemand WebPlatform::Demand(double owedSeconds) const {
-    FrameDemand demand;
-    demand.changingEveryFrame = renderersMoved_ || scene_.tweens().ActiveCount() > 0 || scene_.HasFrameWaiters();
-    demand.eventsArrived = eventsArrived_;
-    demand.lastFrameBusy = lastFrameBusy_;
-    if (const auto next = scene_.NextWakeUp()) demand.secondsToWakeUp = *next - scene_.clock().time - owedSeconds;
-    return demand;
+    return FrameDemand::Of(scene_, renderersMoved_, eventsArrived_, lastFrameBusy_, owedSeconds);
 }
 
 void WebPlatform::UpdateScreen() {

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/backends/sdl/FrameDemand.h"
+#include "engine/backends/FrameDemand.h"
 #include "engine/backends/web/WebTouchFilter.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Scene.h"

@@ -1,4 +1,4 @@
-#include "engine/backends/sdl/FrameStep.h"
+#include "engine/backends/FrameStep.h"
 
 #include <algorithm>
 

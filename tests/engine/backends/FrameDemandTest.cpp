@@ -1,8 +1,8 @@
-#include "engine/backends/sdl/FrameDemand.h"
+#include "engine/backends/FrameDemand.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/backends/sdl/FrameStep.h"
+#include "engine/backends/FrameStep.h"
 
 namespace engine {
 namespace {
