@@ -11,6 +11,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/storage/KeptAside.h"
+
 namespace engine {
 
 namespace {
@@ -105,10 +107,6 @@ std::string TemporaryPrefix(const std::string& path) { return path + ".tmp-"; }
 bool Taken(const std::string& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0;
-}
-
-std::string KeptName(const std::string& keptName, int index) {
-    return index == 0 ? keptName : keptName + "." + std::to_string(index);
 }
 
 void RemoveAll(const std::string& path) {
@@ -209,21 +207,7 @@ void FileStore::Rename(const std::string& from, const std::string& to) {
 
 std::string FileStore::KeepAside(const std::string& path, const std::string& keptName, int maxKept) {
     if (!Taken(path)) ThrowSystemError("nothing to keep at", path, ENOENT);
-    int next = 0;
-    for (int index = maxKept - 1; index >= 0 && next == 0; --index) {
-        if (Taken(KeptName(keptName, index))) next = index + 1;
-    }
-    if (next >= maxKept) {
-        RemoveAll(KeptName(keptName, 0));
-        for (int index = 1; index < maxKept; ++index) {
-            const std::string from = KeptName(keptName, index);
-            if (Taken(from)) Rename(from, KeptName(keptName, index - 1));
-        }
-        next = maxKept - 1;
-    }
-    std::string keptAs = KeptName(keptName, next);
-    Rename(path, keptAs);
-    return keptAs;
+    return KeepAsideAs(path, keptName, maxKept, Taken, RemoveAll, Rename);
 }
 
 std::vector<std::string> FileStore::RemoveTemporaries(const std::string& path) {

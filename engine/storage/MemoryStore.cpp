@@ -3,16 +3,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/storage/KeptAside.h"
+
 namespace engine {
 
 namespace {
 
 [[noreturn]] void ThrowError(const std::string& what, const std::string& path, std::errc error) {
     throw std::filesystem::filesystem_error(what, std::filesystem::path(path), std::make_error_code(error));
-}
-
-std::string KeptName(const std::string& keptName, int index) {
-    return index == 0 ? keptName : keptName + "." + std::to_string(index);
 }
 
 }  // namespace
@@ -33,24 +31,12 @@ void MemoryStore::Rename(const std::string& from, const std::string& to) {
     files_.insert_or_assign(to, std::move(text));
 }
 
-// The same names, in the same order, as FileStore::KeepAside.
 std::string MemoryStore::KeepAside(const std::string& path, const std::string& keptName, int maxKept) {
     if (!Exists(path)) ThrowError("nothing to keep at", path, std::errc::no_such_file_or_directory);
-    int next = 0;
-    for (int index = maxKept - 1; index >= 0 && next == 0; --index) {
-        if (Exists(KeptName(keptName, index))) next = index + 1;
-    }
-    if (next >= maxKept) {
-        files_.erase(KeptName(keptName, 0));
-        for (int index = 1; index < maxKept; ++index) {
-            const std::string from = KeptName(keptName, index);
-            if (Exists(from)) Rename(from, KeptName(keptName, index - 1));
-        }
-        next = maxKept - 1;
-    }
-    std::string keptAs = KeptName(keptName, next);
-    Rename(path, keptAs);
-    return keptAs;
+    return KeepAsideAs(
+        path, keptName, maxKept, [this](const std::string& name) { return Exists(name); },
+        [this](const std::string& name) { files_.erase(name); },
+        [this](const std::string& from, const std::string& to) { Rename(from, to); });
 }
 
 std::vector<std::string> MemoryStore::RemoveTemporaries(const std::string& /*path*/) { return {}; }
