@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "game/core/EventBus.h"
 #include "game/board/GridNode.h"
+#include "game/core/EventBus.h"
 #include "game/core/Message.h"
-#include "game/play/ScoreManager.h"
 
 namespace chainup::simulate {
 
@@ -18,6 +17,7 @@ GameMeasures::GameMeasures(int startingBest) {
     EventBus::Subscribe(Message::OnCombo, this, &GameMeasures::OnCombo);
     EventBus::Subscribe(Message::OnMergeComplete, this, &GameMeasures::OnMergeComplete);
     EventBus::Subscribe(Message::OnNewBiggestNumber, this, &GameMeasures::OnNewBiggestNumber);
+    EventBus::Subscribe(Message::OnScoreChanged, this, &GameMeasures::OnScoreChanged);
 }
 
 GameMeasures::~GameMeasures() {
@@ -25,13 +25,10 @@ GameMeasures::~GameMeasures() {
     EventBus::Unsubscribe(Message::OnCombo, this, &GameMeasures::OnCombo);
     EventBus::Unsubscribe(Message::OnMergeComplete, this, &GameMeasures::OnMergeComplete);
     EventBus::Unsubscribe(Message::OnNewBiggestNumber, this, &GameMeasures::OnNewBiggestNumber);
+    EventBus::Unsubscribe(Message::OnScoreChanged, this, &GameMeasures::OnScoreChanged);
 }
 
-Measures GameMeasures::Current() const {
-    Measures current = measures_;
-    current.score = game::ScoreManager::Score();
-    return current;
-}
+Measures GameMeasures::Current() const { return measures_; }
 
 void GameMeasures::OnGridUpdate(game::GridNode*, int) { ++measures_.taps; }
 
@@ -46,5 +43,8 @@ void GameMeasures::OnMergeComplete(int merges, engine::Vector3) {
 void GameMeasures::OnNewBiggestNumber(int number, bool newHighest) {
     if (newHighest) measures_.bestNumber = std::max(measures_.bestNumber, number);
 }
+
+// A lost game puts the score back to 0: the game's score is the highest it reached.
+void GameMeasures::OnScoreChanged(int score, int) { measures_.score = std::max(measures_.score, score); }
 
 }  // namespace chainup::simulate

@@ -2,7 +2,8 @@
 // What one simulated game did, gathered from the game's own events while it plays: accepted taps
 // (OnGridUpdate), merges (OnCombo), chains and the stars they launch (OnMergeComplete), removals
 // of the tiles grown too small (OnMergeComplete with 0) and new highest numbers
-// (OnNewBiggestNumber). Subscribes while it lives; it must go before the session's scene does.
+// (OnNewBiggestNumber) and the score (OnScoreChanged). Subscribes while it lives; it must go before the session's scene
+// does.
 #include "engine/math/Vector3.h"
 
 namespace game {
@@ -31,7 +32,7 @@ public:
     GameMeasures(const GameMeasures&) = delete;
     GameMeasures& operator=(const GameMeasures&) = delete;
 
-    // The counts so far, with the score as the game keeps it.
+    // The counts so far.
     Measures Current() const;
     void MarkHitMaxTaps() { measures_.hitMaxTaps = true; }
 
@@ -40,6 +41,7 @@ private:
     void OnCombo(int tiles, engine::Vector3 position);
     void OnMergeComplete(int merges, engine::Vector3 position);
     void OnNewBiggestNumber(int number, bool newHighest);
+    void OnScoreChanged(int score, int bestScore);
 
     Measures measures_;
 };

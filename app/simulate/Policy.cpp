@@ -55,7 +55,8 @@ Policy::Policy(PolicyKind kind, std::uint64_t seed) : kind_(kind), state_(seed ^
 
 std::size_t Policy::Below(std::size_t bound) {
     // Rejection keeps every index equally likely.
-    const std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % bound;
+    const std::uint64_t limit =
+        std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % bound;
     std::uint64_t draw = 0;
     do draw = SplitMix(state_);
     while (draw >= limit);

@@ -19,8 +19,8 @@ bool ParseNumber(const std::string& text, Number& out) {
 int ParseCount(const std::string& option, const std::string& text, int min, int max) {
     int value = 0;
     if (!ParseNumber(text, value) || value < min || value > max)
-        throw UsageError(option + " expects a whole number from " + std::to_string(min) + " to " +
-                         std::to_string(max) + ", got \"" + text + "\"");
+        throw UsageError(option + " expects a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+                         ", got \"" + text + "\"");
     return value;
 }
 
@@ -46,8 +46,7 @@ void ForEachOption(const std::vector<std::string>& arguments, Read read) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         auto value = [&]() -> const std::string& {
-            if (i + 1 >= arguments.size() || arguments[i + 1].empty())
-                throw UsageError(argument + " needs a value");
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty()) throw UsageError(argument + " needs a value");
             return arguments[++i];
         };
         auto rest = [&]() {

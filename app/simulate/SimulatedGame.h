@@ -26,7 +26,6 @@ struct GameSetup {
 using SettleObserver = std::function<void(const Cell& tap, GameSession& session)>;
 
 // The data folder must already be set (PersistentData::SetPath); nothing is written in it.
-Measures PlayGame(const GameSetup& setup, const SettleObserver& observer = {},
-                  const SessionDisplayMaker& display = {});
+Measures PlayGame(const GameSetup& setup, const SettleObserver& observer = {}, const SessionDisplayMaker& display = {});
 
 }  // namespace chainup::simulate
