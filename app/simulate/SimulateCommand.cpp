@@ -183,9 +183,13 @@ int Replay(const ReplayOptions& options, const SessionDisplayMaker& offscreen) {
     return ExitCode::Ok;
 }
 
-// Runs `body`, turning each kind of failure into its message and exit code.
+// Prints the usage for --help; otherwise runs `body`, turning each kind of failure into its message and exit code.
 template <class Body>
-int Guarded(Body body) {
+int Guarded(const std::vector<std::string>& arguments, Body body) {
+    if (!arguments.empty() && (arguments.front() == "--help" || arguments.front() == "-h")) {
+        std::cout << SimulateUsageText();
+        return ExitCode::Ok;
+    }
     try {
         return body();
     } catch (const UsageError& error) {
@@ -206,14 +210,14 @@ int Guarded(Body body) {
 }  // namespace
 
 int RunSimulate(const std::vector<std::string>& arguments) {
-    return Guarded([&] {
+    return Guarded(arguments, [&] {
         const int cores = static_cast<int>(std::thread::hardware_concurrency());
         return Simulate(ParseSimulateOptions(arguments, cores));
     });
 }
 
 int RunReplay(const std::vector<std::string>& arguments, const SessionDisplayMaker& offscreen) {
-    return Guarded([&] { return Replay(ParseReplayOptions(arguments), offscreen); });
+    return Guarded(arguments, [&] { return Replay(ParseReplayOptions(arguments), offscreen); });
 }
 
 }  // namespace chainup::simulate

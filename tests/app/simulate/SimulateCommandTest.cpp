@@ -112,7 +112,7 @@ TEST_F(SimulateCommandTest, AReplayPlaysTheGameOfItsRow) {
 }
 
 TEST_F(SimulateCommandTest, TheReportHoldsItsFiguresAndNothingFromOutside) {
-    const fs::path other = SettingsWith("other", "MaxNumberSpawnSubtractor", "3");
+    const fs::path other = SettingsWith("other", "NumberToMerge", "3");
     const fs::path out = Simulate("compared", "--games 12 --seed 2 --jobs 4 --compare " + other.string());
     const std::string html = Read(out / "report.html");
     const auto count = [&](const std::string& text) {
@@ -137,6 +137,14 @@ TEST_F(SimulateCommandTest, TheReportHoldsItsFiguresAndNothingFromOutside) {
     const std::string compared = Read(out / "games-compare.csv");
     EXPECT_EQ(std::count(compared.begin(), compared.end(), '\n'), 13);
     EXPECT_NE(compared, Read(out / "games.csv"));
+}
+
+TEST_F(SimulateCommandTest, HelpPrintsTheUsageAndPlaysNothing) {
+    for (const char* command : {"simulate --help", "replay --help"}) {
+        const Outcome run = Chainup(command);
+        EXPECT_EQ(run.exitCode, 0) << command;
+        EXPECT_NE(run.out.find("usage: chainup simulate"), std::string::npos) << command;
+    }
 }
 
 TEST_F(SimulateCommandTest, BadInputStopsWithAClearMessageAndItsExitCode) {
