@@ -95,10 +95,14 @@ std::string CsvText(const std::vector<GameRow>& rows) {
     return out.str();
 }
 
-void WriteOutputs(const fs::path& folder, const RunResults& results) {
+void MakeOutputFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) throw std::runtime_error("cannot create " + folder.string() + ": " + error.message());
+    if (error || !fs::is_directory(folder)) throw InputError("--out " + folder.string() + " cannot be made a folder");
+}
+
+void WriteOutputs(const fs::path& folder, const RunResults& results) {
+    MakeOutputFolder(folder);
     WriteFile(folder / kGamesFile, CsvText(results.base.rows));
     if (results.compare) WriteFile(folder / kCompareGamesFile, CsvText(results.compare->rows));
     WriteFile(folder / "summary.json", SummaryJson(results).dump(2) + "\n");
@@ -160,6 +164,7 @@ int Simulate(const SimulateOptions& options) {
         WriteOutputs(options.out, MergeOutputs(options.merge));
         return ExitCode::Ok;
     }
+    MakeOutputFolder(options.out);
     const ScratchFolder data;
     engine::Screen::SetSize(1080, 1920);
     RunResults results;

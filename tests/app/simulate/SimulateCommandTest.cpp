@@ -163,6 +163,7 @@ TEST_F(SimulateCommandTest, BadInputStopsWithAClearMessageAndItsExitCode) {
         {"simulate --games 2 --out " + (folder / "o").string() + " --compare " + broken.string(), 3, "MergeTime"},
         {"simulate --merge " + (folder / "garbage").string() + " --out " + (folder / "o").string(), 2, "header"},
         {"simulate --merge " + (folder / "none").string() + " --out " + (folder / "o").string(), 2, "cannot read"},
+        {"simulate --games 2 --out " + (folder / "garbage" / "games.csv").string(), 2, "cannot be made a folder"},
         {"replay --policy random", 2, "needs --seed"},
     };
     for (const Case& c : cases) {
