@@ -21,8 +21,7 @@ void BM_SimulatedGame(benchmark::State& state) {
         taps += measures.taps;
     }
     state.counters["games_per_s"] = benchmark::Counter(static_cast<double>(index), benchmark::Counter::kIsRate);
-    state.counters["taps_per_game"] =
-        benchmark::Counter(static_cast<double>(taps), benchmark::Counter::kAvgIterations);
+    state.counters["taps_per_game"] = benchmark::Counter(static_cast<double>(taps), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SimulatedGame)
     ->ArgName("policy")

@@ -3,7 +3,7 @@
 namespace chainup::simulate {
 
 const std::array<MeasureColumn, 8>& AllMeasures() {
-    static const std::array<MeasureColumn, 8> columns{{
+    static const std::array<MeasureColumn, 8> kColumns{{
         {"taps", "taps made (game length)", [](const Measures& m) { return double(m.taps); }},
         {"score", "score", [](const Measures& m) { return double(m.score); }},
         {"best_number", "best number reached", [](const Measures& m) { return double(m.bestNumber); }},
@@ -13,7 +13,7 @@ const std::array<MeasureColumn, 8>& AllMeasures() {
         {"stars", "stars earned", [](const Measures& m) { return double(m.stars); }},
         {"hit_max_taps", "share that hit the tap limit", [](const Measures& m) { return m.hitMaxTaps ? 1.0 : 0.0; }},
     }};
-    return columns;
+    return kColumns;
 }
 
 std::vector<double> ValuesOf(const std::vector<GameRow>& rows, const MeasureColumn& column) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <sstream>
 
 #include "app/simulate/MeasureColumns.h"
@@ -68,7 +69,7 @@ std::string Axes(const Frame& frame, const std::string& xLabel, const std::strin
 
 std::string Histogram(const RunResults& results, const MeasureColumn& column) {
     const auto runs = Runs(results);
-    double low = INFINITY, high = -INFINITY;
+    double low = std::numeric_limits<double>::infinity(), high = -low;
     for (const SettingsRun* run : runs)
         for (double v : ValuesOf(run->rows, column)) low = std::min(low, v), high = std::max(high, v);
     if (low > high) low = high = 0;

@@ -132,8 +132,8 @@ std::pair<std::string, std::string> LabelsOf(const fs::path& folder) {
     return {label("settings", "settings"), label("compare", "compare")};
 }
 
-void Join(std::vector<GameRow>& into, std::set<int>& seen, std::vector<GameRow> rows, const fs::path& path) {
-    for (GameRow& row : rows) {
+void Join(std::vector<GameRow>& into, std::set<int>& seen, const std::vector<GameRow>& rows, const fs::path& path) {
+    for (const GameRow& row : rows) {
         if (!seen.insert(row.index).second)
             throw InputError(path.string() + ": game " + std::to_string(row.index) + " is in more than one shard");
         into.push_back(row);
