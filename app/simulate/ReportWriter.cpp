@@ -35,7 +35,8 @@ std::string Escape(const std::string& text) {
 std::string Number(double value) {
     if (std::isnan(value)) return "&ndash;";
     char text[32];
-    std::snprintf(text, sizeof text, "%.4g", value);
+    // Scores run to tens of thousands: whole numbers there read better than exponents.
+    std::snprintf(text, sizeof text, std::fabs(value) >= 1000 ? "%.0f" : "%.4g", value);
     return text;
 }
 
@@ -176,7 +177,7 @@ std::string Legend(const RunResults& results) {
 std::string ReportHtml(const RunResults& results) {
     std::ostringstream html;
     html << "<!DOCTYPE html>\n<html><head><meta charset='utf-8'><title>Chain Up balancing report</title>\n"
-            "<style>body{font-family:sans-serif;margin:24px;color:#222}figure{display:inline-block;margin:8px}"
+            "<style>body{font-family:sans-serif;margin:24px;color:#222}figure{display:inline-block;margin:4px}"
             "table{border-collapse:collapse}td,th{border:1px solid #ccc;padding:3px 8px;text-align:right}"
             "td:first-child{text-align:left}</style></head><body>\n"
          << "<h1>Balancing report</h1>\n"
