@@ -1,6 +1,6 @@
 // Simulated games per second on one core, per player model: a whole game from a fresh board,
 // tap and settle until it is lost. Greedy and lookahead try every legal tap in a forked copy,
-// which is most of their time.
+// which is most of their time; the rate is over wall time, as the copies run outside this process.
 #include <benchmark/benchmark.h>
 
 #include "app/simulate/SimulatedGame.h"
@@ -28,6 +28,7 @@ BENCHMARK(BM_SimulatedGame)
     ->Arg(static_cast<int>(PolicyKind::Random))
     ->Arg(static_cast<int>(PolicyKind::Greedy))
     ->Arg(static_cast<int>(PolicyKind::Lookahead))
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 
