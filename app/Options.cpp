@@ -29,7 +29,8 @@ void ParseScreen(const std::string& value, Options& options) {
 const char* UsageText() {
     return "usage: chainup [--headless | --offscreen] [--data-dir DIR] [--resources DIR] [--seed N]\n"
            "               [--screen WxH] [--script FILE|-]\n"
-           "       chainup --help | --version\n";
+           "       chainup --help | --version\n"
+           "       chainup simulate ... | chainup replay ...   (chainup simulate --help)\n";
 }
 
 const char* HelpText() {
@@ -50,6 +51,9 @@ const char* HelpText() {
            "  --script FILE|-   play the commands in FILE, or standard input for -\n"
            "  --help            print this help and exit\n"
            "  --version         print the version and exit\n"
+           "\n"
+           "For designers, `chainup simulate` plays many games headless and reports on them, and\n"
+           "`chainup replay` plays one of them again (`chainup simulate --help` gives their usage).\n"
            "\n"
            "Exit codes: 0 done, 1 failure, 2 bad command line, script or data folder, 3 broken settings asset.\n";
 }

@@ -1,3 +1,15 @@
-#include "app/Runner.h"
+#include <string>
+#include <vector>
 
-int main(int argc, char** argv) { return chainup::RunMain(argc, argv); }
+#include "app/Runner.h"
+#include "app/display/OffscreenDisplay.h"
+#include "app/simulate/SimulateCommand.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::string command = arguments.empty() ? "" : arguments.front();
+    const std::vector<std::string> rest(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end());
+    if (command == "simulate") return chainup::simulate::RunSimulate(rest);
+    if (command == "replay") return chainup::simulate::RunReplay(rest, chainup::MakeOffscreenDisplay);
+    return chainup::RunMain(argc, argv);
+}

@@ -1,0 +1,228 @@
+#include "app/simulate/SimulateCommand.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <thread>
+
+#include "app/Options.h"
+#include "app/simulate/ProgressBar.h"
+#include "app/simulate/ReportWriter.h"
+#include "app/simulate/SimulateOptions.h"
+#include "app/simulate/SimulatedGame.h"
+#include "app/simulate/SummaryJson.h"
+#include "app/simulate/WorkerPool.h"
+#include "engine/base/Screen.h"
+#include "engine/storage/PersistentData.h"
+#include "engine/storage/Resources.h"
+#include "engine/storage/SettingsError.h"
+#include "game/core/config/Configuration.h"
+#include "game/scene/TemplateNames.h"
+
+namespace chainup::simulate {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum ExitCode { Ok = 0, Failure = 1, Usage = 2, Settings = 3 };
+
+constexpr const char* kGamesFile = "games.csv";
+constexpr const char* kCompareGamesFile = "games-compare.csv";
+
+// Bad input files, as opposed to a failure of the run.
+struct InputError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A data folder of our own: the saves stay in memory, but the folder must exist.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "chainup-simulate-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create " + pattern);
+        path_ = pattern;
+        engine::PersistentData::SetPath(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+private:
+    std::string path_;
+};
+
+void LoadSettings(const std::string& resources) {
+    engine::Resources::SetRoot(resources.empty() ? engine::Resources::DefaultRoot() : resources);
+    game::Configuration::ResetAll();
+    game::Configuration::LoadAll();
+    game::scene::CheckTemplateNames();
+}
+
+std::string LabelOf(const std::string& resources) { return resources.empty() ? "shipped settings" : resources; }
+
+SettingsRun PlaySettings(const SimulateOptions& options, const std::string& resources) {
+    LoadSettings(resources);
+    std::vector<int> indexes;
+    for (int i = 0; i < options.games; ++i)
+        if (options.shard.Holds(i)) indexes.push_back(i);
+    ProgressBar progress(LabelOf(resources), indexes.size());
+    const auto play = [&](int index) {
+        const std::uint64_t seed = GameSeed(options.seed, index);
+        return GameRow{index, seed, options.policy, PlayGame({seed, options.policy, options.maxTaps})};
+    };
+    return {LabelOf(resources),
+            PlayInWorkers(indexes, options.jobs, play, [&](std::size_t done) { progress.Update(done); })};
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string CsvText(const std::vector<GameRow>& rows) {
+    std::ostringstream out;
+    WriteCsv(out, rows);
+    return out.str();
+}
+
+void MakeOutputFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error || !fs::is_directory(folder)) throw InputError("--out " + folder.string() + " cannot be made a folder");
+}
+
+void WriteOutputs(const fs::path& folder, const RunResults& results) {
+    MakeOutputFolder(folder);
+    WriteFile(folder / kGamesFile, CsvText(results.base.rows));
+    if (results.compare) WriteFile(folder / kCompareGamesFile, CsvText(results.compare->rows));
+    WriteFile(folder / "summary.json", SummaryJson(results).dump(2) + "\n");
+    WriteFile(folder / "report.html", ReportHtml(results));
+}
+
+std::vector<GameRow> ReadRows(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw InputError("cannot read " + path.string());
+    try {
+        return ReadCsv(in, path.string());
+    } catch (const CsvError& error) {
+        throw InputError(error.what());
+    }
+}
+
+// The settings' labels as the shard wrote them, or plain names when its summary is unreadable.
+std::pair<std::string, std::string> LabelsOf(const fs::path& folder) {
+    std::ifstream in(folder / "summary.json");
+    const auto json = nlohmann::json::parse(in, nullptr, false);
+    const auto label = [&](const char* key, const char* fallback) {
+        if (json.is_object() && json.contains(key) && json[key].is_object() && json[key].contains("resources") &&
+            json[key]["resources"].is_string())
+            return json[key]["resources"].get<std::string>();
+        return std::string(fallback);
+    };
+    return {label("settings", "settings"), label("compare", "compare")};
+}
+
+void Join(std::vector<GameRow>& into, std::set<int>& seen, const std::vector<GameRow>& rows, const fs::path& path) {
+    for (const GameRow& row : rows) {
+        if (!seen.insert(row.index).second)
+            throw InputError(path.string() + ": game " + std::to_string(row.index) + " is in more than one shard");
+        into.push_back(row);
+    }
+}
+
+RunResults MergeOutputs(const std::vector<std::string>& folders) {
+    RunResults results;
+    const auto [base, compare] = LabelsOf(folders.front());
+    results.base.label = base;
+    const bool compared = fs::exists(fs::path(folders.front()) / kCompareGamesFile);
+    if (compared) results.compare = SettingsRun{compare, {}};
+    std::set<int> seenBase, seenCompare;
+    for (const std::string& folder : folders) {
+        Join(results.base.rows, seenBase, ReadRows(fs::path(folder) / kGamesFile), folder);
+        if (compared != fs::exists(fs::path(folder) / kCompareGamesFile))
+            throw InputError(folder + ": some shards compare two settings and some do not");
+        if (compared) Join(results.compare->rows, seenCompare, ReadRows(fs::path(folder) / kCompareGamesFile), folder);
+    }
+    const auto byIndex = [](const GameRow& a, const GameRow& b) { return a.index < b.index; };
+    std::sort(results.base.rows.begin(), results.base.rows.end(), byIndex);
+    if (compared) std::sort(results.compare->rows.begin(), results.compare->rows.end(), byIndex);
+    return results;
+}
+
+int Simulate(const SimulateOptions& options) {
+    if (!options.merge.empty()) {
+        WriteOutputs(options.out, MergeOutputs(options.merge));
+        return ExitCode::Ok;
+    }
+    MakeOutputFolder(options.out);
+    const ScratchFolder data;
+    engine::Screen::SetSize(1080, 1920);
+    RunResults results;
+    results.base = PlaySettings(options, options.resources);
+    if (options.compare) results.compare = PlaySettings(options, *options.compare);
+    WriteOutputs(options.out, results);
+    return ExitCode::Ok;
+}
+
+int Replay(const ReplayOptions& options, const SessionDisplayMaker& offscreen) {
+    const ScratchFolder data;
+    engine::Screen::SetSize(1080, 1920);
+    LoadSettings(options.resources);
+    const auto observe = [&](const Cell& tap, GameSession& session) {
+        std::cout << "tap " << tap.column << ' ' << tap.row << "\nsettle\n";
+        if (options.screenshot) session.Screenshot(*options.screenshot);
+    };
+    const Measures measures = PlayGame({options.seed, options.policy, options.maxTaps}, observe,
+                                       options.offscreen ? offscreen : SessionDisplayMaker());
+    std::cout << "# " << FormatRow({0, options.seed, options.policy, measures}) << '\n';
+    return ExitCode::Ok;
+}
+
+// Prints the usage for --help; otherwise runs `body`, turning each kind of failure into its message and exit code.
+template <class Body>
+int Guarded(const std::vector<std::string>& arguments, Body body) {
+    if (!arguments.empty() && (arguments.front() == "--help" || arguments.front() == "-h")) {
+        std::cout << SimulateUsageText();
+        return ExitCode::Ok;
+    }
+    try {
+        return body();
+    } catch (const UsageError& error) {
+        std::cerr << "chainup: " << error.what() << '\n' << SimulateUsageText();
+        return ExitCode::Usage;
+    } catch (const InputError& error) {
+        std::cerr << "chainup: " << error.what() << '\n';
+        return ExitCode::Usage;
+    } catch (const engine::SettingsError& error) {
+        std::cerr << "chainup: " << error.what() << '\n';
+        return ExitCode::Settings;
+    } catch (const std::exception& error) {
+        std::cerr << "chainup: " << error.what() << '\n';
+        return ExitCode::Failure;
+    }
+}
+
+}  // namespace
+
+int RunSimulate(const std::vector<std::string>& arguments) {
+    return Guarded(arguments, [&] {
+        const int cores = static_cast<int>(std::thread::hardware_concurrency());
+        return Simulate(ParseSimulateOptions(arguments, cores));
+    });
+}
+
+int RunReplay(const std::vector<std::string>& arguments, const SessionDisplayMaker& offscreen) {
+    return Guarded(arguments, [&] { return Replay(ParseReplayOptions(arguments), offscreen); });
+}
+
+}  // namespace chainup::simulate

@@ -1,0 +1,128 @@
+#include "app/simulate/SimulateOptions.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "app/Options.h"
+
+namespace chainup::simulate {
+
+namespace {
+
+template <class Number>
+bool ParseNumber(const std::string& text, Number& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, error] = std::from_chars(text.data(), end, out);
+    return error == std::errc{} && ptr == end;
+}
+
+int ParseCount(const std::string& option, const std::string& text, int min, int max) {
+    int value = 0;
+    if (!ParseNumber(text, value) || value < min || value > max)
+        throw UsageError(option + " expects a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+                         ", got \"" + text + "\"");
+    return value;
+}
+
+std::uint64_t ParseSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    if (!ParseNumber(text, seed)) throw UsageError("--seed expects a non-negative integer, got \"" + text + "\"");
+    return seed;
+}
+
+Shard ParseShard(const std::string& text) {
+    const auto slash = text.find('/');
+    Shard shard;
+    if (slash == std::string::npos || !ParseNumber(text.substr(0, slash), shard.index) ||
+        !ParseNumber(text.substr(slash + 1), shard.count) || shard.count < 1 || shard.count > kMaxGames ||
+        shard.index < 1 || shard.index > shard.count)
+        throw UsageError("--shard expects K/M with 1 <= K <= M, got \"" + text + "\"");
+    return shard;
+}
+
+// Walks the arguments, handing each option and a way to take its value to `read`.
+template <class Read>
+void ForEachOption(const std::vector<std::string>& arguments, Read read) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty()) throw UsageError(argument + " needs a value");
+            return arguments[++i];
+        };
+        auto rest = [&]() {
+            std::vector<std::string> values;
+            while (i + 1 < arguments.size() && arguments[i + 1].rfind("--", 0) != 0) values.push_back(arguments[++i]);
+            return values;
+        };
+        if (!read(argument, value, rest)) throw UsageError("unknown argument \"" + argument + "\"");
+    }
+}
+
+}  // namespace
+
+const char* SimulateUsageText() {
+    return "usage: chainup simulate [--resources DIR] [--compare DIR2] [--games N] [--seed S] [--jobs J]\n"
+           "                        [--policy random|greedy|lookahead] [--max-taps T] [--shard K/M] --out OUTDIR\n"
+           "       chainup simulate --merge OUTDIR... --out OUTDIR\n"
+           "       chainup replay [--resources DIR] --seed S [--policy P] [--max-taps T]\n"
+           "                      [--offscreen --screenshot FILE]\n";
+}
+
+SimulateOptions ParseSimulateOptions(const std::vector<std::string>& arguments, int cores) {
+    SimulateOptions options;
+    bool jobsGiven = false, playOptionGiven = false;
+    ForEachOption(arguments, [&](const std::string& option, auto value, auto rest) {
+        playOptionGiven = playOptionGiven || (option != "--merge" && option != "--out");
+        if (option == "--resources") options.resources = value();
+        else if (option == "--compare") options.compare = value();
+        else if (option == "--games") options.games = ParseCount(option, value(), 1, kMaxGames);
+        else if (option == "--seed") options.seed = ParseSeed(value());
+        else if (option == "--jobs") {
+            options.jobs = ParseCount(option, value(), 1, kMaxJobs);
+            jobsGiven = true;
+        } else if (option == "--policy") {
+            const std::string& name = value();
+            const auto policy = PolicyFromName(name);
+            if (!policy) throw UsageError("--policy expects random, greedy or lookahead, got \"" + name + "\"");
+            options.policy = *policy;
+        } else if (option == "--max-taps") options.maxTaps = ParseCount(option, value(), 1, kMaxTapsLimit);
+        else if (option == "--shard") options.shard = ParseShard(value());
+        else if (option == "--out") options.out = value();
+        else if (option == "--merge") {
+            options.merge = rest();
+            if (options.merge.empty()) throw UsageError("--merge needs at least one output folder");
+        } else return false;
+        return true;
+    });
+    if (options.out.empty()) throw UsageError("simulate needs --out OUTDIR");
+    if (!options.merge.empty() && playOptionGiven)
+        throw UsageError("--merge joins finished outputs and takes only --out besides");
+    if (!jobsGiven) options.jobs = std::clamp(cores, 1, kMaxJobs);
+    return options;
+}
+
+ReplayOptions ParseReplayOptions(const std::vector<std::string>& arguments) {
+    ReplayOptions options;
+    bool seedGiven = false;
+    ForEachOption(arguments, [&](const std::string& option, auto value, auto) {
+        if (option == "--resources") options.resources = value();
+        else if (option == "--seed") {
+            options.seed = ParseSeed(value());
+            seedGiven = true;
+        } else if (option == "--policy") {
+            const std::string& name = value();
+            const auto policy = PolicyFromName(name);
+            if (!policy) throw UsageError("--policy expects random, greedy or lookahead, got \"" + name + "\"");
+            options.policy = *policy;
+        } else if (option == "--max-taps") options.maxTaps = ParseCount(option, value(), 1, kMaxTapsLimit);
+        else if (option == "--offscreen") options.offscreen = true;
+        else if (option == "--screenshot") options.screenshot = value();
+        else return false;
+        return true;
+    });
+    if (!seedGiven) throw UsageError("replay needs --seed S, the game's seed from games.csv");
+    if (options.screenshot && !options.offscreen) throw UsageError("--screenshot needs --offscreen");
+    return options;
+}
+
+}  // namespace chainup::simulate

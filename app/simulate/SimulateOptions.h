@@ -1,0 +1,54 @@
+#pragma once
+// The designers' commands, read apart from the game's own options:
+//   chainup simulate [--resources DIR] [--compare DIR2] [--games N] [--seed S] [--jobs J]
+//                    [--policy random|greedy|lookahead] [--max-taps T] [--shard K/M] --out OUTDIR
+//   chainup simulate --merge OUTDIR... --out OUTDIR
+//   chainup replay [--resources DIR] --seed S [--policy P] [--max-taps T] [--offscreen --screenshot FILE]
+// A bad value throws UsageError (app/Options.h) naming the option.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/simulate/Policy.h"
+
+namespace chainup::simulate {
+
+constexpr int kMaxGames = 10'000'000;
+constexpr int kMaxJobs = 256;
+constexpr int kMaxTapsLimit = 1'000'000;
+
+struct Shard {
+    int index = 1;  // 1-based, as written
+    int count = 1;
+    // Whether the game of this index falls in this slice.
+    bool Holds(int game) const { return game % count == index - 1; }
+};
+
+struct SimulateOptions {
+    std::string resources;  // empty: the shipped settings
+    std::optional<std::string> compare;
+    int games = 1000;
+    std::uint64_t seed = 1;
+    int jobs = 1;  // set to the core count when not given
+    PolicyKind policy = PolicyKind::Random;
+    int maxTaps = 10'000;
+    Shard shard;
+    std::string out;
+    std::vector<std::string> merge;  // non-empty: join these outputs instead of playing
+};
+
+struct ReplayOptions {
+    std::string resources;
+    std::uint64_t seed = 0;  // the game's own seed, as games.csv gives it
+    PolicyKind policy = PolicyKind::Random;
+    int maxTaps = 10'000;
+    bool offscreen = false;
+    std::optional<std::string> screenshot;
+};
+
+SimulateOptions ParseSimulateOptions(const std::vector<std::string>& arguments, int cores);
+ReplayOptions ParseReplayOptions(const std::vector<std::string>& arguments);
+const char* SimulateUsageText();
+
+}  // namespace chainup::simulate

@@ -1,0 +1,24 @@
+#pragma once
+// Plays games in worker processes. The engine keeps process-wide state (the scene's singletons,
+// the event bus, the generator), so a worker is a process, not a thread: worker k of J plays the
+// games at positions k, k + J, ... of the list and sends each row back over its pipe as a line.
+// The rows come back ordered by game index, so the result does not depend on J.
+#include <functional>
+#include <vector>
+
+#include "app/simulate/GameRow.h"
+
+namespace chainup::simulate {
+
+// A game or a worker that failed; the message is the worker's.
+struct WorkerError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+using PlayOne = std::function<GameRow(int index)>;
+using OnRow = std::function<void(std::size_t done)>;
+
+std::vector<GameRow> PlayInWorkers(const std::vector<int>& indexes, int jobs, const PlayOne& play,
+                                   const OnRow& onRow = {});
+
+}  // namespace chainup::simulate

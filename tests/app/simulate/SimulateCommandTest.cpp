@@ -1,0 +1,176 @@
+// The simulate and replay commands, run as the built binary.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tests/support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class SimulateCommandTest : public ::testing::Test {
+protected:
+    Outcome Chainup(const std::string& arguments) {
+        const fs::path errPath = folder / "stderr.txt";
+        const std::string command = std::string(CHAINUP_BINARY) + " " + arguments + " 2> " + errPath.string();
+        Outcome run;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        std::array<char, 4096> buffer{};
+        while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
+        const int status = ::pclose(pipe);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.err = Read(errPath);
+        return run;
+    }
+
+    // Runs a simulation into folder/name and gives back that folder.
+    fs::path Simulate(const std::string& name, const std::string& arguments) {
+        const fs::path out = folder / name;
+        const Outcome run = Chainup("simulate " + arguments + " --out " + out.string());
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        // Standard error is a file here, not a terminal: no progress bar.
+        EXPECT_EQ(run.err, "");
+        return out;
+    }
+
+    // A copy of the shipped settings with one Gameplay value changed.
+    fs::path SettingsWith(const std::string& name, const std::string& field, const std::string& value) {
+        const fs::path copy = folder / name;
+        fs::copy(CHAINUP_RESOURCES_DIR, copy, fs::copy_options::recursive);
+        const fs::path gameplay = copy / "_Configuration" / "Gameplay.json";
+        auto json = nlohmann::ordered_json::parse(Read(gameplay));
+        json[field] = nlohmann::ordered_json::parse(value);
+        std::ofstream(gameplay) << json.dump(2);
+        return copy;
+    }
+
+    testing_support::TempFolder temp;
+    const fs::path folder{temp.Path()};
+};
+
+TEST_F(SimulateCommandTest, GamesDoNotDependOnTheNumberOfWorkers) {
+    for (const char* policy : {"random", "greedy"}) {
+        const std::string common = std::string("--games 9 --seed 4 --max-taps 12 --policy ") + policy;
+        const std::string one = Read(Simulate(std::string("one-") + policy, common + " --jobs 1") / "games.csv");
+        const std::string four = Read(Simulate(std::string("four-") + policy, common + " --jobs 4") / "games.csv");
+        EXPECT_EQ(one, four) << policy;
+        // A header and nine games.
+        EXPECT_EQ(std::count(one.begin(), one.end(), '\n'), 10) << one;
+    }
+}
+
+TEST_F(SimulateCommandTest, ShardsMergeIntoTheWholeRun) {
+    const std::string common = "--games 11 --seed 8 --jobs 3";
+    const fs::path whole = Simulate("whole", common);
+    const fs::path first = Simulate("first", common + " --shard 1/2");
+    const fs::path second = Simulate("second", common + " --shard 2/2");
+    EXPECT_NE(Read(first / "games.csv"), Read(whole / "games.csv"));
+    const Outcome merged = Chainup("simulate --merge " + first.string() + " " + second.string() + " --out " +
+                                   (folder / "merged").string());
+    ASSERT_EQ(merged.exitCode, 0) << merged.err;
+    EXPECT_EQ(Read(folder / "merged" / "games.csv"), Read(whole / "games.csv"));
+    EXPECT_EQ(Read(folder / "merged" / "summary.json"), Read(whole / "summary.json"));
+
+    // The same shard twice is refused: its games would count double.
+    const Outcome twice =
+        Chainup("simulate --merge " + first.string() + " " + first.string() + " --out " + (folder / "bad").string());
+    EXPECT_EQ(twice.exitCode, 2);
+    EXPECT_NE(twice.err.find("in more than one shard"), std::string::npos) << twice.err;
+}
+
+TEST_F(SimulateCommandTest, AReplayPlaysTheGameOfItsRow) {
+    const fs::path out = Simulate("run", "--games 3 --seed 21 --policy greedy --max-taps 20 --jobs 2");
+    std::ifstream csv(out / "games.csv");
+    std::string header, row;
+    std::getline(csv, header);
+    std::getline(csv, row);
+    std::getline(csv, row);  // game 1
+    const std::string seed = row.substr(2, row.find(',', 2) - 2);
+    const Outcome replay = Chainup("replay --seed " + seed + " --policy greedy --max-taps 20");
+    ASSERT_EQ(replay.exitCode, 0) << replay.err;
+    // The replay prints the runner's script of the game, then its row (as game 0).
+    EXPECT_NE(replay.out.find("tap "), std::string::npos);
+    EXPECT_NE(replay.out.find("# 0" + row.substr(1) + "\n"), std::string::npos) << replay.out << "\nrow: " << row;
+}
+
+TEST_F(SimulateCommandTest, TheReportHoldsItsFiguresAndNothingFromOutside) {
+    const fs::path other = SettingsWith("other", "NumberToMerge", "3");
+    const fs::path out = Simulate("compared", "--games 12 --seed 2 --jobs 4 --compare " + other.string());
+    const std::string html = Read(out / "report.html");
+    const auto count = [&](const std::string& text) {
+        std::size_t n = 0;
+        for (auto at = html.find(text); at != std::string::npos; at = html.find(text, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("<svg class='histogram'"), 3u);
+    EXPECT_EQ(count("<svg class='survival'"), 1u);
+    EXPECT_EQ(count("<polyline"), 2u);  // one survival curve per settings
+    EXPECT_GT(count("#2b6cb0"), 0u);
+    EXPECT_GT(count("#dd6b20"), 0u);
+    EXPECT_EQ(count("difference of means"), 1u);
+    EXPECT_NE(html.find(other.string()), std::string::npos);
+    for (const char* outside : {"http:", "https:", "src=", "href=", "<script", "<link", "@import", "url("})
+        EXPECT_EQ(count(outside), 0u) << outside;
+
+    const auto summary = nlohmann::json::parse(Read(out / "summary.json"));
+    EXPECT_EQ(summary["settings"]["games"], 12);
+    EXPECT_EQ(summary["compare"]["resources"], other.string());
+    EXPECT_TRUE(summary["difference"]["score"]["ci95"].is_array());
+    const std::string compared = Read(out / "games-compare.csv");
+    EXPECT_EQ(std::count(compared.begin(), compared.end(), '\n'), 13);
+    EXPECT_NE(compared, Read(out / "games.csv"));
+}
+
+TEST_F(SimulateCommandTest, HelpPrintsTheUsageAndPlaysNothing) {
+    for (const char* command : {"simulate --help", "replay --help"}) {
+        const Outcome run = Chainup(command);
+        EXPECT_EQ(run.exitCode, 0) << command;
+        EXPECT_NE(run.out.find("usage: chainup simulate"), std::string::npos) << command;
+    }
+}
+
+TEST_F(SimulateCommandTest, BadInputStopsWithAClearMessageAndItsExitCode) {
+    const fs::path broken = SettingsWith("broken", "MergeTime", "\"soon\"");
+    fs::create_directories(folder / "garbage");
+    std::ofstream(folder / "garbage" / "games.csv") << "not,a,run\n";
+    struct Case {
+        std::string arguments;
+        int exitCode;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"simulate --games 0 --out x", 2, "--games expects"},
+        {"simulate --games 2", 2, "needs --out"},
+        {"simulate --games 2 --out " + (folder / "o").string() + " --resources " + broken.string(), 3, "MergeTime"},
+        {"simulate --games 2 --out " + (folder / "o").string() + " --compare " + broken.string(), 3, "MergeTime"},
+        {"simulate --merge " + (folder / "garbage").string() + " --out " + (folder / "o").string(), 2, "header"},
+        {"simulate --merge " + (folder / "none").string() + " --out " + (folder / "o").string(), 2, "cannot read"},
+        {"simulate --games 2 --out " + (folder / "garbage" / "games.csv").string(), 2, "cannot be made a folder"},
+        {"replay --policy random", 2, "needs --seed"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = Chainup(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << "\n" << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << "\n" << run.err;
+    }
+}
+
+}  // namespace
