@@ -47,9 +47,9 @@ void GameSession::Wait(double seconds) {
     platform_->clock().SetJumpMode(false);
 }
 
-bool GameSession::Settled() const {
+bool GameSession::Settled(engine::Scene& scene) {
     if (game::GameManager::instance()->GameState() == game::GameState::GameOverLose) return true;
-    return scene_->Idle() && game::PlayerInput::instance()->inputEnabled();
+    return scene.Idle() && game::PlayerInput::instance()->inputEnabled();
 }
 
 void GameSession::Settle() {
@@ -60,6 +60,11 @@ void GameSession::Settle() {
 }
 
 void GameSession::Tap(int column, int row) {
+    TouchCell(column, row);
+    Frames(1);
+}
+
+void GameSession::TouchCell(int column, int row) {
     const BoardGeometry geometry = CurrentBoardGeometry();
     const int width = static_cast<int>(geometry.columns.size()), height = static_cast<int>(geometry.rows.size());
     if (column < 0 || row < 0 || column >= width || row >= height)
@@ -73,7 +78,6 @@ void GameSession::Tap(int column, int row) {
     const engine::Vector2 point{screen.x, screen.y};
     engine::Input::Queue({engine::InputEvent::Kind::TouchDown, point});
     engine::Input::Queue({engine::InputEvent::Kind::TouchUp, point});
-    Frames(1);
 }
 
 void GameSession::Pause() { platform_->Pause(true); }

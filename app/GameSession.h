@@ -47,6 +47,10 @@ public:
     // A touch pressed and released at the centre of the cell (column from the left, row from
     // the bottom); throws SessionError for a cell outside the board.
     void Tap(int column, int row);
+    // Queues that touch for the next frame of whatever loop runs the current game (a window's too).
+    static void TouchCell(int column, int row);
+    // Nothing of `scene` is pending and input is on, or the game is lost.
+    static bool Settled(engine::Scene& scene);
     void Pause();
     void Resume();
     void Quit();
@@ -57,7 +61,7 @@ public:
     nlohmann::ordered_json Dump() const;
 
 private:
-    bool Settled() const;
+    bool Settled() const { return Settled(*scene_); }
 
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<SessionDisplay> display_;

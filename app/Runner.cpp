@@ -1,8 +1,5 @@
 #include "app/Runner.h"
 
-#include <SDL.h>
-
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -13,6 +10,7 @@
 #include "app/Script.h"
 #include "app/ScriptSource.h"
 #include "app/display/OffscreenDisplay.h"
+#include "app/display/RealDisplay.h"
 #include "engine/backends/QuitSignals.h"
 #include "engine/backends/WindowPlacement.h"
 #include "engine/backends/sdl/SdlPlatform.h"
@@ -56,13 +54,6 @@ int RunScripted(const Options& options) {
     // The end of a script is the end of the app: it quits (and saves) unless it already has.
     if (!RunScript(commands, session, std::cout)) session.Quit();
     return ExitCode::Ok;
-}
-
-// Without a display SDL falls back to drivers that show nothing, unless asked for one on purpose.
-bool OnARealDisplay() {
-    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    const bool invisible = driver == "dummy" || driver == "offscreen";
-    return !invisible || std::getenv("SDL_VIDEODRIVER") != nullptr;
 }
 
 std::string WindowPlacementPath() {

@@ -3,6 +3,7 @@
 
 #include "app/Runner.h"
 #include "app/display/OffscreenDisplay.h"
+#include "app/display/WindowReplay.h"
 #include "app/simulate/SimulateCommand.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     const std::string command = arguments.empty() ? "" : arguments.front();
     const std::vector<std::string> rest(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end());
     if (command == "simulate") return chainup::simulate::RunSimulate(rest);
-    if (command == "replay") return chainup::simulate::RunReplay(rest, chainup::MakeOffscreenDisplay);
+    if (command == "replay")
+        return chainup::simulate::RunReplay(rest, chainup::MakeOffscreenDisplay, chainup::PlayTapsInWindow);
     return chainup::RunMain(argc, argv);
 }

@@ -174,18 +174,23 @@ int Simulate(const SimulateOptions& options) {
     return ExitCode::Ok;
 }
 
-int Replay(const ReplayOptions& options, const SessionDisplayMaker& offscreen) {
+// The policy chooses headless (its trials fork the process, which a window's must not be); the
+// window then plays the chosen taps on the same seed, so it shows the same game.
+int Replay(const ReplayOptions& options, const SessionDisplayMaker& offscreen, const WindowPlayer& window) {
     const ScratchFolder data;
     engine::Screen::SetSize(1080, 1920);
     LoadSettings(options.resources);
+    std::vector<Cell> taps;
     const auto observe = [&](const Cell& tap, GameSession& session) {
         std::cout << "tap " << tap.column << ' ' << tap.row << "\nsettle\n";
+        taps.push_back(tap);
         if (options.screenshot) session.Screenshot(*options.screenshot);
     };
     const Measures measures = PlayGame({options.seed, options.policy, options.maxTaps}, observe,
                                        options.offscreen ? offscreen : SessionDisplayMaker());
-    std::cout << "# " << FormatRow({0, options.seed, options.policy, measures}) << '\n';
-    return ExitCode::Ok;
+    std::cout << "# " << FormatRow({0, options.seed, options.policy, measures}) << std::endl;
+    if (options.offscreen || options.headless || !window) return ExitCode::Ok;
+    return window(taps, [&options] { PrepareFreshGame(options.seed); });
 }
 
 // Prints the usage for --help; otherwise runs `body`, turning each kind of failure into its message and exit code.
@@ -221,8 +226,9 @@ int RunSimulate(const std::vector<std::string>& arguments) {
     });
 }
 
-int RunReplay(const std::vector<std::string>& arguments, const SessionDisplayMaker& offscreen) {
-    return Guarded(arguments, [&] { return Replay(ParseReplayOptions(arguments), offscreen); });
+int RunReplay(const std::vector<std::string>& arguments, const SessionDisplayMaker& offscreen,
+              const WindowPlayer& window) {
+    return Guarded(arguments, [&] { return Replay(ParseReplayOptions(arguments), offscreen, window); });
 }
 
 }  // namespace chainup::simulate

@@ -65,7 +65,7 @@ const char* SimulateUsageText() {
            "                        [--policy random|greedy|lookahead] [--max-taps T] [--shard K/M] --out OUTDIR\n"
            "       chainup simulate --merge OUTDIR... --out OUTDIR\n"
            "       chainup replay [--resources DIR] --seed S [--policy P] [--max-taps T]\n"
-           "                      [--offscreen --screenshot FILE]\n";
+           "                      [--headless | --offscreen [--screenshot FILE]]\n";
 }
 
 SimulateOptions ParseSimulateOptions(const std::vector<std::string>& arguments, int cores) {
@@ -116,12 +116,15 @@ ReplayOptions ParseReplayOptions(const std::vector<std::string>& arguments) {
             options.policy = *policy;
         } else if (option == "--max-taps") options.maxTaps = ParseCount(option, value(), 1, kMaxTapsLimit);
         else if (option == "--offscreen") options.offscreen = true;
+        else if (option == "--headless") options.headless = true;
         else if (option == "--screenshot") options.screenshot = value();
         else return false;
         return true;
     });
     if (!seedGiven) throw UsageError("replay needs --seed S, the game's seed from games.csv");
     if (options.screenshot && !options.offscreen) throw UsageError("--screenshot needs --offscreen");
+    if (options.headless && options.offscreen)
+        throw UsageError("--headless and --offscreen are two ways to replay: give one");
     return options;
 }
 

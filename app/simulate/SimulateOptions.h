@@ -3,7 +3,9 @@
 //   chainup simulate [--resources DIR] [--compare DIR2] [--games N] [--seed S] [--jobs J]
 //                    [--policy random|greedy|lookahead] [--max-taps T] [--shard K/M] --out OUTDIR
 //   chainup simulate --merge OUTDIR... --out OUTDIR
-//   chainup replay [--resources DIR] --seed S [--policy P] [--max-taps T] [--offscreen --screenshot FILE]
+//   chainup replay [--resources DIR] --seed S [--policy P] [--max-taps T]
+//                  [--headless | --offscreen [--screenshot FILE]]
+// A replay shows the game in the window unless --headless (the script only) or --offscreen.
 // A bad value throws UsageError (app/Options.h) naming the option.
 #include <cstdint>
 #include <optional>
@@ -44,6 +46,7 @@ struct ReplayOptions {
     PolicyKind policy = PolicyKind::Random;
     int maxTaps = 10'000;
     bool offscreen = false;
+    bool headless = false;  // print the game's script and open no window
     std::optional<std::string> screenshot;
 };
 

@@ -12,9 +12,6 @@
 
 namespace chainup::simulate {
 
-namespace {
-
-// Empty saves in memory but for a record that says the tutorial is done, scores at zero.
 void PrepareFreshGame(std::uint64_t seed) {
     engine::PersistentData::SetPath(engine::PersistentData::Path());
     engine::PersistentData::KeepInMemory();
@@ -26,6 +23,8 @@ void PrepareFreshGame(std::uint64_t seed) {
     game::PlayerProgressHelper::SavePlayerProgress(&progress);
     engine::Random::Seed(seed);
 }
+
+namespace {
 
 int HighestNumber(const Board& board) {
     int highest = 0;

@@ -22,6 +22,10 @@ struct GameSetup {
     int maxTaps = 10'000;
 };
 
+// Empty saves in memory but for a record that says the tutorial is done, scores at zero, and
+// the game's generator seeded: what a game's scene is then built on.
+void PrepareFreshGame(std::uint64_t seed);
+
 // Called after every settle with the tap just played.
 using SettleObserver = std::function<void(const Cell& tap, GameSession& session)>;
 

@@ -5,10 +5,13 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/TempFolder.h"
 
@@ -104,11 +107,37 @@ TEST_F(SimulateCommandTest, AReplayPlaysTheGameOfItsRow) {
     std::getline(csv, row);
     std::getline(csv, row);  // game 1
     const std::string seed = row.substr(2, row.find(',', 2) - 2);
-    const Outcome replay = Chainup("replay --seed " + seed + " --policy greedy --max-taps 20");
+    const Outcome replay = Chainup("replay --headless --seed " + seed + " --policy greedy --max-taps 20");
     ASSERT_EQ(replay.exitCode, 0) << replay.err;
     // The replay prints the runner's script of the game, then its row (as game 0).
     EXPECT_NE(replay.out.find("tap "), std::string::npos);
     EXPECT_NE(replay.out.find("# 0" + row.substr(1) + "\n"), std::string::npos) << replay.out << "\nrow: " << row;
+}
+
+// In the window the replay plays the same taps, in order, on the real clock; it stays open until
+// it is closed (here by a quit signal once it says it is done).
+TEST_F(SimulateCommandTest, AReplayInTheWindowPlaysTheSameTaps) {
+    const std::string replay = std::string(CHAINUP_BINARY) + " replay --seed 42 --policy random --max-taps 2";
+    const Outcome script = Chainup("replay --headless --seed 42 --policy random --max-taps 2");
+    ASSERT_EQ(script.exitCode, 0) << script.err;
+    const fs::path out = folder / "window.txt";
+    const std::string shell = "SDL_VIDEODRIVER=dummy " + replay + " > " + out.string() + " 2>&1 & pid=$!; " +
+                              "for i in $(seq 600); do grep -q \"window: done\" " + out.string() +
+                              " && break; sleep 0.1; done; kill -TERM $pid; wait $pid";
+    const int status = std::system(("bash -c '" + shell + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << Read(out);
+    const auto taps = [](const std::string& text, const std::string& prefix) {
+        std::vector<std::string> found;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);)
+            if (line.starts_with(prefix)) found.push_back(line.substr(prefix.size()));
+        return found;
+    };
+    const std::string played = Read(out);
+    EXPECT_NE(played.find("window: done"), std::string::npos) << played;
+    EXPECT_EQ(taps(played, "window: tap "), taps(script.out, "tap ")) << played;
+    EXPECT_FALSE(taps(script.out, "tap ").empty());
 }
 
 TEST_F(SimulateCommandTest, TheReportHoldsItsFiguresAndNothingFromOutside) {
@@ -165,6 +194,7 @@ TEST_F(SimulateCommandTest, BadInputStopsWithAClearMessageAndItsExitCode) {
         {"simulate --merge " + (folder / "none").string() + " --out " + (folder / "o").string(), 2, "cannot read"},
         {"simulate --games 2 --out " + (folder / "garbage" / "games.csv").string(), 2, "cannot be made a folder"},
         {"replay --policy random", 2, "needs --seed"},
+        {"replay --seed 1 --headless --offscreen", 2, "give one"},
     };
     for (const Case& c : cases) {
         const Outcome run = Chainup(c.arguments);
