@@ -44,13 +44,20 @@ std::optional<SDL_Rect> Snapped(const Rect& pixels, int outputHeight) {
     return SDL_Rect{left, top, right - left, bottom - top};
 }
 
+// A GPU stretches a sprite as cheaply as it copies one: only the software renderer gains from a
+// picture stretched beforehand, and a GPU would pay a render target for it on the first frame.
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
 std::string SdlRenderer2D::DefaultFontPath() { return Resources::Root() + "/fonts/DejaVuSans-Bold.ttf"; }
 
 SdlRenderer2D::SdlRenderer2D(SDL_Renderer* renderer, const std::string& fontPath)
     : renderer_(renderer), atlas_(UploadAtlas(renderer)), text_(renderer, fontPath), corners_(renderer),
-      sprites_(renderer, atlas_, SpriteAtlas::Default().image()) {}
+      sprites_(renderer, atlas_, SpriteAtlas::Default().image()), software_(IsSoftware(renderer)) {}
 
 SdlRenderer2D::~SdlRenderer2D() { SDL_DestroyTexture(atlas_); }
 
@@ -153,7 +160,7 @@ void SdlRenderer2D::DrawRoundedRect(const DrawCommand& command, int outputHeight
 void SdlRenderer2D::DrawSprite(const DrawCommand& command, int outputHeight) {
     const SDL_Color tint = ToSdl(command.color);
     if (const auto pixels = Snapped(command.rect, outputHeight);
-        pixels && pixels->w * pixels->h >= kMinPreStretchedPixels)
+        software_ && pixels && pixels->w * pixels->h >= kMinPreStretchedPixels)
         if (const SdlSpriteCache::Picture* picture = sprites_.Get(command.uv, pixels->w, pixels->h, tint)) {
             const bool opaque = picture->opaque && tint.a == 255;
             SDL_SetTextureBlendMode(picture->texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -55,6 +55,7 @@ private:
     SdlSpriteCache sprites_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    bool software_;  // large sprites go through pictures stretched beforehand
 };
 
 }  // namespace engine
