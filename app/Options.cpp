@@ -1,17 +1,10 @@
 #include "app/Options.h"
 
-#include <charconv>
+#include "app/NumberArgument.h"
 
 namespace chainup {
 
 namespace {
-
-template <class Number>
-bool ParseNumber(const std::string& text, Number& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, out);
-    return error == std::errc{} && ptr == end;
-}
 
 void ParseScreen(const std::string& value, Options& options) {
     const auto x = value.find('x');
@@ -25,6 +18,12 @@ void ParseScreen(const std::string& value, Options& options) {
 }
 
 }  // namespace
+
+std::uint64_t ParseSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    if (!ParseNumber(text, seed)) throw UsageError("--seed expects a non-negative integer, got \"" + text + "\"");
+    return seed;
+}
 
 const char* UsageText() {
     return "usage: chainup [--headless | --offscreen] [--data-dir DIR] [--resources DIR] [--seed N]\n"
@@ -89,11 +88,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
         } else if (argument == "--resources") {
             options.resources = path();
         } else if (argument == "--seed") {
-            std::uint64_t seed = 0;
-            const std::string& text = value();
-            if (!ParseNumber(text, seed))
-                throw UsageError("--seed expects a non-negative integer, got \"" + text + "\"");
-            options.seed = seed;
+            options.seed = ParseSeed(value());
         } else if (argument == "--screen") {
             ParseScreen(value(), options);
         } else if (argument == "--script") {

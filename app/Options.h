@@ -31,6 +31,9 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The value of --seed, wherever a command takes one.
+std::uint64_t ParseSeed(const std::string& text);
+
 // Arguments are read in order: --help or --version ends the reading, so what follows them is not
 // looked at, while a bad argument before them is still an error.
 Options ParseOptions(const std::vector<std::string>& arguments);

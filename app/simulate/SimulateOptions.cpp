@@ -1,20 +1,13 @@
 #include "app/simulate/SimulateOptions.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "app/NumberArgument.h"
 #include "app/Options.h"
 
 namespace chainup::simulate {
 
 namespace {
-
-template <class Number>
-bool ParseNumber(const std::string& text, Number& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, out);
-    return error == std::errc{} && ptr == end;
-}
 
 int ParseCount(const std::string& option, const std::string& text, int min, int max) {
     int value = 0;
@@ -24,10 +17,10 @@ int ParseCount(const std::string& option, const std::string& text, int min, int 
     return value;
 }
 
-std::uint64_t ParseSeed(const std::string& text) {
-    std::uint64_t seed = 0;
-    if (!ParseNumber(text, seed)) throw UsageError("--seed expects a non-negative integer, got \"" + text + "\"");
-    return seed;
+PolicyKind ParsePolicy(const std::string& name) {
+    const auto policy = PolicyFromName(name);
+    if (!policy) throw UsageError("--policy expects random, greedy or lookahead, got \"" + name + "\"");
+    return *policy;
 }
 
 Shard ParseShard(const std::string& text) {
@@ -80,12 +73,8 @@ SimulateOptions ParseSimulateOptions(const std::vector<std::string>& arguments, 
         else if (option == "--jobs") {
             options.jobs = ParseCount(option, value(), 1, kMaxJobs);
             jobsGiven = true;
-        } else if (option == "--policy") {
-            const std::string& name = value();
-            const auto policy = PolicyFromName(name);
-            if (!policy) throw UsageError("--policy expects random, greedy or lookahead, got \"" + name + "\"");
-            options.policy = *policy;
-        } else if (option == "--max-taps") options.maxTaps = ParseCount(option, value(), 1, kMaxTapsLimit);
+        } else if (option == "--policy") options.policy = ParsePolicy(value());
+        else if (option == "--max-taps") options.maxTaps = ParseCount(option, value(), 1, kMaxTapsLimit);
         else if (option == "--shard") options.shard = ParseShard(value());
         else if (option == "--out") options.out = value();
         else if (option == "--merge") {
@@ -109,12 +98,8 @@ ReplayOptions ParseReplayOptions(const std::vector<std::string>& arguments) {
         else if (option == "--seed") {
             options.seed = ParseSeed(value());
             seedGiven = true;
-        } else if (option == "--policy") {
-            const std::string& name = value();
-            const auto policy = PolicyFromName(name);
-            if (!policy) throw UsageError("--policy expects random, greedy or lookahead, got \"" + name + "\"");
-            options.policy = *policy;
-        } else if (option == "--max-taps") options.maxTaps = ParseCount(option, value(), 1, kMaxTapsLimit);
+        } else if (option == "--policy") options.policy = ParsePolicy(value());
+        else if (option == "--max-taps") options.maxTaps = ParseCount(option, value(), 1, kMaxTapsLimit);
         else if (option == "--offscreen") options.offscreen = true;
         else if (option == "--headless") options.headless = true;
         else if (option == "--screenshot") options.screenshot = value();
