@@ -76,8 +76,10 @@ void GameSession::TouchCell(int column, int row) {
     if (!camera) throw SessionError("the scene has no camera");
     const engine::Vector3 screen = camera->WorldToScreenPoint(centre);
     const engine::Vector2 point{screen.x, screen.y};
-    engine::Input::Queue({engine::InputEvent::Kind::TouchDown, point});
-    engine::Input::Queue({engine::InputEvent::Kind::TouchUp, point});
+    // A finger that lifts at once, by the game's clock (the session's virtual one, headless).
+    const double now = camera->scene().clock().time;
+    engine::Input::Queue({.kind = engine::InputEvent::Kind::TouchDown, .position = point, .time = now});
+    engine::Input::Queue({.kind = engine::InputEvent::Kind::TouchUp, .position = point, .time = now});
 }
 
 void GameSession::Pause() { platform_->Pause(true); }

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-void Input::ProcessFrame(double time) {
+void Input::ProcessFrame() {
     leftWentDown_ = leftWentUp_ = false;
     keysWentDown_.clear();
     // Swapping keeps both buffers' capacity; events queued by callbacks wait for the next frame.
@@ -19,7 +19,7 @@ void Input::ProcessFrame(double time) {
         for (auto type : {InputAction::Type::Value, InputAction::Type::Button})
             for (InputAction* action : actions)
                 if (action->type() == type && std::find(actions_.begin(), actions_.end(), action) != actions_.end())
-                    action->Handle(event, time);
+                    action->Handle(event);
     }
 }
 

@@ -15,8 +15,8 @@ class InputAction;
 class Input {
 public:
     static void Queue(const InputEvent& event) { queue_.push_back(event); }
-    // Processes the queued events at the given game time (seconds).
-    static void ProcessFrame(double time);
+    // Processes the queued events.
+    static void ProcessFrame();
 
     static Vector2 mousePosition() { return mousePosition_; }
     // The last position of either pointer (mouse or touch), whichever moved last.

@@ -21,7 +21,7 @@ void InputAction::Enable() {
 void InputAction::Disable() {
     if (!enabled_) return;
     enabled_ = false;
-    tapPressTime_ = -1;
+    tapPressTime_.reset();
     Input::Unregister(*this);
 }
 
@@ -38,7 +38,7 @@ bool InputAction::Bound(const char* path) const {
     return std::any_of(bindings_.begin(), bindings_.end(), [path](const InputBinding& b) { return b.path == path; });
 }
 
-void InputAction::Handle(const InputEvent& event, double time) {
+void InputAction::Handle(const InputEvent& event) {
     using Kind = InputEvent::Kind;
     if (type_ == Type::Value) {
         const bool mouse = event.kind == Kind::MouseMove || event.kind == Kind::MouseButton;
@@ -54,11 +54,13 @@ void InputAction::Handle(const InputEvent& event, double time) {
             if (binding.interaction != "Tap") {
                 if (event.down) Perform();
             } else if (event.down) {
-                tapPressTime_ = time;
-            } else if (tapPressTime_ >= 0) {
-                const bool quick = time - tapPressTime_ <= kTapTime + 1e-9;  // a press of exactly the tap time counts
-                tapPressTime_ = -1;
-                if (quick) Perform();
+                tapPressTime_ = event.time;
+            } else if (tapPressTime_) {
+                // A press of exactly the tap time counts; one that ends before it began (a clock
+                // that wrapped or went back) is of unknown length and does not.
+                const double held = event.time - *tapPressTime_;
+                tapPressTime_.reset();
+                if (!event.cancelled && held >= 0 && held <= kTapTime + 1e-9) Perform();
             }
         }
         if (!enabled_) return;  // a callback switched the action off

@@ -2,9 +2,11 @@
 // A named input action bound to device controls by path:
 //   "<Mouse>/leftButton", "<Mouse>/position", "<Touchscreen>/Press", "<Touchscreen>/position".
 // A button action is "performed" when a bound control is pressed, or, with the "Tap"
-// interaction, when it is released within the tap time after its press. A value action holds
+// interaction, when it is released within the tap time after its press (by the events' own
+// times). A value action holds
 // the last value of its bound controls.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,7 +49,7 @@ public:
     Vector2 ReadVector2() const { return value_; }
 
     // Called by Input while the action is enabled.
-    void Handle(const InputEvent& event, double time);
+    void Handle(const InputEvent& event);
 
 private:
     void Perform();
@@ -61,7 +63,7 @@ private:
     int nextToken_ = 1;
     bool enabled_ = false;
     Vector2 value_{};
-    double tapPressTime_ = -1;  // press time of a tap in progress, or -1
+    std::optional<double> tapPressTime_;  // the press of a tap in progress
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
-// One raw event from a pointing device or the keyboard, as the platform backend reports it.
+// One raw event from a pointing device or the keyboard, as the platform backend reports it, with
+// the time the device gave it: how long a press lasted is a fact of the device, not of when frames
+// ran.
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -11,6 +13,8 @@ struct InputEvent {
     bool down = false;  // MouseButton and Key
     int button = 0;     // MouseButton: 0 is the left button
     int key = 0;        // Key: a KeyCode value
+    double time = 0;    // seconds on the device's own clock (its origin is the backend's)
+    bool cancelled = false;  // MouseButton release: the press was taken away, and completes nothing
 };
 
 // Key codes the game may bind; the backend maps its own codes to these.

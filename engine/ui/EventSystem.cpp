@@ -53,7 +53,7 @@ void EventSystem::OnDisable() {
 
 void EventSystem::Handle(const InputEvent& event) {
     if (IsRelease(event)) {
-        Release(event.position);
+        Release(event.position, event.cancelled);
         return;
     }
     Button* button = ButtonAt(event.position);
@@ -62,10 +62,10 @@ void EventSystem::Handle(const InputEvent& event) {
     button->OnPointerDown();
 }
 
-void EventSystem::Release(Vector2 point) {
+void EventSystem::Release(Vector2 point, bool cancelled) {
     Button* button = pressed_.get();
     pressed_ = nullptr;
-    if (button) button->OnPointerUp(ButtonAt(point) == button);
+    if (button) button->OnPointerUp(!cancelled && ButtonAt(point) == button);
 }
 
 Button* EventSystem::ButtonAt(Vector2 screenPoint) {

@@ -29,7 +29,8 @@ protected:
 
 private:
     void Handle(const InputEvent& event);
-    void Release(Vector2 point);
+    // A cancelled release lets the pressed button go without a click.
+    void Release(Vector2 point, bool cancelled);
 
     Ref<Button> pressed_;
     std::vector<Canvas*> canvases_;

@@ -7,8 +7,8 @@ namespace engine {
 
 HeadlessPlatform::HeadlessPlatform(Scene& scene, HeadlessClock clock) : scene_(scene), clock_(clock) {
     // The scene may outlive the platform: the hook then does nothing.
-    scene_.AddFrameStartHook([&scene, alive = std::weak_ptr<bool>(alive_)] {
-        if (!alive.expired()) Input::ProcessFrame(scene.clock().time);
+    scene_.AddFrameStartHook([alive = std::weak_ptr<bool>(alive_)] {
+        if (!alive.expired()) Input::ProcessFrame();
     });
 }
 

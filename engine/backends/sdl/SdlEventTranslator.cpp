@@ -14,6 +14,8 @@ Vector2 FromNormalised(float x, float y, const SdlWindowMetrics& m) {
     return {x * static_cast<float>(m.pixelWidth), (1 - y) * static_cast<float>(m.pixelHeight)};
 }
 
+double Seconds(Uint32 milliseconds) { return milliseconds / 1000.0; }
+
 std::optional<int> ButtonIndex(Uint8 button) {
     switch (button) {
         case SDL_BUTTON_LEFT: return 0;
@@ -23,14 +25,12 @@ std::optional<int> ButtonIndex(Uint8 button) {
     }
 }
 
-std::optional<InputEvent> Touch(InputEvent::Kind kind, const SDL_TouchFingerEvent& finger, const SdlWindowMetrics& m) {
-    InputEvent event;
-    event.kind = kind;
-    event.position = FromNormalised(finger.x, finger.y, m);
-    return event;
-}
-
 }  // namespace
+
+std::optional<InputEvent> SdlEventTranslator::Finger(TouchFilter::Phase phase, const SDL_TouchFingerEvent& finger,
+                                                     const SdlWindowMetrics& m) {
+    return touches_.Filter(phase, finger.fingerId, FromNormalised(finger.x, finger.y, m), Seconds(finger.timestamp));
+}
 
 std::optional<InputEvent> SdlEventTranslator::Translate(const SDL_Event& sdl, const SdlWindowMetrics& m) {
     InputEvent event;
@@ -39,6 +39,7 @@ std::optional<InputEvent> SdlEventTranslator::Translate(const SDL_Event& sdl, co
             if (sdl.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
             event.kind = InputEvent::Kind::MouseMove;
             event.position = FromWindowPoint(sdl.motion.x, sdl.motion.y, m);
+            event.time = Seconds(sdl.motion.timestamp);
             return event;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -48,11 +49,12 @@ std::optional<InputEvent> SdlEventTranslator::Translate(const SDL_Event& sdl, co
             event.position = FromWindowPoint(sdl.button.x, sdl.button.y, m);
             event.down = sdl.type == SDL_MOUSEBUTTONDOWN;
             event.button = *button;
+            event.time = Seconds(sdl.button.timestamp);
             return event;
         }
-        case SDL_FINGERDOWN: return Touch(InputEvent::Kind::TouchDown, sdl.tfinger, m);
-        case SDL_FINGERMOTION: return Touch(InputEvent::Kind::TouchMove, sdl.tfinger, m);
-        case SDL_FINGERUP: return Touch(InputEvent::Kind::TouchUp, sdl.tfinger, m);
+        case SDL_FINGERDOWN: return Finger(TouchFilter::Phase::Start, sdl.tfinger, m);
+        case SDL_FINGERMOTION: return Finger(TouchFilter::Phase::Move, sdl.tfinger, m);
+        case SDL_FINGERUP: return Finger(TouchFilter::Phase::End, sdl.tfinger, m);
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             // Our key codes are the printable ASCII ones and Escape, as SDL's are.
@@ -60,6 +62,7 @@ std::optional<InputEvent> SdlEventTranslator::Translate(const SDL_Event& sdl, co
             event.kind = InputEvent::Kind::Key;
             event.down = sdl.type == SDL_KEYDOWN;
             event.key = sdl.key.keysym.sym;
+            event.time = Seconds(sdl.key.timestamp);
             return event;
         default: return std::nullopt;
     }

@@ -42,7 +42,9 @@ double SecondsSince(RealClock::time_point then) {
 }  // namespace
 
 SdlPlatform::SdlPlatform(Scene& scene, const SdlPlatformOptions& options)
-    : scene_(scene), library_(std::make_unique<SdlLibrary>(SDL_INIT_VIDEO)) {
+    : scene_(scene),
+      library_(std::make_unique<SdlLibrary>(SDL_INIT_VIDEO)),
+      translator_(std::make_unique<SdlEventTranslator>()) {
     // The sprite art paints while SDL makes the window and its context, which mostly waits.
     auto atlas = std::async(std::launch::async, [] { SpriteAtlas::Default(); });
     const SdlWindowPlace::Opening opening = SdlWindowPlace::Choose(options.size, options.remembered);
@@ -51,7 +53,7 @@ SdlPlatform::SdlPlatform(Scene& scene, const SdlPlatformOptions& options)
     atlas.get();
     renderer2D_ = std::make_unique<SdlRenderer2D>(window_->renderer(), SdlRenderer2D::DefaultFontPath());
     UpdateScreen();
-    scene_.AddFrameStartHook([&scene] { Input::ProcessFrame(scene.clock().time); });
+    scene_.AddFrameStartHook([] { Input::ProcessFrame(); });
     pass_ = std::make_unique<RenderPass>(scene_, *renderer2D_);
     pass_->Install();
     InstallHaptics();
@@ -135,7 +137,7 @@ void SdlPlatform::PumpEvents() {
         else if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
         else if (event.type == SDL_APP_WILLENTERBACKGROUND) hidden_ = true;
         else if (event.type == SDL_APP_DIDENTERFOREGROUND) hidden_ = false;
-        else if (auto input = SdlEventTranslator::Translate(event, metrics)) Input::Queue(*input);
+        else if (auto input = translator_->Translate(event, metrics)) Input::Queue(*input);
     }
     UpdatePause();
 }

@@ -36,6 +36,7 @@ namespace engine {
 
 class Haptics;
 class RenderPass;
+class SdlEventTranslator;
 class SdlLibrary;
 class SdlRenderer2D;
 class SdlWindow;
@@ -80,6 +81,7 @@ private:
     QuitSignals quitSignals_;
     std::unique_ptr<SdlLibrary> library_;
     SdlEventWait eventWait_;  // after the library: it asks SDL for the video driver
+    std::unique_ptr<SdlEventTranslator> translator_;  // it follows the fingers
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlRenderer2D> renderer2D_;
     std::unique_ptr<RenderPass> pass_;

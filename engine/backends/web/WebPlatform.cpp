@@ -64,7 +64,7 @@ WebPlatform::WebPlatform(Scene& scene, std::string canvasSelector) : scene_(scen
     MakeContextCurrent(canvas_.c_str());
     renderer_ = std::make_unique<WebRenderer2D>();
     UpdateScreen();
-    scene_.AddFrameStartHook([&scene] { Input::ProcessFrame(scene.clock().time); });
+    scene_.AddFrameStartHook([] { Input::ProcessFrame(); });
     pass_ = std::make_unique<RenderPass>(scene_, *renderer_);
     pass_->Install();
     previousHaptics_ = Haptics::Current();
@@ -143,16 +143,17 @@ Vector2 WebPlatform::ToPixels(long cssX, long cssY) const {
     return {static_cast<float>(cssX * sx), static_cast<float>(Screen::height() - cssY * sy)};
 }
 
-void WebPlatform::QueueTouch(WebTouchFilter::Phase phase, long identifier, long cssX, long cssY) {
-    const auto event = touches_.Filter(phase, identifier, ToPixels(cssX, cssY));
+void WebPlatform::QueueTouch(TouchFilter::Phase phase, long identifier, long cssX, long cssY, double milliseconds) {
+    const auto event = touches_.Filter(phase, identifier, ToPixels(cssX, cssY), milliseconds / 1000);
     if (!event) return;
     Input::Queue(*event);
     eventsArrived_ = true;
 }
 
-void WebPlatform::QueueMouse(int eventType, int button, long cssX, long cssY) {
+void WebPlatform::QueueMouse(int eventType, int button, long cssX, long cssY, double milliseconds) {
     InputEvent event;
     event.position = ToPixels(cssX, cssY);
+    event.time = milliseconds / 1000;
     if (eventType == EMSCRIPTEN_EVENT_MOUSEMOVE) {
         event.kind = InputEvent::Kind::MouseMove;
     } else {
@@ -178,14 +179,15 @@ void WebPlatform::InstallInput() {
     const char* canvas = canvas_.c_str();
     // Handled touches are not passed on: no scrolling, zooming or mouse events made up from them.
     const auto onTouch = [](int type, const EmscriptenTouchEvent* event, void* self) -> EM_BOOL {
-        const auto phase = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? WebTouchFilter::Phase::Start
-                           : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? WebTouchFilter::Phase::Move
-                           : type == EMSCRIPTEN_EVENT_TOUCHEND  ? WebTouchFilter::Phase::End
-                                                                : WebTouchFilter::Phase::Cancel;
+        const auto phase = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? TouchFilter::Phase::Start
+                           : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? TouchFilter::Phase::Move
+                           : type == EMSCRIPTEN_EVENT_TOUCHEND  ? TouchFilter::Phase::End
+                                                                : TouchFilter::Phase::Cancel;
         for (int i = 0; i < event->numTouches; ++i) {
             const EmscriptenTouchPoint& touch = event->touches[i];
             if (touch.isChanged)
-                static_cast<WebPlatform*>(self)->QueueTouch(phase, touch.identifier, touch.targetX, touch.targetY);
+                static_cast<WebPlatform*>(self)->QueueTouch(phase, touch.identifier, touch.targetX, touch.targetY,
+                                                            event->timestamp);
         }
         return EM_TRUE;
     };
@@ -194,7 +196,8 @@ void WebPlatform::InstallInput() {
     emscripten_set_touchend_callback(canvas, this, EM_TRUE, onTouch);
     emscripten_set_touchcancel_callback(canvas, this, EM_TRUE, onTouch);
     const auto onMouse = [](int type, const EmscriptenMouseEvent* event, void* self) -> EM_BOOL {
-        static_cast<WebPlatform*>(self)->QueueMouse(type, event->button, event->targetX, event->targetY);
+        static_cast<WebPlatform*>(self)->QueueMouse(type, event->button, event->targetX, event->targetY,
+                                                    event->timestamp);
         return EM_TRUE;
     };
     emscripten_set_mousedown_callback(canvas, this, EM_TRUE, onMouse);

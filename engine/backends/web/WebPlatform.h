@@ -6,7 +6,8 @@
 //   1. while the page is hidden: no frame and no game time;
 //   2. when nothing changes (see FrameDemand): no frame, and the canvas keeps its last picture;
 //   3. otherwise one scene frame on the real clock (see FrameStep), drawn with WebGL.
-// Touches and the mouse reach Input's queue (touches through WebTouchFilter); over the canvas the
+// Touches and the mouse reach Input's queue (touches through TouchFilter), timed by the DOM
+// events' own timeStamps; over the canvas the
 // browser neither scrolls, zooms nor opens its long-press menu. The page turning hidden
 // (visibilitychange, pagehide) pauses the scene, so the game saves, and copies the data folder
 // back to the browser's storage (WebStorage); shown again, it resumes. Vibration becomes the
@@ -15,7 +16,7 @@
 #include <string>
 
 #include "engine/backends/FrameDemand.h"
-#include "engine/backends/web/WebTouchFilter.h"
+#include "engine/backends/TouchFilter.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Scene.h"
 
@@ -49,8 +50,9 @@ private:
     FrameDemand Demand(double owedSeconds) const;
     void UpdateScreen();
     void InstallInput();
-    void QueueTouch(WebTouchFilter::Phase phase, long identifier, long cssX, long cssY);
-    void QueueMouse(int eventType, int button, long cssX, long cssY);
+    // `milliseconds`: the DOM event's timeStamp, the time its press or release lasts by.
+    void QueueTouch(TouchFilter::Phase phase, long identifier, long cssX, long cssY, double milliseconds);
+    void QueueMouse(int eventType, int button, long cssX, long cssY, double milliseconds);
     Vector2 ToPixels(long cssX, long cssY) const;
 
     Scene& scene_;
@@ -58,7 +60,7 @@ private:
     std::unique_ptr<WebRenderer2D> renderer_;
     std::unique_ptr<RenderPass> pass_;
     std::shared_ptr<Haptics> previousHaptics_;
-    WebTouchFilter touches_;
+    TouchFilter touches_;
     double cssWidth_ = 1, cssHeight_ = 1;
     double lastFrameMilliseconds_ = -1;
     bool screenChanged_ = true;  // the first frame measures the page

@@ -28,9 +28,8 @@ protected:
     }
     void TearDown() override { Input::Reset(); }
 
-    void Mouse(bool down, Vector2 at, double time) {
-        Input::Queue({InputEvent::Kind::MouseButton, at, down, 0});
-        Input::ProcessFrame(time);
+    static void Mouse(bool down, Vector2 at, double time) {
+        Input::Queue({.kind = InputEvent::Kind::MouseButton, .position = at, .down = down, .time = time});
     }
 
     testing_support::TempFolder dataFolder;
@@ -48,26 +47,50 @@ TEST_F(InputActionTest, MouseClickFiresOnReleaseOnlyWithinTheTapTime) {
     for (const Case& c : {Case{0.0, true}, Case{0.2, true}, Case{0.25, false}, Case{1.0, false}}) {
         clicks.clear();
         Mouse(true, {10, 20}, 5.0);
+        Input::ProcessFrame();
         EXPECT_TRUE(clicks.empty()) << "a press alone is no tap";
         Mouse(false, {10, 20}, 5.0 + c.held);
+        Input::ProcessFrame();
         EXPECT_EQ(clicks.size(), c.fires ? 1u : 0u) << "held " << c.held;
+    }
+}
+
+// The length of a press is the device's: frames that run late, or early, or not at all between
+// the press and the release change nothing.
+TEST_F(InputActionTest, ThePressLastsAsLongAsItsEventsSayWhateverTheFramesDid) {
+    struct Case {
+        const char* frames;
+        double pressAt, releaseAt;
+        bool apart;  // the press and the release reach different frames
+        bool fires;
+    };
+    for (const Case& c : {Case{"one frame for both, held long", 1.0, 1.3, false, false},
+                          Case{"a frame each, held briefly", 1.0, 1.06, true, true},
+                          Case{"a frame each, held long", 1.0, 1.25, true, false},
+                          Case{"a release before its press", 1.0, 0.9, true, false}}) {
+        clicks.clear();
+        Mouse(true, {10, 20}, c.pressAt);
+        if (c.apart) Input::ProcessFrame();
+        Mouse(false, {10, 20}, c.releaseAt);
+        Input::ProcessFrame();
+        EXPECT_EQ(clicks.size(), c.fires ? 1u : 0u) << c.frames;
     }
 }
 
 TEST_F(InputActionTest, TouchFiresAsItGoesDownWithItsOwnPosition) {
     Input::Queue({InputEvent::Kind::TouchDown, {300, 400}});
-    Input::ProcessFrame(0);
+    Input::ProcessFrame();
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_EQ(clicks[0], (Vector2{300, 400}));
     Input::Queue({InputEvent::Kind::TouchUp, {300, 400}});
-    Input::ProcessFrame(0.1);
+    Input::ProcessFrame();
     EXPECT_EQ(clicks.size(), 1u);
 }
 
 TEST_F(InputActionTest, DisabledMapDeliversNothingAndPositionIsReadOnEnable) {
     asset->FindActionMap("Player")->Disable();
     Input::Queue({InputEvent::Kind::TouchDown, {50, 60}});
-    Input::ProcessFrame(0);
+    Input::ProcessFrame();
     EXPECT_TRUE(clicks.empty());
     asset->FindActionMap("Player")->Enable();
     EXPECT_EQ(position->ReadVector2(), (Vector2{50, 60}));
@@ -85,10 +108,10 @@ TEST(InputTest, KeysAndButtonsReportTheFrameTheyWentDown) {
     Input::Reset();
     Input::Queue({InputEvent::Kind::Key, {}, true, 0, KeyH});
     Input::Queue({InputEvent::Kind::MouseButton, {1, 1}, true, 0});
-    Input::ProcessFrame(0);
+    Input::ProcessFrame();
     EXPECT_TRUE(Input::GetKeyDown(KeyH));
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
-    Input::ProcessFrame(0.1);
+    Input::ProcessFrame();
     EXPECT_FALSE(Input::GetKeyDown(KeyH));
     EXPECT_TRUE(Input::GetKey(KeyH));
     EXPECT_TRUE(Input::GetMouseButton(0));

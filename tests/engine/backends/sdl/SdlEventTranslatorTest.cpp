@@ -62,7 +62,9 @@ void PrintTo(const Case& c, std::ostream* out) {
 class SdlEventTranslatorTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(SdlEventTranslatorTest, Translates) {
-    const auto actual = SdlEventTranslator::Translate(GetParam().event, kHighDpi);
+    SDL_Event event = GetParam().event;
+    event.common.timestamp = 61250;  // each kind keeps it at the same place
+    const auto actual = SdlEventTranslator().Translate(event, kHighDpi);
     const auto& expected = GetParam().expected;
     ASSERT_EQ(actual.has_value(), expected.has_value());
     if (!expected) return;
@@ -72,6 +74,7 @@ TEST_P(SdlEventTranslatorTest, Translates) {
     EXPECT_EQ(actual->down, expected->down);
     EXPECT_EQ(actual->button, expected->button);
     EXPECT_EQ(actual->key, expected->key);
+    EXPECT_DOUBLE_EQ(actual->time, 61.25);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,11 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
              std::nullopt},
         Case{"MotionMadeFromATouch", Motion(1, 1, SDL_TOUCH_MOUSEID), std::nullopt},
         Case{"ExtraMouseButton", MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1, 1, 1), std::nullopt},
+        // A finger is the left button (which fingers count: TouchFilter's test).
         Case{"FingerDown", Finger(SDL_FINGERDOWN, 0.25f, 0.75f),
-             InputEvent{InputEvent::Kind::TouchDown, {270, 480}, false, 0, 0}},
-        Case{"FingerMotion", Finger(SDL_FINGERMOTION, 1, 0),
-             InputEvent{InputEvent::Kind::TouchMove, {1080, 1920}, false, 0, 0}},
-        Case{"FingerUp", Finger(SDL_FINGERUP, 0, 1), InputEvent{InputEvent::Kind::TouchUp, {0, 0}, false, 0, 0}},
+             InputEvent{InputEvent::Kind::MouseButton, {270, 480}, true, 0, 0}},
+        Case{"FingerUpOfNoFingerDown", Finger(SDL_FINGERUP, 0, 1), std::nullopt},
         Case{"KeyDown", Key(SDL_KEYDOWN, SDLK_h), InputEvent{InputEvent::Kind::Key, {}, true, 0, KeyH}},
         Case{"EscapeUp", Key(SDL_KEYUP, SDLK_ESCAPE), InputEvent{InputEvent::Kind::Key, {}, false, 0, KeyEscape}},
         Case{"KeyRepeat", Key(SDL_KEYDOWN, SDLK_h, 1), std::nullopt},

@@ -20,7 +20,7 @@ class UA_HandTest : public UiFixture {
 protected:
     UA_HandTest() {
         engine::Input::Reset();
-        scene.AddFrameStartHook([this] { engine::Input::ProcessFrame(scene.clock().time); });
+        scene.AddFrameStartHook([] { engine::Input::ProcessFrame(); });
         engine::GameObject& canvas = scene.CreateGameObject("Canvas");
         canvas.AddComponent<engine::Canvas>();
         group = &canvas.AddComponent<engine::CanvasGroup>();

@@ -1,10 +1,11 @@
-#include "engine/backends/web/WebTouchFilter.h"
+#include "engine/backends/TouchFilter.h"
 
 namespace engine {
 
-std::optional<InputEvent> WebTouchFilter::Filter(Phase phase, long identifier, Vector2 position) {
+std::optional<InputEvent> TouchFilter::Filter(Phase phase, long long identifier, Vector2 position, double time) {
     InputEvent event;
     event.position = position;
+    event.time = time;
     event.kind = InputEvent::Kind::MouseButton;
     if (phase == Phase::Start) {
         if (active_) return std::nullopt;
@@ -15,8 +16,8 @@ std::optional<InputEvent> WebTouchFilter::Filter(Phase phase, long identifier, V
     if (active_ != identifier) return std::nullopt;
     switch (phase) {
         case Phase::Move: event.kind = InputEvent::Kind::MouseMove; return event;
-        case Phase::End: active_.reset(); return event;
-        default: active_.reset(); return std::nullopt;
+        case Phase::Cancel: event.cancelled = true; [[fallthrough]];
+        default: active_.reset(); return event;
     }
 }
 
