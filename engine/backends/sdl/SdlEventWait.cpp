@@ -26,15 +26,18 @@ bool EventQueued() {
 
 SdlEventWait::SdlEventWait() : polls_(DriverCannotWakeAWait()) {}
 
-void SdlEventWait::Wait(double seconds) const {
+void SdlEventWait::Wait(std::optional<double> seconds) const {
     if (!polls_) {
-        SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(seconds * 1000))));
+        if (!seconds) SDL_WaitEvent(nullptr);
+        else SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(*seconds * 1000))));
         return;
     }
     using Clock = std::chrono::steady_clock;
-    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    const auto end = seconds ? std::optional(Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                                std::chrono::duration<double>(*seconds)))
+                             : std::nullopt;
     while (!EventQueued() && !QuitSignals::Received()) {
-        const double left = std::chrono::duration<double>(end - Clock::now()).count();
+        const double left = end ? std::chrono::duration<double>(*end - Clock::now()).count() : kPollStepSeconds;
         if (left <= 0) return;
         QuitSignals::Sleep(std::min(left, kPollStepSeconds));
     }

@@ -1,10 +1,13 @@
 #pragma once
-// Waits for an SDL event, for at most a given time, leaving the event in the queue. Video drivers
+// Waits for an SDL event, for at most a given time or without a deadline, leaving the event in
+// the queue. Video drivers
 // that can wake a wait (X11, Wayland) get SDL's own wait. Under the dummy and offscreen drivers
 // SDL's wait checks the queue every millisecond, which keeps an idle game busy; there the wait
 // sleeps in steps of kPollStepSeconds instead, checking the queue between steps, so an event
-// (pushed by another thread: those drivers have no others) is seen within a step. Either way a
-// quit signal ends the wait within a step.
+// (pushed by another thread: those drivers have no others) is seen within a step, and so is a
+// quit signal. SDL's own wait ends on a quit signal only through an event (SdlQuitSignalWake).
+#include <optional>
+
 namespace engine {
 
 class SdlEventWait {
@@ -14,7 +17,8 @@ public:
     // For the video driver SDL runs now.
     SdlEventWait();
 
-    void Wait(double seconds) const;
+    // Without `seconds`, until an event comes.
+    void Wait(std::optional<double> seconds) const;
     bool polls() const { return polls_; }
 
 private:

@@ -15,6 +15,7 @@
 #include "engine/backends/sdl/SdlEventWait.h"
 #include "engine/backends/sdl/SdlHaptics.h"
 #include "engine/backends/sdl/SdlLibrary.h"
+#include "engine/backends/sdl/SdlQuitSignalWake.h"
 #include "engine/backends/sdl/SdlRenderer2D.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/backends/sdl/SdlWindowPlace.h"
@@ -33,7 +34,6 @@ namespace {
 using RealClock = std::chrono::steady_clock;
 
 constexpr int kFallbackRefreshRate = 60;
-constexpr double kSignalCheckSeconds = 0.25;
 
 double SecondsSince(RealClock::time_point then) {
     return std::chrono::duration<double>(RealClock::now() - then).count();
@@ -44,6 +44,7 @@ double SecondsSince(RealClock::time_point then) {
 SdlPlatform::SdlPlatform(Scene& scene, const SdlPlatformOptions& options)
     : scene_(scene),
       library_(std::make_unique<SdlLibrary>(SDL_INIT_VIDEO)),
+      signalWake_(std::make_unique<SdlQuitSignalWake>()),
       translator_(std::make_unique<SdlEventTranslator>()) {
     // The sprite art paints while SDL makes the window and its context, which mostly waits.
     auto atlas = std::async(std::launch::async, [] { SpriteAtlas::Default(); });
@@ -120,9 +121,7 @@ FrameDemand SdlPlatform::Demand(double owedSeconds) {
 }
 
 // Leaves the event that ends the wait in the queue, for the next PumpEvents.
-void SdlPlatform::SleepUntilEvent(std::optional<double> seconds) const {
-    eventWait_.Wait(std::min(seconds.value_or(kSignalCheckSeconds), kSignalCheckSeconds));
-}
+void SdlPlatform::SleepUntilEvent(std::optional<double> seconds) const { eventWait_.Wait(seconds); }
 
 void SdlPlatform::PumpEvents() {
     UpdateScreen();

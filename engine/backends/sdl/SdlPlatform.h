@@ -13,8 +13,8 @@
 //      tweens and delayed calls, then the render pass draws and presents), and a wait for the
 //      frame's slot: Application's target frame rate when set, otherwise the display's refresh
 //      rate (a display reporting 0 Hz counts as 60). Vertical sync is off.
-// Sleeps are cut into slices of at most a quarter second, so that a quit signal (which does not
-// wake SDL's wait) is heard soon; under drivers whose wait would poll, see SdlEventWait.
+// A quit signal ends a sleep at once (SdlQuitSignalWake), so a still or minimised window sleeps
+// with no deadline and wakes for nothing; under drivers whose wait would poll, see SdlEventWait.
 // The window and renderer: see SdlWindow. A rumble device, when present, becomes the Haptics for the platform's
 // lifetime.
 #include <memory>
@@ -38,6 +38,7 @@ class Haptics;
 class RenderPass;
 class SdlEventTranslator;
 class SdlLibrary;
+class SdlQuitSignalWake;
 class SdlRenderer2D;
 class SdlWindow;
 
@@ -80,6 +81,7 @@ private:
     Scene& scene_;
     QuitSignals quitSignals_;
     std::unique_ptr<SdlLibrary> library_;
+    std::unique_ptr<SdlQuitSignalWake> signalWake_;  // after the library: it pushes SDL events
     SdlEventWait eventWait_;  // after the library: it asks SDL for the video driver
     std::unique_ptr<SdlEventTranslator> translator_;  // it follows the fingers
     std::unique_ptr<SdlWindow> window_;

@@ -4,7 +4,10 @@
 // which costs a launch a window and a hide and show. So when the renderer SDL would choose
 // first is the OpenGL one, the window is made with OpenGL from the start; a video driver without
 // OpenGL (dummy, offscreen) gets a plain window and SDL's software renderer straight away. SDL's
-// accelerated renderer is used when there is one, its software renderer otherwise.
+// accelerated renderer is used when there is one, its software renderer otherwise, and also when
+// the OpenGL renderer turns out to rasterise on the CPU (Mesa's llvmpipe, softpipe or swrast, as
+// GL_RENDERER says): the software renderer, with the caches of SdlRenderer2D, costs far less
+// there. The log says so; SDL_RENDER_DRIVER, when set, is kept whatever it draws on.
 #include <string>
 
 #include "engine/backends/WindowFit.h"

@@ -41,13 +41,21 @@ bool HiddenOnce(const std::vector<Uint8>& events) {
 
 struct X11Window {
     char renderer[32] = {};
+    char rasteriser[96] = {};  // GL_RENDERER, for an OpenGL renderer
     bool openGl = false;
     bool hidden = false;
 };
 
+std::string Rasteriser() {
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString && SDL_GL_GetCurrentContext() ? getString(0x1F01) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
 // In a child process, which leaves by _exit: X11's SDL (its D-Bus, Mesa) then stays out of this
 // process, and what those libraries keep until exit is not reported as ours by the leak checker.
-std::optional<X11Window> OpenUnderX11(const std::string& display) {
+std::optional<X11Window> OpenUnderX11(const std::string& display, const char* renderDriver = nullptr) {
     int result[2];
     if (::pipe(result) != 0) return std::nullopt;
     const pid_t child = ::fork();
@@ -55,11 +63,13 @@ std::optional<X11Window> OpenUnderX11(const std::string& display) {
         ::close(result[0]);
         setenv("DISPLAY", display.c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
+        if (renderDriver) setenv("SDL_RENDER_DRIVER", renderDriver, 1);
         X11Window seen;
         try {
             const SdlLibrary library(SDL_INIT_VIDEO);
             const SdlWindow window("Window", {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960});
             std::snprintf(seen.renderer, sizeof seen.renderer, "%s", RendererName(window.renderer()).c_str());
+            std::snprintf(seen.rasteriser, sizeof seen.rasteriser, "%s", Rasteriser().c_str());
             seen.openGl = (SDL_GetWindowFlags(window.window()) & SDL_WINDOW_OPENGL) != 0;
             seen.hidden = HiddenOnce(WindowEventsQueued());
         } catch (...) {
@@ -78,11 +88,27 @@ std::optional<X11Window> OpenUnderX11(const std::string& display) {
 TEST(SdlWindowTest, UnderX11TheOpenGlRendererTakesTheWindowAsItWasMade) {
     const auto& display = testing_support::XvfbServer::Shared().display();
     if (!display) GTEST_SKIP() << "Xvfb did not start";
-    const auto seen = OpenUnderX11(*display);
+    const auto seen = OpenUnderX11(*display, "opengl");
     ASSERT_TRUE(seen.has_value());
-    ASSERT_STREQ(seen->renderer, "opengl");
+    ASSERT_STREQ(seen->renderer, "opengl") << "the driver asked for is kept, whatever it draws on";
     EXPECT_TRUE(seen->openGl);
     EXPECT_FALSE(seen->hidden);
+}
+
+// Xvfb has no GPU: Mesa rasterises OpenGL on the CPU, where SDL's software renderer costs less.
+TEST(SdlWindowTest, UnderX11AnOpenGlThatRasterisesOnTheCpuGivesWayToTheSoftwareRenderer) {
+    const auto& display = testing_support::XvfbServer::Shared().display();
+    if (!display) GTEST_SKIP() << "Xvfb did not start";
+    const auto forced = OpenUnderX11(*display, "opengl");
+    ASSERT_TRUE(forced.has_value());
+    const std::string rasteriser = forced->rasteriser;
+    const bool onTheCpu = rasteriser.find("llvmpipe") != std::string::npos ||
+                          rasteriser.find("softpipe") != std::string::npos ||
+                          rasteriser.find("swrast") != std::string::npos;
+    const auto chosen = OpenUnderX11(*display);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_STREQ(chosen->renderer, onTheCpu ? "software" : "opengl") << "OpenGL on " << rasteriser;
+    EXPECT_FALSE(chosen->hidden);
 }
 
 TEST(SdlWindowTest, UnderTheDummyDriverAPlainWindowGetsTheSoftwareRenderer) {
