@@ -23,6 +23,9 @@ public:
     static constexpr std::string_view PostGameStateChange = "PostGameStateChange";
     // (RaycastHit, published even when nothing was hit) PlayerInput::OnClick -> TapManager::CheckTap
     static constexpr std::string_view OnClick = "OnClick";
+    // (TapRefusal why) TapManager::CheckTap, per refused tap on a tile while refusals show
+    //   -> RefusedTapNotice::Tell
+    static constexpr std::string_view OnTapRefused = "OnTapRefused";
     // (GridNode* tapped, int taps left) TapManager::CheckTap, per accepted tap -> MergeManager::MergeTiles
     static constexpr std::string_view OnGridUpdate = "OnGridUpdate";
     // (int taps left) GameManager::LoadLevel, TapManager::CheckTap, MergeManager::MergeTiles (a tap that

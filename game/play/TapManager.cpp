@@ -35,23 +35,28 @@ GridNode* TapManager::TappedNode(const engine::RaycastHit& hitInfo) const {
     return node && node->Tile ? node : nullptr;
 }
 
-bool TapManager::Refused(const GridNode& node) const {
+std::optional<TapRefusal> TapManager::Refusal(const GridNode& node) const {
     const auto tiles = ObjectPooler::instance()->GetActiveTiles();
     int highest = 0;
     for (const Tile* tile : tiles) highest = std::max(highest, tile->Number);
     const int number = node.Tile->Number;
-    if (number == highest) return true;  // the highest number in play can't be tapped
-    if (!GameManager::instance()->Progress.tutorialDone && (number == 2 || number == 6)) return true;
+    if (number == highest) return TapRefusal::HighestNumber;
+    if (!GameManager::instance()->Progress.tutorialDone && (number == 2 || number == 6))
+        return TapRefusal::TutorialNumber;
     // A tap the player does not have is refused like any other: the budget never goes below 0.
-    return tapsLeft <= 0;
+    if (tapsLeft <= 0) return TapRefusal::NoTapsLeft;
+    return std::nullopt;
 }
 
 void TapManager::CheckTap(const engine::RaycastHit& hitInfo) {
     GridNode* node = TappedNode(hitInfo);
     if (!node) return;
-    if (Refused(*node)) {
+    if (const auto refusal = Refusal(*node)) {
         // Without a sign the player would take a refused tap for a frozen game.
-        if (GameplayConfiguration::instance()->ShakeRefusedTaps) node->Tile->Shake();
+        if (GameplayConfiguration::instance()->ShakeRefusedTaps) {
+            node->Tile->Shake();
+            EventBus::Publish(Message::OnTapRefused, *refusal);
+        }
         return;
     }
     engine::Haptics::Current()->Light();

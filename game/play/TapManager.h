@@ -3,11 +3,14 @@
 // the tapped cell to the merge engine; keeps the taps budget and ends the game when the budget
 // is found at zero (except right after the player's own tap spent the last one: that tap still
 // gets its merge). Reward stars still flying are taps already earned: while any fly, a budget of
-// zero waits for their landing instead of ending the game, and the saved budget counts them.
+// zero waits for their landing instead of ending the game, and the saved budget counts them. A
+// refused tap shakes its tile and says why ("OnTapRefused"), unless the settings switch it off.
+#include <optional>
 #include <vector>
 
 #include "engine/physics/RaycastHit.h"
 #include "game/core/SingletonBehaviour.h"
+#include "game/play/TapRefusal.h"
 
 namespace game {
 
@@ -31,7 +34,7 @@ protected:
 
 private:
     GridNode* TappedNode(const engine::RaycastHit& hitInfo) const;
-    bool Refused(const GridNode& node) const;
+    std::optional<TapRefusal> Refusal(const GridNode& node) const;
 
     std::vector<GridNode*>* nodes = nullptr;
     bool messageFromHere = false;

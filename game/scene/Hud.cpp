@@ -19,6 +19,7 @@
 #include "game/ui/fitting/Zub_GUIEventSystemLock.h"
 #include "game/ui/flights/ShowStars.h"
 #include "game/ui/hud/BlueBackground.h"
+#include "game/ui/hud/RefusedTapNotice.h"
 #include "game/ui/hud/SaveFailedNotice.h"
 
 namespace game::scene {
@@ -94,6 +95,25 @@ void BuildSaveFailedNotice(engine::Scene& scene) {
     canvas.AddComponent<SaveFailedNotice>().notice = &line;
 }
 
+void BuildRefusedTapNotice(engine::Scene& scene) {
+    engine::GameObject& canvas = Persistent(scene, "RefusedTapNotice");
+    canvas.AddComponent<engine::Canvas>().sortOrder = kNoticeSortOrder;
+    auto& group = canvas.AddComponent<engine::CanvasGroup>();
+    group.interactable = false;
+    group.blocksRaycasts = false;  // the board under it takes its taps
+    engine::GameObject& line = Element(canvas, "Line", {kCentre, kRefusalPosition, kRefusalSize});
+    Panel(line, kDimColor, kNoticeCornerRadius);
+    engine::GameObject& text = Stretched(line, "Text");
+    auto& label = Text(text, "", kRefusalFontSize, kTextColor);
+    label.wordWrap = false;
+    Readable(text, &line);
+    line.SetActive(false);
+    auto& notice = canvas.AddComponent<RefusedTapNotice>();
+    notice.line = &line;
+    notice.group = &group;
+    notice.text = &label;
+}
+
 void BuildRecordingHand(engine::Scene& scene) {
     engine::GameObject& canvas = Persistent(scene, "RecordingHand");
     canvas.AddComponent<engine::Canvas>().sortOrder = kHandSortOrder;
@@ -121,6 +141,7 @@ void BuildHud(engine::Scene& scene) {
     BuildBackground(scene, *camera);
     BuildHudCanvas(scene, *camera);
     BuildSaveFailedNotice(scene);
+    BuildRefusedTapNotice(scene);
     BuildRecordingHand(scene);
 }
 

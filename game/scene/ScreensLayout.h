@@ -52,6 +52,11 @@ inline constexpr engine::Vector2 kNoticeSize{980, 64};
 inline constexpr float kNoticeFontSize = 40;
 inline constexpr float kNoticeCornerRadius = 20;
 
+// The line that says why a tap was refused, over the board's top row.
+inline constexpr engine::Vector2 kRefusalPosition{0, 560};  // from the centre
+inline constexpr engine::Vector2 kRefusalSize{900, 88};
+inline constexpr float kRefusalFontSize = 46;
+
 // The new-highest / eliminated banner: slides in from the left, rests, slides out to the right.
 inline constexpr engine::Vector2 kBannerPosition{0, 330};  // from the centre, over the board's upper half
 inline constexpr engine::Vector2 kBannerSize{980, 150};

@@ -72,15 +72,20 @@ void Tile::Shake() {
                 .OnComplete([this] { PlaceBody(1); });
 }
 
-// Three swings that die away to nothing at the end.
+// Four swings, slow enough to be seen frame by frame: the first two at full width, the last two
+// dying away to nothing; the flash is over by the end of the second.
 void Tile::PlaceBody(float shakeProgress) {
-    constexpr float kSwings = 3;
-    constexpr float kAmplitude = 0.08f;  // world units: a tenth of the body's width
+    constexpr float kSwings = 4;
+    constexpr float kFlashEnd = 0.5f;  // of the shake
     const float t = std::clamp(shakeProgress, 0.0f, 1.0f);
-    const float offset = t >= 1 ? 0 : kAmplitude * std::sin(2 * std::numbers::pi_v<float> * kSwings * t) * (1 - t);
+    const float envelope = std::min(1.0f, 2 * (1 - t));
+    const float offset =
+        t >= 1 ? 0 : kShakeAmplitude * envelope * std::sin(2 * std::numbers::pi_v<float> * kSwings * t);
     engine::Vector3 place = bodyRest;
     place.x += offset;
     Render->transform().SetLocalPosition(place);
+    const float light = kFlashDim + (1 - kFlashDim) * std::min(1.0f, t / kFlashEnd);
+    Render->tint = {light, light, light, 1};
 }
 
 void Tile::ShowLongTrail() { longTrail->SetActive(true); }

@@ -54,12 +54,15 @@ public:
     void PlayMerge();
     void PlayEliminated();
 
-    // A short side-to-side shake of the body (number included) that ends exactly where it began;
-    // a shake started during another starts afresh from the same place, so quick ones never drift.
+    // A clear side-to-side shake of the body (number included), with a dim flash of its colour,
+    // that ends exactly where and as it began; a shake started during another starts afresh from
+    // the same place, so quick ones never drift.
     void Shake();
     bool Shaking() const { return shake && shake->IsActive(); }
 
-    static constexpr float kShakeDuration = 0.25f;  // seconds
+    static constexpr float kShakeDuration = 0.45f;  // seconds
+    static constexpr float kShakeAmplitude = 0.1f;  // world units: a tenth of a cell, at every window size
+    static constexpr float kFlashDim = 0.55f;       // the body's brightness as the flash starts
 
     void ShowLongTrail();
     void HideLongTrail();

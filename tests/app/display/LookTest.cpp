@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/display/OffscreenDisplay.h"
+#include "engine/base/Screen.h"
 #include "engine/math/Color.h"
 #include "engine/present/RenderPass.h"
 #include "engine/render/Animator.h"
@@ -284,6 +288,91 @@ TEST_F(LookTest, ATileNumberStaysReadableInEveryAnimatorState) {
             EXPECT_GT(readableHeight(), 0.55f * atRest) << state.state << ", frame " << frame;
             game.Session().Frames(1);
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Near the colour or a darker shade of it (a tinted body): the same proportions, within a little.
+bool ShadeOf(Rgb p, engine::Color colour) {
+    const float k = static_cast<float>(std::max({p.r, p.g, p.b})) / (255 * std::max({colour.r, colour.g, colour.b}));
+    if (k < 0.3f || k > 1.05f) return false;
+    const auto near = [k](Uint8 channel, float c) { return std::abs(static_cast<float>(channel) - k * 255 * c) < 8; };
+    return near(p.r, colour.r) && near(p.g, colour.g) && near(p.b, colour.b);
+}
+
+// The body's shades in the box: their mean column, and how many are the exact colour at rest.
+struct BodyInBox {
+    float meanX = 0;
+    int shaded = 0;
+    int exact = 0;
+};
+
+BodyInBox BodyIn(const Picture& picture, PixelBox box, engine::Color colour) {
+    BodyInBox found;
+    double sumX = 0;
+    for (int y = std::max(0, box.top); y < std::min(picture.height(), box.bottom); ++y)
+        for (int x = std::max(0, box.left); x < std::min(picture.width(), box.right); ++x) {
+            const Rgb p = picture.At(x, y);
+            if (!ShadeOf(p, colour)) continue;
+            ++found.shaded;
+            sumX += x;
+            found.exact += p.r == colour.R8() && p.g == colour.G8() && p.b == colour.B8() ? 1 : 0;
+        }
+    found.meanX = found.shaded > 0 ? static_cast<float>(sumX / found.shaded) : 0;
+    return found;
+}
+
+int ChangedIn(const Picture& before, const Picture& after, PixelBox box) {
+    int changed = 0;
+    for (int y = std::max(0, box.top); y < std::min(before.height(), box.bottom); ++y)
+        for (int x = std::max(0, box.left); x < std::min(before.width(), box.right); ++x) {
+            const Rgb a = before.At(x, y), b = after.At(x, y);
+            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30 ? 1 : 0;
+        }
+    return changed;
+}
+
+// A refused tap, at a phone's size and at a small window's: the tile swings a tenth of a cell
+// sideways, its colour flashes dim, and a line comes up over the board's top row.
+TEST_F(LookTest, ARefusedTapIsPlainToSeeAtEveryWindowSize) {
+    for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{360, 640}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        GameFixture game({.saved = SavedLevel{Staircase(), 5}, .display = [w = width, h = height](engine::Scene& s) {
+                              engine::Screen::SetSize(w, h);
+                              return chainup::MakeOffscreenDisplay(s);
+                          }});
+        game.Session().Wait(1.0);
+        const game::GridNode& node = NodeAt(1, 1);  // the staircase's highest number, 4
+        const engine::Camera& camera = *engine::Camera::main();
+        const float cell = camera.WorldToScreenPoint({1, 0, 0}).x - camera.WorldToScreenPoint({0, 0, 0}).x;
+        const engine::Color four = game::AssetsConfiguration::instance()->ColorTheme->TileMaterials[3]->color;
+        const PixelBox box = BoxAround(node.Position(), 0.75f, height);
+        const Picture rest(Shot(game, "rest.png"));
+        const BodyInBox atRest = BodyIn(rest, box, four);
+        ASSERT_GT(atRest.exact, 0.3f * cell * cell) << "the 4 drawn at rest";
+
+        game.Tap(1, 1);
+        float widest = 0;
+        int leastExact = atRest.exact;
+        for (int frame = 0; frame < 30; ++frame) {
+            const BodyInBox now = BodyIn(Picture(Shot(game, "shake.png")), box, four);
+            widest = std::max(widest, std::abs(now.meanX - atRest.meanX));
+            leastExact = std::min(leastExact, now.exact);
+            game.Session().Frames(1);
+        }
+        EXPECT_GT(widest, 0.085f * cell) << "the swing, in pixels of a " << cell << "-pixel cell";
+        EXPECT_LT(leastExact, atRest.exact / 10) << "the flash dims the whole body";
+
+        const float scale = static_cast<float>(height) / 1920;
+        const auto centre = [&](float offset) { return static_cast<int>(static_cast<float>(height) / 2 - offset * scale); };
+        const PixelBox line{static_cast<int>(width / 2 - 300 * scale), centre(560 + 30), static_cast<int>(width / 2 + 300 * scale),
+                            centre(560 - 30)};
+        const Picture told(Shot(game, "told.png"));  // still within the line's moment
+        const int area = (line.right - line.left) * (line.bottom - line.top);
+        EXPECT_GT(ChangedIn(rest, told, line), area / 2) << "a line over the board's top row";
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -73,11 +74,13 @@ TEST(TapManagerTest, ARefusedTapShakesOnlyItsTileAndChangesNothingElse) {
 
     game.Session().platform().RunFor(game::Tile::kShakeDuration / 5);
     const engine::Vector3 mid = shaking[0]->Render->transform().localPosition();
-    EXPECT_NE(mid.x, rest.at(shaking[0]).x) << "the body swings sideways";
+    EXPECT_GT(std::abs(mid.x - rest.at(shaking[0]).x), game::Tile::kShakeAmplitude / 2) << "the body swings sideways";
     EXPECT_EQ(mid.y, rest.at(shaking[0]).y) << "and only sideways";
+    EXPECT_LT(shaking[0]->Render->tint.r, 0.9f) << "its colour flashes dim";
 
     game.Session().platform().RunFor(game::Tile::kShakeDuration);
     EXPECT_TRUE(ShakingTiles().empty());
+    EXPECT_EQ(shaking[0]->Render->tint.r, 1.0f) << "and comes back whole";
     const BodyPlaces after = PlacesOfBodies();
     for (const auto& [tile, place] : rest) EXPECT_TRUE(SamePlace(after.at(tile), place)) << "tile " << tile->Number;
 }
