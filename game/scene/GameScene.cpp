@@ -8,6 +8,7 @@
 #include "game/hooks/ZubAnalyticsManager.h"
 #include "game/merge/MergeManager.h"
 #include "game/play/PlayerInput.h"
+#include "game/play/PressedTile.h"
 #include "game/play/TapManager.h"
 #include "game/scene/GameTemplates.h"
 #include "game/scene/Hud.h"
@@ -58,7 +59,9 @@ void BuildManagers(engine::Scene& scene) {
     scene.CreateGameObject("SpawnManager").AddComponent<SpawnManager>();
     scene.CreateGameObject("MergeManager").AddComponent<MergeManager>();
     scene.CreateGameObject("TapManager").AddComponent<TapManager>();
-    scene.CreateGameObject("PlayerInput").AddComponent<PlayerInput>();
+    engine::GameObject& input = scene.CreateGameObject("PlayerInput");
+    input.AddComponent<PlayerInput>();
+    input.AddComponent<PressedTile>();
     scene.CreateGameObject("Tutorial").AddComponent<Tutorial>();
     scene.CreateGameObject("Analytics").AddComponent<ZubAnalyticsManager>();
     scene.CreateGameObject("ParticleManager").AddComponent<ParticleManager>();
