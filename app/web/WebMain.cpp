@@ -3,7 +3,7 @@
 // canvas. A bad settings file stops the game with a message on the page, where the desktop stops
 // with exit code 3. Each save is copied back to the browser's storage as soon as it is written.
 // The page reads the game back through chainup_dump (the script runner's `dump`, as JSON text),
-// chainup_settled, chainup_cell_point and the frame figures, for its tests and benchmarks. "?seed=N" in the address
+// chainup_settled, chainup_cell_point, the taps heard and the frame figures, for its tests and benchmarks. "?seed=N" in the address
 // seeds the game's random draws, as the runner's --seed does; any other value is ignored with a warning.
 #include <emscripten.h>
 
@@ -23,6 +23,7 @@
 #include "engine/base/Object.h"
 #include "engine/base/Screen.h"
 #include "engine/math/Random.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Log.h"
@@ -55,11 +56,27 @@ private:
     }
 };
 
+// How many taps the tap rule let through to the game ("OnClick"), refused ones included: what
+// the page's tests judge the rule by.
+class ClickCounter : public engine::Object {
+public:
+    ClickCounter() { game::EventBus::Subscribe(game::Message::OnClick, this, &ClickCounter::Count); }
+    ~ClickCounter() override { game::EventBus::Unsubscribe(game::Message::OnClick, this, &ClickCounter::Count); }
+    ClickCounter(const ClickCounter&) = delete;
+    ClickCounter& operator=(const ClickCounter&) = delete;
+
+    long long clicks = 0;
+
+private:
+    void Count(const engine::RaycastHit&) { ++clicks; }
+};
+
 // Lives as long as the page: the browser calls back into it frame after frame.
 struct WebGame {
     engine::Scene scene;
     std::unique_ptr<engine::WebPlatform> platform;
     std::unique_ptr<SaveMirror> mirror;
+    ClickCounter clicks;
 };
 
 WebGame* running = nullptr;
@@ -149,6 +166,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* chainup_cell_point(int column, int r
 
 extern "C" EMSCRIPTEN_KEEPALIVE double chainup_frames_presented() {
     return running ? static_cast<double>(running->platform->framesPresented()) : 0;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE double chainup_clicks_heard() {
+    return running ? static_cast<double>(running->clicks.clicks) : 0;
 }
 
 // How long the last frame took to run and draw, in milliseconds.

@@ -3,13 +3,15 @@
 //     the icons: everything the service worker stores);
 //   - load to first frame with content in headless Chromium from a warm cache (median of reloads);
 //   - the median frame time (running and drawing a scene frame) during merge chains at the phone
-//     viewport.
+//     viewport;
+//   - the tap latency: from a touchend to the end of the first frame after it (the one that draws
+//     the tap's first reaction), median over the taps above and refused taps on a still board.
 // Needs the built site: node web/bench/figures.mjs BUILD_WEB_FOLDER (scripts/web --figures).
 import { readFile } from "node:fs/promises";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { serve } from "../serve.mjs";
-import { dump, launchPhone, open, settle, tap } from "../test/phone.mjs";
+import { cell, dump, launchPhone, open, settle, sleep, tap } from "../test/phone.mjs";
 
 const site = process.argv[2] || "build-web";
 const RELOADS = 7;
@@ -48,6 +50,24 @@ async function frameCostsUntilSettled(page) {
   }));
 }
 
+// Each touchend's latency: the animation frame after the event runs the game's frame first (the
+// game asked for it in the frame before), then this one, which reads the clock.
+// Measured from the event's timeStamp (when the browser made it) and from its handler (when the
+// page heard it); a touchend whose next frame drew nothing counts as missed.
+const watchLatency = (page) => page.evaluate(() => {
+  window.tapLatencies = { fromEvent: [], fromHandler: [], missed: 0 };
+  document.getElementById("game").addEventListener("touchend", (event) => {
+    const heard = performance.now();
+    const frames = window.chainup.frames();
+    requestAnimationFrame(() => {
+      const now = performance.now();
+      if (window.chainup.frames() === frames) return void ++window.tapLatencies.missed;
+      window.tapLatencies.fromEvent.push(now - event.timeStamp);
+      window.tapLatencies.fromHandler.push(now - heard);
+    });
+  }, { capture: true });
+});
+
 const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/?seed=5`;
 const phone = await launchPhone();
@@ -62,6 +82,13 @@ try {
     loads.push(await page.evaluate(() => window.chainup.page.firstFrameAt));
   }
   await settle(page);
+  await watchLatency(page);
+  // Refused taps on the first tutorial board's 2 after a still moment.
+  for (let i = 0; i < 10; ++i) {
+    await sleep(300);
+    await tap(page, 0, 1);
+  }
+  await settle(page);
   // The tutorial's taps each set off a merge chain; then a game's taps, merging or not.
   const costs = [];
   for (const [column, row] of [[1, 0], [1, 0], [1, 0], [1, 0], [2, 3], [4, 1], [1, 1]]) {
@@ -70,11 +97,16 @@ try {
     const chain = await frameCostsUntilSettled(page);
     if ((await dump(page)).score > before) costs.push(...chain);
   }
+  const latencies = await page.evaluate(() => window.tapLatencies);
   const size = await firstVisitBytes();
   const kib = (bytes) => (bytes / 1024).toFixed(0) + " KiB";
   console.log(`first visit: ${size.files} files, ${kib(size.raw)}, ${kib(size.gzipped)} gzipped (goal under 1.5 MB)`);
   console.log(`load to first frame, warm cache: median ${median(loads).toFixed(0)} ms of ${RELOADS} reloads ` +
               `(${loads.map((ms) => ms.toFixed(0)).join(", ")}; goal under 300 ms)`);
+  const taps = latencies.fromEvent.length;
+  console.log(`tap latency, touchend to the end of the first frame after it: median ${median(latencies.fromEvent).toFixed(1)} ms ` +
+              `from the event's timeStamp, ${median(latencies.fromHandler).toFixed(1)} ms from its handler, ` +
+              `of ${taps} taps (${latencies.missed} not drawn in that frame)`);
   console.log(`frame time during merge chains: median ${median(costs).toFixed(2)} ms of ${costs.length} frames, ` +
               `slowest ${Math.max(...costs).toFixed(2)} ms (goal under 4 ms)`);
 } finally {

@@ -9,24 +9,22 @@ import { readFile, mkdir, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import { test } from "node:test";
 import { serve } from "../serve.mjs";
-import { PHONE, cell, dump, launchPhone, open, reload, saved, settle, tap } from "./phone.mjs";
+import { PHONE, cdp, cell, dump, launchPhone, open, press, reload, saved, settle, sleep, tap, touches } from "./phone.mjs";
 
 const site = process.argv[2] || "build-web";
 const root = new URL("../../", import.meta.url).pathname;
 
 const boardOf = (state) => ({ board: state.board, taps: state.taps, score: state.score, state: state.state });
 
-// Fingers as Chromium's input layer sends them, for what page.touchscreen cannot do; one session
-// per page, which keeps the fingers down between calls.
-const sessions = new WeakMap();
-async function touches(page, type, points) {
-  if (!sessions.has(page)) sessions.set(page, await page.createCDPSession());
-  await sessions.get(page).send("Input.dispatchTouchEvent", {
-    type, touchPoints: points.map((point, id) => ({ x: point.x, y: point.y, id })),
-  });
-}
 
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// A press of about `ms` (see press): how long the page measured it, and how many taps the tap
+// rule let through for it.
+async function hold(page, device, point, ms) {
+  const clicks = await page.evaluate(() => window.chainup.clicksHeard());
+  const measured = await press(page, device, point, ms);
+  return { measured, tapped: (await page.evaluate(() => window.chainup.clicksHeard())) - clicks };
+}
 
 // When the save file in the browser's storage was last written (milliseconds), read from
 // IndexedDB itself; null when it holds none.
@@ -130,6 +128,43 @@ test("the browser game on a phone", async (t) => {
       assert.deepEqual(boardOf(await dump(page)), boardOf(before));
     });
 
+    await t.test("every press within the tap time taps, by finger and by mouse, whatever came before", async (t) => {
+      // A 2 of the tutorial's first board: the rules refuse it, so every press leaves the board as
+      // it is, and the taps the rule let through are counted.
+      const point = await cell(page, 0, 1);
+      const before = boardOf(await dump(page));
+      const holds = [30, 60, 100, 150, 185, 250, 400];
+      const session = await cdp(page);
+      const passes = [
+        { name: "after a still second", pause: 1000 },
+        { name: "right after another press", pause: 0 },
+        { name: "with the CPU 4x slower", pause: 0, throttle: 4 },
+      ];
+      const rows = [];
+      for (const device of ["finger", "mouse"]) {
+        for (const pass of passes) {
+          if (pass.throttle) await session.send("Emulation.setCPUThrottlingRate", { rate: pass.throttle });
+          try {
+            for (const ms of holds) {
+              await sleep(pass.pause);
+              const { measured, tapped } = await hold(page, device, point, ms);
+              rows.push({ device, pass: pass.name, ms, measured, tapped });
+            }
+          } finally {
+            if (pass.throttle) await session.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+          }
+        }
+      }
+      for (const r of rows) t.diagnostic(`${r.device}, ${r.pass}: held ${r.measured.toFixed(0)} ms (asked ${r.ms}): ${r.tapped ? "tap" : "no tap"}`);
+      for (const r of rows) {
+        const label = `${r.device}, ${r.pass}, held ${r.measured.toFixed(0)} ms (asked ${r.ms})`;
+        assert.equal(r.tapped, r.measured <= 200 ? 1 : 0, label);
+        if (r.ms <= 150) assert.ok(r.measured <= 200, `${label}: the press itself was short`);
+      }
+      await settle(page);
+      assert.deepEqual(boardOf(await dump(page)), before, "refused taps change nothing");
+    });
+
     await t.test("both tutorial stages, played by touch", async () => {
       const states = [];
       for (let i = 0; i < 4; ++i) {
@@ -182,10 +217,12 @@ test("the browser game on a phone", async (t) => {
     });
 
     let played;
-    await t.test("a few taps of a game, then a reload finds the same board", async () => {
-      for (const [column, row] of [[2, 3], [4, 1], [1, 1]]) {
-        await tap(page, column, row);
+    await t.test("a few taps of a game, each a finger held as a real one is, then a reload finds the same board", async () => {
+      for (const [column, row, heldMs] of [[2, 3, 60], [4, 1, 100], [1, 1, 150]]) {
+        const before = boardOf(await dump(page));
+        await tap(page, column, row, heldMs);
         await settle(page);
+        assert.notDeepEqual(boardOf(await dump(page)), before, `the ${heldMs} ms press at ${column} ${row} tapped`);
       }
       played = await dump(page);
       assert.ok(played.board.flat().every((n) => n > 0), "the board is full after the refill");

@@ -65,12 +65,67 @@ export async function cell(page, column, row) {
   return point;
 }
 
-// Waits for the frame that hears the touch, so that a settle after it waits for what it started.
-export async function tap(page, column, row) {
+export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// The page's DevTools session, for input as Chromium's input layer sends it; one per page, which
+// keeps fingers down between calls.
+const sessions = new WeakMap();
+export async function cdp(page) {
+  if (!sessions.has(page)) sessions.set(page, await page.createCDPSession());
+  return sessions.get(page);
+}
+
+// Fingers down, moved or lifted (touchStart, touchMove, touchEnd), for what page.touchscreen cannot do.
+export async function touches(page, type, points) {
+  await (await cdp(page)).send("Input.dispatchTouchEvent", {
+    type, touchPoints: points.map((point, id) => ({ x: point.x, y: point.y, id })),
+  });
+}
+
+// Resolves after the next animation frame's callbacks: the game's, asked for in the frame before,
+// runs first, so the events sent before this call have been heard by then.
+export const nextFrame = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
+
+// The page's own measure of presses: from the timeStamp of a press's first event to its last's.
+async function watchPresses(page) {
+  await page.evaluate(() => {
+    if (window.pressTimes) return;
+    const canvas = document.getElementById("game");
+    window.pressTimes = { start: null, held: null };
+    const start = (event) => { window.pressTimes.start = event.timeStamp; };
+    const end = (event) => { window.pressTimes.held = event.timeStamp - window.pressTimes.start; };
+    for (const type of ["touchstart", "mousedown"]) canvas.addEventListener(type, start, { capture: true });
+    for (const type of ["touchend", "mouseup"]) canvas.addEventListener(type, end, { capture: true });
+  });
+}
+
+// A press at `point` by a finger or the left button, lifted `ms` after it began by the page's
+// clock (or later, when the page hears the press itself later than that). Resolves after the
+// frame that hears the lift, with the length the page measured.
+export async function press(page, device, point, ms) {
+  await watchPresses(page);
+  const session = await cdp(page);
+  const button = (type) => session.send("Input.dispatchMouseEvent", { type, ...point, button: "left", clickCount: 1 });
+  if (device === "finger") await touches(page, "touchStart", [point]);
+  else await button("mousePressed");
+  const elapsed = await page.evaluate(() => performance.now() - window.pressTimes.start);
+  if (ms > elapsed) await sleep(ms - elapsed);
+  if (device === "finger") await touches(page, "touchEnd", []);
+  else await button("mouseReleased");
+  await nextFrame(page);
+  return page.evaluate(() => window.pressTimes.held);
+}
+
+// A finger on the cell, lifted at once or after `heldMs`. Waits for the frame that hears the
+// lift, so that a settle after it waits for what it started.
+export async function tap(page, column, row, heldMs = 0) {
   const point = await cell(page, column, row);
-  const frames = await page.evaluate(() => window.chainup.frames());
+  if (heldMs > 0) {
+    await press(page, "finger", point, heldMs);
+    return;
+  }
   await page.touchscreen.tap(point.x, point.y);
-  await page.waitForFunction((f) => window.chainup.frames() > f, { timeout: SETTLE_MS, polling: "raf" }, frames);
+  await nextFrame(page);
 }
 
 // Every save has reached IndexedDB.
