@@ -3,8 +3,8 @@
 // canvas. A bad settings file stops the game with a message on the page, where the desktop stops
 // with exit code 3. Each save is copied back to the browser's storage as soon as it is written.
 // The page reads the game back through chainup_dump (the script runner's `dump`, as JSON text),
-// chainup_settled, chainup_cell_point, the taps heard and the frame figures, for its tests and benchmarks. "?seed=N" in the address
-// seeds the game's random draws, as the runner's --seed does; any other value is ignored with a warning.
+// chainup_settled, chainup_cell_point, the taps heard and the frame figures, for its tests and benchmarks. "?seed=N" in
+// the address seeds the game's random draws, as the runner's --seed does; any other value is ignored with a warning.
 #include <emscripten.h>
 
 #include <algorithm>

@@ -9,11 +9,11 @@ namespace engine {
 struct InputEvent {
     enum class Kind { MouseMove, MouseButton, TouchDown, TouchMove, TouchUp, Key };
     Kind kind = Kind::MouseMove;
-    Vector2 position;   // screen pixels, origin bottom-left (pointer events)
-    bool down = false;  // MouseButton and Key
-    int button = 0;     // MouseButton: 0 is the left button
-    int key = 0;        // Key: a KeyCode value
-    double time = 0;    // seconds on the device's own clock (its origin is the backend's)
+    Vector2 position;        // screen pixels, origin bottom-left (pointer events)
+    bool down = false;       // MouseButton and Key
+    int button = 0;          // MouseButton: 0 is the left button
+    int key = 0;             // Key: a KeyCode value
+    double time = 0;         // seconds on the device's own clock (its origin is the backend's)
     bool cancelled = false;  // MouseButton release: the press was taken away, and completes nothing
 };
 

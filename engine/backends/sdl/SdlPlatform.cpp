@@ -42,10 +42,8 @@ double SecondsSince(RealClock::time_point then) {
 }  // namespace
 
 SdlPlatform::SdlPlatform(Scene& scene, const SdlPlatformOptions& options)
-    : scene_(scene),
-      library_(std::make_unique<SdlLibrary>(SDL_INIT_VIDEO)),
-      signalWake_(std::make_unique<SdlQuitSignalWake>()),
-      translator_(std::make_unique<SdlEventTranslator>()) {
+    : scene_(scene), library_(std::make_unique<SdlLibrary>(SDL_INIT_VIDEO)),
+      signalWake_(std::make_unique<SdlQuitSignalWake>()), translator_(std::make_unique<SdlEventTranslator>()) {
     // The sprite art paints while SDL makes the window and its context, which mostly waits.
     auto atlas = std::async(std::launch::async, [] { SpriteAtlas::Default(); });
     const SdlWindowPlace::Opening opening = SdlWindowPlace::Choose(options.size, options.remembered);

@@ -81,8 +81,8 @@ private:
     Scene& scene_;
     QuitSignals quitSignals_;
     std::unique_ptr<SdlLibrary> library_;
-    std::unique_ptr<SdlQuitSignalWake> signalWake_;  // after the library: it pushes SDL events
-    SdlEventWait eventWait_;  // after the library: it asks SDL for the video driver
+    std::unique_ptr<SdlQuitSignalWake> signalWake_;   // after the library: it pushes SDL events
+    SdlEventWait eventWait_;                          // after the library: it asks SDL for the video driver
     std::unique_ptr<SdlEventTranslator> translator_;  // it follows the fingers
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlRenderer2D> renderer2D_;

@@ -46,10 +46,11 @@ void RefusedTapNotice::Hide() {
         line->SetActive(false);
         return;
     }
-    fade = engine::Tween::Float(gameObject(), 1, 0, kFadeSeconds, [this](float alpha) { group->alpha = alpha; })
-               .OnComplete([this] {
-                   if (line) line->SetActive(false);
-               });
+    fade = engine::Tween::Float(gameObject(), 1, 0, kFadeSeconds, [this](float alpha) {
+               group->alpha = alpha;
+           }).OnComplete([this] {
+        if (line) line->SetActive(false);
+    });
 }
 
 }  // namespace game

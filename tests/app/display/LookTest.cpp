@@ -367,9 +367,11 @@ TEST_F(LookTest, ARefusedTapIsPlainToSeeAtEveryWindowSize) {
         EXPECT_LT(leastExact, atRest.exact / 10) << "the flash dims the whole body";
 
         const float scale = static_cast<float>(height) / 1920;
-        const auto centre = [&](float offset) { return static_cast<int>(static_cast<float>(height) / 2 - offset * scale); };
-        const PixelBox line{static_cast<int>(width / 2 - 300 * scale), centre(560 + 30), static_cast<int>(width / 2 + 300 * scale),
-                            centre(560 - 30)};
+        const auto centre = [&](float offset) {
+            return static_cast<int>(static_cast<float>(height) / 2 - offset * scale);
+        };
+        const PixelBox line{static_cast<int>(width / 2 - 300 * scale), centre(560 + 30),
+                            static_cast<int>(width / 2 + 300 * scale), centre(560 - 30)};
         const Picture told(Shot(game, "told.png"));  // still within the line's moment
         const int area = (line.right - line.left) * (line.bottom - line.top);
         EXPECT_GT(ChangedIn(rest, told, line), area / 2) << "a line over the board's top row";

@@ -77,7 +77,7 @@ protected:
 };
 
 TEST_P(SdlTapTimingTest, EveryPressWithinTheTapTimeTapsWhateverTheFramesDid) {
-    const std::vector<Hold> holds = {{30, true}, {60, true},  {100, true, true}, {150, true},
+    const std::vector<Hold> holds = {{30, true},  {60, true},   {100, true, true}, {150, true},
                                      {190, true}, {250, false}, {400, false}};
     SdlPlatform platform(scene);
     std::vector<std::string> heard;
@@ -102,7 +102,8 @@ TEST_P(SdlTapTimingTest, EveryPressWithinTheTapTimeTapsWhateverTheFramesDid) {
     platform.Run();
     player.join();
     std::vector<std::string> expected;
-    for (const Hold& hold : holds) expected.push_back(std::to_string(hold.milliseconds) + " ms: " + (hold.taps ? "tap" : "0 taps"));
+    for (const Hold& hold : holds)
+        expected.push_back(std::to_string(hold.milliseconds) + " ms: " + (hold.taps ? "tap" : "0 taps"));
     EXPECT_EQ(heard, expected);
 }
 
