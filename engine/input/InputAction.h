@@ -3,8 +3,8 @@
 //   "<Mouse>/leftButton", "<Mouse>/position", "<Touchscreen>/Press", "<Touchscreen>/position".
 // A button action is "performed" when a bound control is pressed, or, with the "Tap"
 // interaction, when it is released within the tap time after its press (by the events' own
-// times). A value action holds
-// the last value of its bound controls.
+// times; a cancelled release completes nothing). A value action holds the last value of its
+// bound controls.
 #include <functional>
 #include <optional>
 #include <string>

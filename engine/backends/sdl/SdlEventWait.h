@@ -1,11 +1,11 @@
 #pragma once
 // Waits for an SDL event, for at most a given time or without a deadline, leaving the event in
-// the queue. Video drivers
-// that can wake a wait (X11, Wayland) get SDL's own wait. Under the dummy and offscreen drivers
+// the queue. Video drivers that can wake a wait (X11, Wayland) get SDL's own wait, which a quit
+// signal ends only through an event (SdlQuitSignalWake). Under the dummy and offscreen drivers
 // SDL's wait checks the queue every millisecond, which keeps an idle game busy; there the wait
 // sleeps in steps of kPollStepSeconds instead, checking the queue between steps, so an event
 // (pushed by another thread: those drivers have no others) is seen within a step, and so is a
-// quit signal. SDL's own wait ends on a quit signal only through an event (SdlQuitSignalWake).
+// quit signal.
 #include <optional>
 
 namespace engine {

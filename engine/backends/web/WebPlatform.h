@@ -7,8 +7,8 @@
 //   2. when nothing changes (see FrameDemand): no frame, and the canvas keeps its last picture;
 //   3. otherwise one scene frame on the real clock (see FrameStep), drawn with WebGL.
 // Touches and the mouse reach Input's queue (touches through TouchFilter), timed by the DOM
-// events' own timeStamps; over the canvas the
-// browser neither scrolls, zooms nor opens its long-press menu. The page turning hidden
+// events' own timeStamps; over the canvas the browser neither scrolls, zooms nor opens its
+// long-press menu. The page turning hidden
 // (visibilitychange, pagehide) pauses the scene, so the game saves, and copies the data folder
 // back to the browser's storage (WebStorage); shown again, it resumes. Vibration becomes the
 // Haptics for the platform's lifetime.

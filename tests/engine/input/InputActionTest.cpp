@@ -77,6 +77,16 @@ TEST_F(InputActionTest, ThePressLastsAsLongAsItsEventsSayWhateverTheFramesDid) {
     }
 }
 
+TEST_F(InputActionTest, ACancelledPressNeverTaps) {
+    Mouse(true, {10, 20}, 1.0);
+    InputEvent cancel{.kind = InputEvent::Kind::MouseButton, .position = {10, 20}, .time = 1.05, .cancelled = true};
+    Input::Queue(cancel);
+    Mouse(true, {10, 20}, 2.0);
+    Mouse(false, {10, 20}, 2.1);
+    Input::ProcessFrame();
+    EXPECT_EQ(clicks.size(), 1u) << "only the press after it";
+}
+
 TEST_F(InputActionTest, TouchFiresAsItGoesDownWithItsOwnPosition) {
     Input::Queue({InputEvent::Kind::TouchDown, {300, 400}});
     Input::ProcessFrame();

@@ -72,6 +72,12 @@ TEST_F(EventSystemTest, MissesOutsideTheButton) {
     platform.Frame();
     EXPECT_EQ(clicks, 0);
     EXPECT_FALSE(button->isPressed());
+    Press(kInside);
+    Input::Queue(
+        {.kind = InputEvent::Kind::MouseButton, .position = kInside, .cancelled = true});  // the system took the touch
+    platform.Frame();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(button->isPressed());
 }
 
 TEST_F(EventSystemTest, NonInteractableGroupBlocksTheClick) {
