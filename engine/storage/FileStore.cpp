@@ -127,6 +127,22 @@ void SyncFolder(const std::string& folder) {
     if (fd.get() >= 0) ::fsync(fd.get());
 }
 
+// Where a write to `path` lands: the end of the chain of symbolic links that starts there (a
+// dangling link names the file to make), or `path` itself. Replacing the link with a file would
+// leave the file it points to (a synced folder's, say) stale.
+std::string FinalTarget(const std::string& path) {
+    constexpr int kMaxLinks = 40;  // the kernel's own limit
+    fs::path current = path;
+    for (int followed = 0; followed <= kMaxLinks; ++followed) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(current, error))) return current.string();
+        const fs::path target = fs::read_symlink(current, error);
+        if (error) ThrowSystemError("cannot follow the link", current.string(), error.value());
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    ThrowSystemError("cannot follow the link", path, ELOOP);
+}
+
 // Writes `text` into a new temporary file beside `path` and returns its name.
 std::string WriteTemporary(const std::string& path, std::string_view text, bool sync) {
     std::string temporary = TemporaryPrefix(path) + "XXXXXX";
@@ -178,13 +194,14 @@ std::uintmax_t FileStore::SizeOf(const std::string& path) {
 
 void FileStore::WriteAtomic(const std::string& path, std::string_view text, Durability durability) {
     const bool sync = durability == Durability::Synced;
-    const std::string temporary = WriteTemporary(path, text, sync);
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    const std::string target = FinalTarget(path);
+    const std::string temporary = WriteTemporary(target, text, sync);
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
-        ThrowSystemError("cannot replace", path, error);
+        ThrowSystemError("cannot replace", target, error);
     }
-    if (sync) SyncFolder(FolderOf(path));
+    if (sync) SyncFolder(FolderOf(target));
 }
 
 void FileStore::Append(const std::string& path, std::string_view text) {
@@ -211,10 +228,11 @@ std::string FileStore::KeepAside(const std::string& path, const std::string& kep
 }
 
 std::vector<std::string> FileStore::RemoveTemporaries(const std::string& path) {
-    const std::string prefix = fs::path(TemporaryPrefix(path)).filename().string();
+    const std::string target = FinalTarget(path);
+    const std::string prefix = fs::path(TemporaryPrefix(target)).filename().string();
     std::vector<std::string> removed;
     std::error_code error;
-    for (fs::directory_iterator entry(FolderOf(path), error), end; !error && entry != end; entry.increment(error)) {
+    for (fs::directory_iterator entry(FolderOf(target), error), end; !error && entry != end; entry.increment(error)) {
         const std::string name = entry->path().filename().string();
         std::error_code ignored;
         if (name.starts_with(prefix) && entry->symlink_status(ignored).type() == fs::file_type::regular) {

@@ -3,7 +3,8 @@
 // in the target's folder, is flushed to the disk and then renamed over the target, so a crash
 // mid-write leaves either the old file or the new one, never a broken one. An unsynced write
 // skips the waits for the disk: it still survives a killed process, but only a synced one is sure
-// to survive a power cut.
+// to survive a power cut. A path that is a symbolic link stays one: the write replaces the file at
+// the end of the link (in that file's folder), not the link.
 //
 // Only regular files are read or appended to: a folder, a FIFO or a device at the path is an
 // error (NotARegularFile()), and opening a FIFO never waits for the other end.
@@ -49,7 +50,8 @@ public:
     // dropped and the others move down one name. Returns the name it was kept under.
     static std::string KeepAside(const std::string& path, const std::string& keptName, int maxKept);
 
-    // Removes the temporary files that a write to `path` killed midway left in its folder, and
+    // Removes the temporary files that a write to `path` killed midway left in its folder (the
+    // folder of the file it links to, for a link), and
     // returns their paths, sorted. A folder that cannot be listed has none; a file that cannot be
     // removed throws.
     static std::vector<std::string> RemoveTemporaries(const std::string& path);

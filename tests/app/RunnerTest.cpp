@@ -467,8 +467,8 @@ TEST_F(RunnerTest, ClosedOrBrokenStandardStreamsEndTheRunWithCodeTwoAndAMessage)
         }
         const std::string errPath = (folder / "stderr.txt").string();
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        std::vector<std::string> words{CHAINUP_BINARY, "--headless", "--seed", "3", "--data-dir", data.string(),
-                                       "--script", "-"};
+        std::vector<std::string> words{CHAINUP_BINARY, "--headless",  "--seed",   "3",
+                                       "--data-dir",   data.string(), "--script", "-"};
         std::vector<char*> argv;
         for (std::string& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);
@@ -493,6 +493,96 @@ TEST_F(RunnerTest, ClosedOrBrokenStandardStreamsEndTheRunWithCodeTwoAndAMessage)
             EXPECT_GT(record["appQuitTime"].get<double>(), 0) << "the quit save was made";
         }
     }
+}
+
+// A record with a played game and the given best score, as the game writes it.
+std::string SaveWithBest(int bestScore) {
+    nlohmann::ordered_json record = {{"Level", 0}, {"globalLevelDoneCount", 0}, {"tutorialDone", true}, {"currency", 0},
+                                     {"score", 0}, {"bestScore", bestScore},    {"isLevelSaved", false}};
+    return engine::Base64::Encode(record.dump());
+}
+
+bool Shows(const nlohmann::json& dump, const std::string& text) {
+    const auto& texts = dump["texts"];
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// A save the player may not read is no corrupt save: it stays where it is, as it is, and the
+// game says so and writes nothing over it; the next start that may read it plays on from it.
+// Root reads everything, so a root test plays as nobody.
+TEST_F(RunnerTest, ASaveThatCannotBeReadIsLeftUntouchedAndReadAgainAtTheNextStart) {
+    const fs::path data = folder / "data";
+    const std::string saved = SaveWithBest(10660);
+    Write("data/zubpp", saved);
+    fs::permissions(data / "zubpp", fs::perms::owner_read | fs::perms::owner_write);
+    std::string asPlayer;
+    if (::geteuid() == 0) {
+        fs::permissions(folder, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        ASSERT_EQ(::chown(data.c_str(), 65534, 65534), 0);
+        asPlayer = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    } else {
+        fs::permissions(data / "zubpp", fs::perms::none);
+    }
+    const Outcome refused = Chainup(Headless() + " --seed 3", "tap 1 0\nsettle\ndump\n", asPlayer + CHAINUP_BINARY);
+    ASSERT_EQ(refused.exitCode, 0) << refused.err;
+    EXPECT_NE(refused.err.find("cannot be read (Permission denied)"), std::string::npos) << refused.err;
+    EXPECT_TRUE(Shows(nlohmann::json::parse(refused.out), "Saved progress can't be read: check the disk"))
+        << refused.out;
+    fs::permissions(data / "zubpp", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadText(data / "zubpp"), saved) << "played on without saving over it";
+    for (const auto& entry : fs::directory_iterator(data)) {
+        EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+    }
+
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown((data / "zubpp").c_str(), 65534, 65534), 0);
+    }
+    const Outcome readable = Chainup(Headless(), "settle\ndump\n", asPlayer + CHAINUP_BINARY);
+    ASSERT_EQ(readable.exitCode, 0) << readable.err;
+    const auto dump = nlohmann::json::parse(readable.out);
+    EXPECT_EQ(dump["best"], 10660);
+    EXPECT_EQ(dump["state"], "Gameplay");
+    EXPECT_FALSE(Shows(dump, "Saved progress can't be read: check the disk"));
+}
+
+// Players keep saves in a synced folder through a link: the link stays, and the file it points
+// to is the one brought up to date, its leftovers cleaned up beside it.
+TEST_F(RunnerTest, ASaveThatIsASymbolicLinkStaysOneAndItsTargetIsWritten) {
+    const fs::path data = folder / "data";
+    Write("synced/zubpp", SaveWithBest(4820));
+    const std::string leftover = Write("synced/zubpp.tmp-Xy12Zw", "a cut write");
+    fs::create_directories(data);
+    fs::create_symlink("../synced/zubpp", data / "zubpp");
+    const Outcome run = Chainup(Headless() + " --seed 3", "tap 1 0\nsettle\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(fs::is_symlink(data / "zubpp"));
+    const auto record = ReadSave(folder / "synced" / "zubpp");
+    ASSERT_TRUE(record.is_object());
+    EXPECT_EQ(record["bestScore"], 4820);
+    EXPECT_GT(record["appQuitTime"].get<double>(), 0) << "the quit save reached the synced file";
+    EXPECT_FALSE(fs::exists(leftover));
+    for (const auto& entry : fs::directory_iterator(data)) {
+        EXPECT_EQ(entry.path().filename().string().find("zubpp.tmp"), std::string::npos) << entry.path();
+    }
+}
+
+// The last defence against a second writer: a save never lowers the best score on the disk.
+TEST_F(RunnerTest, ASaveKeepsAHigherBestScoreWrittenMeanwhile) {
+    const fs::path data = folder / "data";
+    Write("data/zubpp", SaveWithBest(2160));
+    LiveRun run({"--headless", "--seed", "3", "--data-dir", data.string(), "--script", "-"}, folder / "stderr.txt");
+    run.Send("dump\nframes 2000000000\n");
+    run.CloseInput();
+    const std::string line = run.ReadLine();
+    ASSERT_FALSE(line.empty()) << Err();
+    ASSERT_EQ(nlohmann::json::parse(line)["best"], 2160);
+    Write("data/zubpp", SaveWithBest(6820));
+    run.Signal(SIGTERM);
+    ASSERT_EQ(run.Wait(), 0) << Err();
+    const auto record = ReadSave(data / "zubpp");
+    ASSERT_TRUE(record.is_object());
+    EXPECT_EQ(record["bestScore"], 6820);
+    EXPECT_GT(record["appQuitTime"].get<double>(), 0);
 }
 
 TEST_F(RunnerTest, UnknownTemplatesAndNumbersJsonCannotHoldStopStartUpInEveryMode) {
