@@ -45,7 +45,7 @@ private:
     int fd_;
 };
 
-// Returns errno, or 0 once every byte is written.
+// Returns errno, or 0 once every byte is written: in one write, unless the system takes less.
 int WriteAll(int fd, std::string_view text) {
     while (!text.empty()) {
         const ssize_t written = ::write(fd, text.data(), text.size());
@@ -208,6 +208,11 @@ void FileStore::Append(const std::string& path, std::string_view text) {
     struct stat info {};
     FileDescriptor fd = OpenRegularFile(path, O_WRONLY | O_APPEND | O_CREAT, info);
     int error = WriteAll(fd.get(), text);
+    if (error != 0) {
+        // Cut back what part of the text made it (a disk filling up takes what fits), so that the
+        // next text does not run on from half of this one.
+        [[maybe_unused]] const int cut = ::ftruncate(fd.get(), info.st_size);
+    }
     if (error == 0) error = fd.Close();
     if (error != 0) ThrowSystemError("cannot append to", path, error);
 }

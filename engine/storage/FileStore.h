@@ -37,7 +37,8 @@ public:
     // The size of the regular file at `path`; 0 when there is none there.
     static std::uintmax_t SizeOf(const std::string& path);
     static void WriteAtomic(const std::string& path, std::string_view text, Durability durability = Durability::Synced);
-    // Creates the file if it is missing.
+    // Creates the file if it is missing. The text goes on whole or not at all: a write that
+    // fails partway is cut back to the file's length before it.
     static void Append(const std::string& path, std::string_view text);
     // False when there was nothing to delete.
     static bool Delete(const std::string& path);

@@ -52,11 +52,13 @@ void PersistentData::SetPath(std::string folder) {
     CreateFolder(folder);
     path = std::move(folder);
     memory.reset();
+    disk = DiskStore();
 }
 
 void PersistentData::Reset() {
     path.reset();
     memory.reset();
+    disk = DiskStore();
 }
 
 DataStore& PersistentData::Store() {
@@ -69,5 +71,7 @@ void PersistentData::KeepInMemory() {
 }
 
 bool PersistentData::InMemory() { return memory != nullptr; }
+
+bool PersistentData::WritesFailing() { return !memory && disk.WritesFailing(); }
 
 }  // namespace engine

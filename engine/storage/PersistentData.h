@@ -28,6 +28,8 @@ public:
     // they hold stays.
     static void KeepInMemory();
     static bool InMemory();
+    // The last write of a save file to the disk failed (and none has succeeded since).
+    static bool WritesFailing();
 };
 
 }  // namespace engine
