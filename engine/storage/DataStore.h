@@ -19,6 +19,8 @@ public:
     virtual void WriteAtomic(const std::string& path, std::string_view text, FileStore::Durability durability) = 0;
     virtual std::string KeepAside(const std::string& path, const std::string& keptName, int maxKept) = 0;
     virtual std::vector<std::string> RemoveTemporaries(const std::string& path) = 0;
+    // The last atomic write failed, and none has succeeded since.
+    virtual bool WritesFailing() const { return false; }
 };
 
 }  // namespace engine

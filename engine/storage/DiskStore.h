@@ -12,7 +12,7 @@ public:
     std::string KeepAside(const std::string& path, const std::string& keptName, int maxKept) override;
     std::vector<std::string> RemoveTemporaries(const std::string& path) override;
 
-    bool WritesFailing() const { return writesFailing_; }
+    bool WritesFailing() const override { return writesFailing_; }
 
 private:
     bool writesFailing_ = false;
