@@ -17,8 +17,8 @@ namespace {
 // Standard input left closed reads as a bad descriptor (see StandardStreams.h).
 ScriptError CannotRead(const std::string& source, int error) {
     const bool closed = source == "-" && error == EBADF;
-    return ScriptError("cannot read script \"" + source + "\": " +
-                       (closed ? std::string("standard input is closed") : SystemReason(error)));
+    return ScriptError("cannot read script \"" + source +
+                       "\": " + (closed ? std::string("standard input is closed") : SystemReason(error)));
 }
 
 // A file the script opened; standard input is left open.

@@ -12,6 +12,7 @@ public:
     std::string KeepAside(const std::string& path, const std::string& keptName, int maxKept) override;
     std::vector<std::string> RemoveTemporaries(const std::string& path) override;
 
+    std::optional<FileStore::Stamp> StampOf(const std::string& path) override { return FileStore::StampOf(path); }
     bool WritesFailing() const override { return writesFailing_; }
 
 private:

@@ -127,10 +127,12 @@ void SyncFolder(const std::string& folder) {
     if (fd.get() >= 0) ::fsync(fd.get());
 }
 
-// Where a write to `path` lands: the end of the chain of symbolic links that starts there (a
-// dangling link names the file to make), or `path` itself. Replacing the link with a file would
-// leave the file it points to (a synced folder's, say) stale.
-std::string FinalTarget(const std::string& path) {
+// Where a write to `path` lands when it is a symbolic link: the end of the chain of links that
+// starts there (a dangling link names the file to make); none when `path` is no link. Replacing
+// the link with a file would leave the file it points to (a synced folder's, say) stale.
+std::optional<std::string> LinkTarget(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return std::nullopt;
     constexpr int kMaxLinks = 40;  // the kernel's own limit
     fs::path current = path;
     for (int followed = 0; followed <= kMaxLinks; ++followed) {
@@ -185,6 +187,15 @@ bool FileStore::Exists(const std::string& path) {
     return fs::exists(path, ignored);
 }
 
+std::optional<FileStore::Stamp> FileStore::StampOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+    return Stamp{static_cast<std::uintmax_t>(info.st_dev), static_cast<std::uintmax_t>(info.st_ino),
+                 static_cast<std::uintmax_t>(info.st_size),
+                 static_cast<std::int64_t>(info.st_mtim.tv_sec) * kNanosecondsPerSecond + info.st_mtim.tv_nsec};
+}
+
 std::uintmax_t FileStore::SizeOf(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0) return S_ISREG(info.st_mode) ? static_cast<std::uintmax_t>(info.st_size) : 0;
@@ -194,7 +205,8 @@ std::uintmax_t FileStore::SizeOf(const std::string& path) {
 
 void FileStore::WriteAtomic(const std::string& path, std::string_view text, Durability durability) {
     const bool sync = durability == Durability::Synced;
-    const std::string target = FinalTarget(path);
+    const std::optional<std::string> link = LinkTarget(path);
+    const std::string& target = link ? *link : path;
     const std::string temporary = WriteTemporary(target, text, sync);
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
@@ -233,7 +245,7 @@ std::string FileStore::KeepAside(const std::string& path, const std::string& kep
 }
 
 std::vector<std::string> FileStore::RemoveTemporaries(const std::string& path) {
-    const std::string target = FinalTarget(path);
+    const std::string target = LinkTarget(path).value_or(path);
     const std::string prefix = fs::path(TemporaryPrefix(target)).filename().string();
     std::vector<std::string> removed;
     std::error_code error;

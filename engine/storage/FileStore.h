@@ -26,6 +26,14 @@ public:
 
     enum class Durability { Synced, Unsynced };
 
+    // Which file is at a path, and in which state: any write to it, or a file renamed over it,
+    // changes the stamp.
+    struct Stamp {
+        std::uintmax_t device = 0, inode = 0, size = 0;
+        std::int64_t modifiedNanoseconds = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+
     // The code of the error for anything but a regular file at a path.
     static std::error_code NotARegularFile();
 
@@ -34,6 +42,8 @@ public:
     static std::string ReadAtMost(const std::string& path, std::size_t maxBytes);
     static std::optional<std::string> ReadText(const std::string& path);
     static bool Exists(const std::string& path);
+    // The stamp of the file at `path` (at the end of a link), or none when nothing is there.
+    static std::optional<Stamp> StampOf(const std::string& path);
     // The size of the regular file at `path`; 0 when there is none there.
     static std::uintmax_t SizeOf(const std::string& path);
     static void WriteAtomic(const std::string& path, std::string_view text, Durability durability = Durability::Synced);

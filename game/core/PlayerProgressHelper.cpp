@@ -293,9 +293,15 @@ void RemoveTemporariesOfKilledWrites() {
     }
 }
 
-// The best score in the save file as it stands, 0 when it holds none. Memory has no other writer.
+// The file this run last read or wrote at the save's path: one still there holds no best score
+// above the record's.
+std::optional<engine::FileStore::Stamp> lastKnownFile;
+
+// The best score in the save file as it stands, when some other copy of the game may have written
+// it since; 0 otherwise, and when it holds none.
 int BestScoreOnDisk(const std::string& path) {
-    if (engine::PersistentData::InMemory()) return 0;
+    const auto stamp = engine::PersistentData::Store().StampOf(path);
+    if (!stamp || stamp == lastKnownFile) return 0;
     try {
         auto parsed = ParseContent(TrimmedContent(engine::PersistentData::Store().ReadAtMost(path, kMaxSaveFileBytes)));
         if (const auto* saved = std::get_if<PlayerProgress>(&parsed)) return saved->bestScore;
@@ -309,7 +315,13 @@ int BestScoreOnDisk(const std::string& path) {
 PlayerProgress PlayerProgressHelper::ReadPlayerProgress() {
     saveUnreadable = false;
     RemoveTemporariesOfKilledWrites();
-    if (std::optional<PlayerProgress> saved = ReadSavedProgress()) return std::move(*saved);
+    // Stamped before the reading: a file replaced meanwhile is not the one read.
+    const auto stamp = engine::PersistentData::Store().StampOf(SaveFilePath());
+    lastKnownFile.reset();
+    if (std::optional<PlayerProgress> saved = ReadSavedProgress()) {
+        lastKnownFile = stamp;
+        return std::move(*saved);
+    }
     PlayerProgress progress;
     SavePlayerProgress(&progress);
     return progress;
@@ -329,6 +341,7 @@ bool PlayerProgressHelper::SavePlayerProgress(const PlayerProgress* progress,
     }
     try {
         engine::PersistentData::Store().WriteAtomic(path, Encryptor::EncryptBase64(CompactJson(*progress)), durability);
+        lastKnownFile = engine::PersistentData::Store().StampOf(path);
         return true;
     } catch (const std::filesystem::filesystem_error& error) {
         Log::Error("Cannot write the save file " + path + ": " + error.code().message());

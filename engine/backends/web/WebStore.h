@@ -16,6 +16,7 @@ public:
     void WriteAtomic(const std::string& path, std::string_view text, FileStore::Durability durability) override;
     std::string KeepAside(const std::string& path, const std::string& keptName, int maxKept) override;
     std::vector<std::string> RemoveTemporaries(const std::string& path) override;
+    std::optional<FileStore::Stamp> StampOf(const std::string& path) override { return folder_.StampOf(path); }
     bool WritesFailing() const override;
 
 private:
