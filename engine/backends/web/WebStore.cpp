@@ -1,5 +1,8 @@
 #include "engine/backends/web/WebStore.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/backends/web/WebStorage.h"
 
 namespace engine {

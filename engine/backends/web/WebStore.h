@@ -3,9 +3,6 @@
 // as on a disk, and each write is then copied back to the browser's storage (WebStorage). A copy
 // that fails (the storage full, or refused) fails the writes that follow until one succeeds, so
 // the game's "can't be saved" line stays up meanwhile; each write tries the copy again.
-#include <filesystem>
-#include <system_error>
-
 #include "engine/storage/DiskStore.h"
 
 namespace engine {
