@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/SystemReason.h"
+#include "engine/storage/Log.h"
 
 namespace chainup {
 
@@ -38,6 +39,17 @@ void PrepareDataFolder(const std::string& folder) {
     const std::string reason =
         blocker.empty() ? SystemReason(error.value()) : "\"" + blocker.string() + "\" is not a folder";
     throw DataFolderError("cannot make the data folder \"" + folder + "\": " + reason);
+}
+
+std::unique_ptr<engine::FolderLock> ClaimDataFolder(const std::string& folder) {
+    auto lock = std::make_unique<engine::FolderLock>(folder);
+    if (lock->state() == engine::FolderLock::State::HeldByAnother)
+        throw DataFolderInUse("Chain Up is already open: another copy is playing from the data folder \"" + folder +
+                              "\"");
+    if (lock->state() == engine::FolderLock::State::Unsupported)
+        engine::Log::Warning("Cannot lock the data folder (" + lock->reason() +
+                             "): nothing stops a second copy from playing from it");
+    return lock;
 }
 
 }  // namespace chainup

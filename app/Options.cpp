@@ -54,7 +54,11 @@ const char* HelpText() {
            "For designers, `chainup simulate` plays many games headless and reports on them, and\n"
            "`chainup replay` plays one of them again (`chainup simulate --help` gives their usage).\n"
            "\n"
-           "Exit codes: 0 done, 1 failure, 2 bad command line, script or data folder, 3 broken settings asset.\n";
+           "One copy of the game plays a data folder at a time: a second one started on the same folder\n"
+           "says that Chain Up is already open and exits without touching it.\n"
+           "\n"
+           "Exit codes: 0 done, 1 failure, 2 bad command line, script or data folder, 3 broken settings asset,\n"
+           "4 the data folder is in use by another copy of the game.\n";
 }
 
 std::string VersionText() { return std::string("chainup ") + CHAINUP_VERSION; }

@@ -9,6 +9,7 @@
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/ScriptSource.h"
+#include "app/display/AlreadyOpenBox.h"
 #include "app/display/OffscreenDisplay.h"
 #include "app/display/RealDisplay.h"
 #include "engine/backends/QuitSignals.h"
@@ -28,17 +29,20 @@ namespace chainup {
 
 namespace {
 
-enum ExitCode { Ok = 0, Failure = 1, Usage = 2, Settings = 3 };
+enum ExitCode { Ok = 0, Failure = 1, Usage = 2, Settings = 3, InUse = 4 };
 
-void ConfigurePlatform(const Options& options) {
+// Returns the data folder's lock, held from before the game reads a file there to the end of the run.
+std::unique_ptr<engine::FolderLock> ConfigurePlatform(const Options& options) {
     const std::string dataFolder = options.dataDir ? *options.dataDir : engine::PersistentData::DefaultPath();
     PrepareDataFolder(dataFolder);
+    auto lock = ClaimDataFolder(dataFolder);
     engine::PersistentData::SetPath(dataFolder);
     if (options.resources) engine::Resources::SetRoot(*options.resources);
     if (options.seed) engine::Random::Seed(*options.seed);
     if (options.mode != Options::Mode::Window) engine::Screen::SetSize(options.screenWidth, options.screenHeight);
     engine::Analytics::SetCurrent(
         std::make_shared<engine::FileAnalytics>(engine::PersistentData::Path() + "/analytics.jsonl"));
+    return lock;
 }
 
 int RunScripted(const Options& options) {
@@ -52,7 +56,12 @@ int RunScripted(const Options& options) {
     GameSession session(options.mode == Options::Mode::Offscreen ? SessionDisplayMaker(MakeOffscreenDisplay)
                                                                  : SessionDisplayMaker());
     // The end of a script is the end of the app: it quits (and saves) unless it already has.
-    if (!RunScript(commands, session, std::cout)) session.Quit();
+    try {
+        if (!RunScript(commands, session, std::cout)) session.Quit();
+    } catch (const ScriptError&) {
+        session.Quit();  // a line that fails mid-run still ends in the quit save
+        throw;
+    }
     return ExitCode::Ok;
 }
 
@@ -99,7 +108,7 @@ int RunMain(int argc, char** argv) {
     }
     const engine::QuitSignals quitSignals;
     try {
-        ConfigurePlatform(options);
+        const auto dataFolderLock = ConfigurePlatform(options);
         game::Configuration::LoadAll();
         game::scene::CheckTemplateNames();
         switch (options.mode) {
@@ -113,6 +122,10 @@ int RunMain(int argc, char** argv) {
     } catch (const ScriptError& error) {
         std::cerr << "chainup: " << error.what() << '\n';
         return ExitCode::Usage;
+    } catch (const DataFolderInUse& error) {
+        std::cerr << "chainup: " << error.what() << '\n';
+        if (options.mode == Options::Mode::Window) ShowAlreadyOpenBox("Chain Up is already open.");
+        return ExitCode::InUse;
     } catch (const DataFolderError& error) {
         std::cerr << "chainup: " << error.what() << '\n';
         return ExitCode::Usage;

@@ -1,9 +1,11 @@
 #include "app/Script.h"
 
+#include <cerrno>
 #include <charconv>
 #include <sstream>
 
 #include "app/GameSession.h"
+#include "app/SystemReason.h"
 
 namespace chainup {
 
@@ -71,6 +73,15 @@ Command ParseLine(int number, const std::string& text) {
     return command;
 }
 
+// A dump nobody can read is a script that cannot go on: its reader is what the script is for.
+void WriteDump(const Command& command, GameSession& session, std::ostream& out) {
+    errno = 0;
+    out << session.Dump().dump() << '\n' << std::flush;
+    if (out) return;
+    const int error = errno;
+    throw BadLine(command.line, command.text, "cannot write the dump" + (error ? ": " + SystemReason(error) : ""));
+}
+
 }  // namespace
 
 std::vector<Command> ParseScript(std::istream& input) {
@@ -94,7 +105,7 @@ bool RunScript(const std::vector<Command>& commands, GameSession& session, std::
                 case Command::Kind::Tap: session.Tap(command.column, command.row); break;
                 case Command::Kind::Pause: session.Pause(); break;
                 case Command::Kind::Resume: session.Resume(); break;
-                case Command::Kind::Dump: out << session.Dump().dump() << '\n' << std::flush; break;
+                case Command::Kind::Dump: WriteDump(command, session, out); break;
                 case Command::Kind::Screenshot: session.Screenshot(command.path); break;
                 case Command::Kind::Quit: session.Quit(); return true;
             }

@@ -35,9 +35,10 @@ struct Command {
 
 // Reads the whole script first, so a bad line is reported before anything runs.
 std::vector<Command> ParseScript(std::istream& input);
-// Runs the commands; dumps go to `out`. A command that cannot be carried out throws ScriptError
-// naming its line. A quit signal ends the run between frames, and no further command runs.
-// Returns true if the script ended with quit (the app's quit callbacks have run).
+// Runs the commands; dumps go to `out`. A command that cannot be carried out, a dump that cannot
+// be written included, throws ScriptError naming its line. A quit signal ends the run between
+// frames, and no further command runs. Returns true if the script ended with quit (the app's quit
+// callbacks have run).
 bool RunScript(const std::vector<Command>& commands, GameSession& session, std::ostream& out);
 
 }  // namespace chainup

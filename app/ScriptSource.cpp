@@ -14,8 +14,11 @@ namespace chainup {
 
 namespace {
 
+// Standard input left closed reads as a bad descriptor (see StandardStreams.h).
 ScriptError CannotRead(const std::string& source, int error) {
-    return ScriptError("cannot read script \"" + source + "\": " + SystemReason(error));
+    const bool closed = source == "-" && error == EBADF;
+    return ScriptError("cannot read script \"" + source +
+                       "\": " + (closed ? std::string("standard input is closed") : SystemReason(error)));
 }
 
 // A file the script opened; standard input is left open.

@@ -2,11 +2,13 @@
 #include <vector>
 
 #include "app/Runner.h"
+#include "app/StandardStreams.h"
 #include "app/display/OffscreenDisplay.h"
 #include "app/display/WindowReplay.h"
 #include "app/simulate/SimulateCommand.h"
 
 int main(int argc, char** argv) {
+    chainup::PrepareStandardStreams();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const std::string command = arguments.empty() ? "" : arguments.front();
     const std::vector<std::string> rest(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end());

@@ -9,14 +9,37 @@ namespace {
 
 constexpr int kColumns = 11;
 
+// A field as a message quotes it: control characters written out (\r, \t, \x01), so that none
+// is invisible or moves the terminal's cursor.
+std::string Quoted(const std::string& text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\r') quoted += "\\r";
+        else if (c == '\t') quoted += "\\t";
+        else if (c == '\\' || c == '"') (quoted += '\\') += c;
+        else if (byte < 0x20 || byte == 0x7f) {
+            constexpr char kHex[] = "0123456789abcdef";
+            ((quoted += "\\x") += kHex[byte >> 4]) += kHex[byte & 0xf];
+        } else quoted += c;
+    }
+    return quoted + '"';
+}
+
 template <class Number>
 Number Field(const std::string& text, const char* name) {
     Number value{};
     const char* end = text.data() + text.size();
     auto [ptr, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc{} || ptr != end || value < 0)
-        throw CsvError(std::string(name) + " is not a non-negative whole number: \"" + text + "\"");
+        throw CsvError(std::string(name) + " is not a non-negative whole number: " + Quoted(text));
     return value;
+}
+
+// A line without the carriage return that ends it in a file saved with CRLF line ends.
+std::istream& ReadLine(std::istream& in, std::string& line) {
+    if (std::getline(in, line) && line.ends_with('\r')) line.pop_back();
+    return in;
 }
 
 }  // namespace
@@ -44,7 +67,7 @@ GameRow ParseRow(const std::string& line) {
     row.index = Field<int>(fields[0], "game");
     row.seed = Field<std::uint64_t>(fields[1], "seed");
     const auto policy = PolicyFromName(fields[2]);
-    if (!policy) throw CsvError("unknown policy \"" + fields[2] + "\"");
+    if (!policy) throw CsvError("unknown policy " + Quoted(fields[2]));
     row.policy = *policy;
     Measures& m = row.measures;
     m.taps = Field<int>(fields[3], "taps");
@@ -67,9 +90,9 @@ void WriteCsv(std::ostream& out, const std::vector<GameRow>& rows) {
 
 std::vector<GameRow> ReadCsv(std::istream& in, const std::string& name) {
     std::string line;
-    if (!std::getline(in, line) || line != CsvHeader()) throw CsvError(name + ": not a games.csv (its header differs)");
+    if (!ReadLine(in, line) || line != CsvHeader()) throw CsvError(name + ": not a games.csv (its header differs)");
     std::vector<GameRow> rows;
-    for (int number = 2; std::getline(in, line); ++number) {
+    for (int number = 2; ReadLine(in, line); ++number) {
         if (line.empty()) continue;
         try {
             rows.push_back(ParseRow(line));

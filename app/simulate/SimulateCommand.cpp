@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include <thread>
 
 #include "app/Options.h"
+#include "app/SystemReason.h"
 #include "app/simulate/ProgressBar.h"
 #include "app/simulate/ReportWriter.h"
 #include "app/simulate/SimulateOptions.h"
@@ -95,10 +97,16 @@ std::string CsvText(const std::vector<GameRow>& rows) {
     return out.str();
 }
 
+// Checked before the first game: a folder that takes no file would be found only after the run.
 void MakeOutputFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error || !fs::is_directory(folder)) throw InputError("--out " + folder.string() + " cannot be made a folder");
+    std::string probe = (folder / ".write-check-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) throw InputError("--out " + folder.string() + " cannot be written to: " + SystemReason(errno));
+    ::close(fd);
+    ::unlink(probe.c_str());
 }
 
 void WriteOutputs(const fs::path& folder, const RunResults& results) {

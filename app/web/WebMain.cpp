@@ -1,7 +1,9 @@
 // The browser's entry. The page has loaded the font and the packed resources before this runs;
 // the saved game is then loaded from the browser's storage, and the game scene starts on the
 // canvas. A bad settings file stops the game with a message on the page, where the desktop stops
-// with exit code 3. Each save is copied back to the browser's storage as soon as it is written.
+// with exit code 3. Each save is copied back to the browser's storage as soon as it is written
+// (WebStore). The page lets one tab play at a time, and tells this one through chainup_give_away
+// when another takes over.
 // The page reads the game back through chainup_dump (the script runner's `dump`, as JSON text),
 // chainup_settled, chainup_cell_point, the taps heard and the frame figures, for its tests and benchmarks. "?seed=N" in
 // the address seeds the game's random draws, as the runner's --seed does; any other value is ignored with a warning.
@@ -20,6 +22,7 @@
 #include "engine/backends/web/WebAnalytics.h"
 #include "engine/backends/web/WebPlatform.h"
 #include "engine/backends/web/WebStorage.h"
+#include "engine/backends/web/WebStore.h"
 #include "engine/base/Object.h"
 #include "engine/base/Screen.h"
 #include "engine/math/Random.h"
@@ -43,19 +46,6 @@ namespace {
 constexpr const char* kResourcesFolder = "/resources";  // where the page packs them
 constexpr const char* kDataFolder = "/data";
 
-class SaveMirror : public engine::Object {
-public:
-    SaveMirror() { game::EventBus::Subscribe(game::Message::OnProgressSaved, this, &SaveMirror::Copy); }
-    ~SaveMirror() override { game::EventBus::Unsubscribe(game::Message::OnProgressSaved, this, &SaveMirror::Copy); }
-    SaveMirror(const SaveMirror&) = delete;
-    SaveMirror& operator=(const SaveMirror&) = delete;
-
-private:
-    void Copy(bool written) {
-        if (written) engine::WebStorage::Persist();
-    }
-};
-
 // How many taps the tap rule let through to the game ("OnClick"), refused ones included: what
 // the page's tests judge the rule by.
 class ClickCounter : public engine::Object {
@@ -75,11 +65,22 @@ private:
 struct WebGame {
     engine::Scene scene;
     std::unique_ptr<engine::WebPlatform> platform;
-    std::unique_ptr<SaveMirror> mirror;
     ClickCounter clicks;
 };
 
 WebGame* running = nullptr;
+engine::WebStore store;
+
+// A copy back to the browser's storage ends after the save that started it was announced: a
+// change of its outcome is announced as a save of its own, so that the "can't be saved" line
+// comes and goes with the browser's storage as with a disk.
+void AnnounceCopies() {
+    engine::WebStorage::OnCopied([failing = false](bool copied) mutable {
+        if (copied == !failing || !running) return;
+        failing = !copied;
+        game::EventBus::Publish(game::Message::OnProgressSaved, copied);
+    });
+}
 
 EM_JS(void, ShowFailure, (const char* message), {
     const text = UTF8ToString(message);
@@ -119,7 +120,6 @@ void StartGame() {
         game::scene::CheckTemplateNames();
         auto webGame = std::make_unique<WebGame>();
         webGame->platform = std::make_unique<engine::WebPlatform>(webGame->scene);
-        webGame->mirror = std::make_unique<SaveMirror>();
         game::scene::BuildGameScene(webGame->scene);
         webGame->platform->Start();
         running = webGame.release();
@@ -164,6 +164,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* chainup_cell_point(int column, int r
     return text.c_str();
 }
 
+// Another tab took the game over (the page holds the tab lock, see index.html).
+extern "C" EMSCRIPTEN_KEEPALIVE void chainup_give_away() {
+    if (running) running->platform->GiveAway();
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE double chainup_frames_presented() {
     return running ? static_cast<double>(running->platform->framesPresented()) : 0;
 }
@@ -180,6 +185,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE double chainup_last_frame_milliseconds() {
 int main() {
     engine::Resources::SetRoot(kResourcesFolder);
     engine::PersistentData::SetPath(kDataFolder);
+    engine::PersistentData::UseStore(store);
+    AnnounceCopies();
     engine::Analytics::SetCurrent(std::make_shared<engine::WebAnalytics>());
     SeedFromAddress();
     engine::WebStorage::Mount(kDataFolder, StartGame);

@@ -6,6 +6,7 @@
 
 #include "engine/storage/FileStore.h"
 #include "engine/storage/Log.h"
+#include "engine/storage/PersistentData.h"
 
 namespace engine {
 
@@ -21,6 +22,10 @@ void RotateIfItWouldPassTheLimit(const std::string& file, std::size_t bytesToAdd
 }
 
 void AppendLine(const std::filesystem::path& file, const Json& report) {
+    if (PersistentData::WritesFailing()) {
+        Log::Warning("Analytics report dropped: the save cannot be written, and its space comes first");
+        return;
+    }
     // Text that isn't UTF-8 is replaced rather than thrown at the game.
     const std::string line = report.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
     try {

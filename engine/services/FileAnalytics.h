@@ -4,7 +4,9 @@
 //     {"event":"game_finished","levelComplete":false,"score":120.0,"level":"0"}
 // with an "extra" object after "level" when extra properties are given. Nothing leaves the
 // machine. A report that cannot be written (or a path that holds no regular file) is dropped with
-// a warning: the game expects nothing back.
+// a warning: the game expects nothing back. A line goes on whole or not at all (a disk filling up
+// leaves no half line for the next to run on from), and while the saves fail to be written
+// (PersistentData::WritesFailing) no report is written at all: the save needs the space more.
 //
 // The file never grows past kMaxFileBytes (but for one report larger than that alone), so that
 // analytics never takes the space the save needs: a report that would take it past is written to

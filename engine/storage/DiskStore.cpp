@@ -7,7 +7,13 @@ std::string DiskStore::ReadAtMost(const std::string& path, std::size_t maxBytes)
 }
 
 void DiskStore::WriteAtomic(const std::string& path, std::string_view text, FileStore::Durability durability) {
-    FileStore::WriteAtomic(path, text, durability);
+    try {
+        FileStore::WriteAtomic(path, text, durability);
+        writesFailing_ = false;
+    } catch (...) {
+        writesFailing_ = true;
+        throw;
+    }
 }
 
 std::string DiskStore::KeepAside(const std::string& path, const std::string& keptName, int maxKept) {

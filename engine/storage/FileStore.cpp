@@ -45,7 +45,7 @@ private:
     int fd_;
 };
 
-// Returns errno, or 0 once every byte is written.
+// Returns errno, or 0 once every byte is written: in one write, unless the system takes less.
 int WriteAll(int fd, std::string_view text) {
     while (!text.empty()) {
         const ssize_t written = ::write(fd, text.data(), text.size());
@@ -127,6 +127,24 @@ void SyncFolder(const std::string& folder) {
     if (fd.get() >= 0) ::fsync(fd.get());
 }
 
+// Where a write to `path` lands when it is a symbolic link: the end of the chain of links that
+// starts there (a dangling link names the file to make); none when `path` is no link. Replacing
+// the link with a file would leave the file it points to (a synced folder's, say) stale.
+std::optional<std::string> LinkTarget(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return std::nullopt;
+    constexpr int kMaxLinks = 40;  // the kernel's own limit
+    fs::path current = path;
+    for (int followed = 0; followed <= kMaxLinks; ++followed) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(current, error))) return current.string();
+        const fs::path target = fs::read_symlink(current, error);
+        if (error) ThrowSystemError("cannot follow the link", current.string(), error.value());
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    ThrowSystemError("cannot follow the link", path, ELOOP);
+}
+
 // Writes `text` into a new temporary file beside `path` and returns its name.
 std::string WriteTemporary(const std::string& path, std::string_view text, bool sync) {
     std::string temporary = TemporaryPrefix(path) + "XXXXXX";
@@ -169,6 +187,15 @@ bool FileStore::Exists(const std::string& path) {
     return fs::exists(path, ignored);
 }
 
+std::optional<FileStore::Stamp> FileStore::StampOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+    return Stamp{static_cast<std::uintmax_t>(info.st_dev), static_cast<std::uintmax_t>(info.st_ino),
+                 static_cast<std::uintmax_t>(info.st_size),
+                 static_cast<std::int64_t>(info.st_mtim.tv_sec) * kNanosecondsPerSecond + info.st_mtim.tv_nsec};
+}
+
 std::uintmax_t FileStore::SizeOf(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0) return S_ISREG(info.st_mode) ? static_cast<std::uintmax_t>(info.st_size) : 0;
@@ -178,19 +205,26 @@ std::uintmax_t FileStore::SizeOf(const std::string& path) {
 
 void FileStore::WriteAtomic(const std::string& path, std::string_view text, Durability durability) {
     const bool sync = durability == Durability::Synced;
-    const std::string temporary = WriteTemporary(path, text, sync);
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    const std::optional<std::string> link = LinkTarget(path);
+    const std::string& target = link ? *link : path;
+    const std::string temporary = WriteTemporary(target, text, sync);
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
-        ThrowSystemError("cannot replace", path, error);
+        ThrowSystemError("cannot replace", target, error);
     }
-    if (sync) SyncFolder(FolderOf(path));
+    if (sync) SyncFolder(FolderOf(target));
 }
 
 void FileStore::Append(const std::string& path, std::string_view text) {
     struct stat info {};
     FileDescriptor fd = OpenRegularFile(path, O_WRONLY | O_APPEND | O_CREAT, info);
     int error = WriteAll(fd.get(), text);
+    if (error != 0) {
+        // Cut back what part of the text made it (a disk filling up takes what fits), so that the
+        // next text does not run on from half of this one.
+        [[maybe_unused]] const int cut = ::ftruncate(fd.get(), info.st_size);
+    }
     if (error == 0) error = fd.Close();
     if (error != 0) ThrowSystemError("cannot append to", path, error);
 }
@@ -211,10 +245,11 @@ std::string FileStore::KeepAside(const std::string& path, const std::string& kep
 }
 
 std::vector<std::string> FileStore::RemoveTemporaries(const std::string& path) {
-    const std::string prefix = fs::path(TemporaryPrefix(path)).filename().string();
+    const std::string target = LinkTarget(path).value_or(path);
+    const std::string prefix = fs::path(TemporaryPrefix(target)).filename().string();
     std::vector<std::string> removed;
     std::error_code error;
-    for (fs::directory_iterator entry(FolderOf(path), error), end; !error && entry != end; entry.increment(error)) {
+    for (fs::directory_iterator entry(FolderOf(target), error), end; !error && entry != end; entry.increment(error)) {
         const std::string name = entry->path().filename().string();
         std::error_code ignored;
         if (name.starts_with(prefix) && entry->symlink_status(ignored).type() == fs::file_type::regular) {

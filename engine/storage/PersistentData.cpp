@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 
 std::optional<std::string> path;
 DiskStore disk;
+DataStore* mirrored = nullptr;
 std::unique_ptr<MemoryStore> memory;
 
 // The environment variable's value when it is set to an absolute path (the XDG rule).
@@ -52,15 +53,22 @@ void PersistentData::SetPath(std::string folder) {
     CreateFolder(folder);
     path = std::move(folder);
     memory.reset();
+    mirrored = nullptr;
+    disk = DiskStore();
 }
 
 void PersistentData::Reset() {
     path.reset();
     memory.reset();
+    mirrored = nullptr;
+    disk = DiskStore();
 }
+
+void PersistentData::UseStore(DataStore& store) { mirrored = &store; }
 
 DataStore& PersistentData::Store() {
     if (memory) return *memory;
+    if (mirrored) return *mirrored;
     return disk;
 }
 
@@ -69,5 +77,7 @@ void PersistentData::KeepInMemory() {
 }
 
 bool PersistentData::InMemory() { return memory != nullptr; }
+
+bool PersistentData::WritesFailing() { return Store().WritesFailing(); }
 
 }  // namespace engine

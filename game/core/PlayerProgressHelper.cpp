@@ -238,20 +238,29 @@ void KeepCorruptFile(const std::string& reason) {
     }
 }
 
-std::string ReadFailure(const std::error_code& code) {
-    if (code == std::errc::file_too_large) return "larger than 1 MiB";
-    return "cannot be read: " + code.message();
+// The save file exists but the system would not let it be read (no permission, an I/O error):
+// what it holds may be the player's whole progress, so nothing replaces it in this run.
+bool saveUnreadable = false;
+
+void LeaveUnreadableFile(const std::string& path, const std::error_code& code) {
+    saveUnreadable = true;
+    Log::Error("The save file " + path + " cannot be read (" + code.message() +
+               "): it is left as it is and this run saves nothing over it; the next start tries again");
 }
 
-// The save file's content; none when there is no file, or when it cannot be read, in which case
-// it is moved aside first.
+// The save file's content; none when there is no file, or when it cannot be read. One that is no
+// regular file or too large to be a save holds no record, and is moved aside first; one the system
+// would not read is left alone.
 std::optional<std::string> ReadContent() {
+    const std::string path = PlayerProgressHelper::SaveFilePath();
     try {
-        return engine::PersistentData::Store().ReadAtMost(PlayerProgressHelper::SaveFilePath(), kMaxSaveFileBytes);
+        return engine::PersistentData::Store().ReadAtMost(path, kMaxSaveFileBytes);
     } catch (const std::filesystem::filesystem_error& error) {
         const std::error_code code = error.code();
-        const bool missing = code == std::errc::no_such_file_or_directory || code == std::errc::not_a_directory;
-        if (!missing) KeepCorruptFile(ReadFailure(code));
+        if (code == std::errc::no_such_file_or_directory || code == std::errc::not_a_directory) return std::nullopt;
+        if (code == std::errc::file_too_large) KeepCorruptFile("larger than 1 MiB");
+        else if (code == engine::FileStore::NotARegularFile()) KeepCorruptFile(code.message());
+        else LeaveUnreadableFile(path, code);
         return std::nullopt;
     }
 }
@@ -284,11 +293,35 @@ void RemoveTemporariesOfKilledWrites() {
     }
 }
 
+// The file this run last read or wrote at the save's path: one still there holds no best score
+// above the record's.
+std::optional<engine::FileStore::Stamp> lastKnownFile;
+
+// The best score in the save file as it stands, when some other copy of the game may have written
+// it since; 0 otherwise, and when it holds none.
+int BestScoreOnDisk(const std::string& path) {
+    const auto stamp = engine::PersistentData::Store().StampOf(path);
+    if (!stamp || stamp == lastKnownFile) return 0;
+    try {
+        auto parsed = ParseContent(TrimmedContent(engine::PersistentData::Store().ReadAtMost(path, kMaxSaveFileBytes)));
+        if (const auto* saved = std::get_if<PlayerProgress>(&parsed)) return saved->bestScore;
+    } catch (const std::filesystem::filesystem_error&) {
+    }
+    return 0;
+}
+
 }  // namespace
 
 PlayerProgress PlayerProgressHelper::ReadPlayerProgress() {
+    saveUnreadable = false;
     RemoveTemporariesOfKilledWrites();
-    if (std::optional<PlayerProgress> saved = ReadSavedProgress()) return std::move(*saved);
+    // Stamped before the reading: a file replaced meanwhile is not the one read.
+    const auto stamp = engine::PersistentData::Store().StampOf(SaveFilePath());
+    lastKnownFile.reset();
+    if (std::optional<PlayerProgress> saved = ReadSavedProgress()) {
+        lastKnownFile = stamp;
+        return std::move(*saved);
+    }
     PlayerProgress progress;
     SavePlayerProgress(&progress);
     return progress;
@@ -297,15 +330,26 @@ PlayerProgress PlayerProgressHelper::ReadPlayerProgress() {
 bool PlayerProgressHelper::SavePlayerProgress(const PlayerProgress* progress,
                                               engine::FileStore::Durability durability) {
     if (progress == nullptr) return true;
+    if (saveUnreadable) return false;
     const std::string path = SaveFilePath();
+    // A higher best on the disk was written by some other copy of the game: it is kept.
+    PlayerProgress keptBest;
+    if (const int best = BestScoreOnDisk(path); best > progress->bestScore) {
+        keptBest = *progress;
+        keptBest.bestScore = best;
+        progress = &keptBest;
+    }
     try {
         engine::PersistentData::Store().WriteAtomic(path, Encryptor::EncryptBase64(CompactJson(*progress)), durability);
+        lastKnownFile = engine::PersistentData::Store().StampOf(path);
         return true;
     } catch (const std::filesystem::filesystem_error& error) {
         Log::Error("Cannot write the save file " + path + ": " + error.code().message());
         return false;
     }
 }
+
+bool PlayerProgressHelper::SaveUnreadable() { return saveUnreadable; }
 
 std::string PlayerProgressHelper::SaveFilePath() { return engine::PersistentData::Path() + "/zubpp"; }
 

@@ -89,10 +89,13 @@ void BuildSaveFailedNotice(engine::Scene& scene) {
     engine::GameObject& line = Element(canvas, "Line", {kBottom, kNoticePosition, kNoticeSize});
     Panel(line, kDimColor, kNoticeCornerRadius);
     engine::GameObject& text = Stretched(line, "Text");
-    Text(text, SaveFailedNotice::kText, kNoticeFontSize, kAccentColor).wordWrap = false;
+    engine::UIText& label = Text(text, SaveFailedNotice::kText, kNoticeFontSize, kAccentColor);
+    label.wordWrap = false;
     Readable(text, &line);
     line.SetActive(false);
-    canvas.AddComponent<SaveFailedNotice>().notice = &line;
+    auto& notice = canvas.AddComponent<SaveFailedNotice>();
+    notice.notice = &line;
+    notice.line = &label;
 }
 
 void BuildRefusedTapNotice(engine::Scene& scene) {

@@ -52,6 +52,11 @@ nlohmann::ordered_json ReadSave(const fs::path& path) {
     return nlohmann::ordered_json::parse(*decoded, nullptr, false);
 }
 
+std::string ReadText(const fs::path& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
 // A chainup process the test talks to while it runs: its standard input stays open until
 // CloseInput, its output is read line by line, and it can be sent signals. A run that outlives
 // the test is killed.
@@ -383,6 +388,203 @@ TEST_F(RunnerTest, AQuitSignalWhileTheScriptIsStillComingEndsTheRunUnstarted) {
     EXPECT_FALSE(fs::exists(data / "zubpp")) << "the game never started, so nothing was saved";
 }
 
+// Two copies on one data folder: the second refuses before it touches a file, even the
+// temporary file of a save the first has in flight, and the lock dies with the process that
+// held it, however it ends.
+TEST_F(RunnerTest, ASecondCopyOnTheSameDataFolderRefusesWithCodeFourAndTouchesNothing) {
+    const fs::path data = folder / "data";
+    std::optional<LiveRun> first;
+    first.emplace(std::vector<std::string>{"--headless", "--data-dir", data.string(), "--script", "-"},
+                  folder / "first-stderr.txt");
+    first->Send("dump\nframes 2000000000\n");
+    first->CloseInput();
+    ASSERT_FALSE(first->ReadLine().empty()) << "the first copy plays";
+    const std::string inFlight = Write("data/zubpp.tmp-Ab12Cd", "a save being written");
+    const std::string saved = ReadText(data / "zubpp");
+    const auto savedAt = fs::last_write_time(data / "zubpp");
+
+    struct Case {
+        const char* what;
+        std::string arguments, binary;
+    };
+    const std::string dataDir = " --data-dir " + data.string();
+    const Case cases[] = {
+        {"headless", "--headless" + dataDir + " --script -", CHAINUP_BINARY},
+        {"offscreen", "--offscreen" + dataDir + " --script -", CHAINUP_BINARY},
+        {"a window with no display for its message box", dataDir,
+         std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + CHAINUP_BINARY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome second = Chainup(c.arguments, "dump\nquit\n", c.binary);
+        EXPECT_EQ(second.exitCode, 4) << second.err;
+        EXPECT_NE(second.err.find("Chain Up is already open"), std::string::npos) << second.err;
+        EXPECT_NE(second.err.find(data.string()), std::string::npos) << second.err;
+        EXPECT_TRUE(second.out.empty()) << second.out;
+        EXPECT_TRUE(fs::exists(inFlight)) << "the first copy's temporary file was removed";
+        EXPECT_EQ(ReadText(data / "zubpp"), saved);
+        EXPECT_EQ(fs::last_write_time(data / "zubpp"), savedAt);
+        EXPECT_FALSE(fs::exists(data / "analytics.jsonl"));
+    }
+
+    first.reset();  // killed with SIGKILL: no chance to let go of anything itself
+    const Outcome after = Chainup(Headless(), "dump\nquit\n");
+    EXPECT_EQ(after.exitCode, 0) << after.err;
+    EXPECT_FALSE(fs::exists(inFlight)) << "a copy that holds the lock cleans up what a cut write left";
+}
+
+// Standard streams as a caller may leave them: closed, or a pipe whose reader has gone.
+TEST_F(RunnerTest, ClosedOrBrokenStandardStreamsEndTheRunWithCodeTwoAndAMessage) {
+    enum class Stream { Given, Closed, ReaderGone };
+    struct Case {
+        const char* what;
+        Stream in, out;
+        std::string mentions;
+        bool played;  // the game started, so its quit save is on the disk
+    };
+    const Case cases[] = {
+        {"standard input closed", Stream::Closed, Stream::Given, "cannot read script \"-\": standard input is closed",
+         false},
+        {"standard output closed", Stream::Given, Stream::Closed, "line 2 \"dump\": cannot write the dump", true},
+        {"standard output's reader gone", Stream::Given, Stream::ReaderGone,
+         "line 2 \"dump\": cannot write the dump: broken pipe", true},
+    };
+    const fs::path data = folder / "data";
+    const std::string script = Write("script.txt", "tap 1 0\ndump\nsettle\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(data);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (c.in == Stream::Closed) posix_spawn_file_actions_addclose(&actions, STDIN_FILENO);
+        else posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, script.c_str(), O_RDONLY, 0);
+        int pipeEnds[2] = {-1, -1};
+        if (c.out == Stream::Closed) posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+        if (c.out == Stream::ReaderGone) {
+            ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
+            ::close(pipeEnds[0]);
+            posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+        }
+        const std::string errPath = (folder / "stderr.txt").string();
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        std::vector<std::string> words{CHAINUP_BINARY, "--headless",  "--seed",   "3",
+                                       "--data-dir",   data.string(), "--script", "-"};
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+        pid_t pid = -1;
+        ASSERT_EQ(::posix_spawn(&pid, CHAINUP_BINARY, &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        if (pipeEnds[1] >= 0) ::close(pipeEnds[1]);
+        int status = 0;
+        for (int i = 0; i < 3000 && ::waitpid(pid, &status, WNOHANG) == 0; ++i) std::this_thread::sleep_for(10ms);
+        if (::waitpid(pid, &status, WNOHANG) == 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            ADD_FAILURE() << "hung";
+            continue;
+        }
+        ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 2);
+        EXPECT_NE(Err().find(c.mentions), std::string::npos) << Err();
+        const auto record = ReadSave(data / "zubpp");
+        EXPECT_EQ(record.is_object(), c.played);
+        if (c.played) {
+            EXPECT_GT(record["appQuitTime"].get<double>(), 0) << "the quit save was made";
+        }
+    }
+}
+
+// A record with a played game and the given best score, as the game writes it.
+std::string SaveWithBest(int bestScore) {
+    nlohmann::ordered_json record = {{"Level", 0}, {"globalLevelDoneCount", 0}, {"tutorialDone", true}, {"currency", 0},
+                                     {"score", 0}, {"bestScore", bestScore},    {"isLevelSaved", false}};
+    return engine::Base64::Encode(record.dump());
+}
+
+bool Shows(const nlohmann::json& dump, const std::string& text) {
+    const auto& texts = dump["texts"];
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// A save the player may not read is no corrupt save: it stays where it is, as it is, and the
+// game says so and writes nothing over it; the next start that may read it plays on from it.
+// Root reads everything, so a root test plays as nobody.
+TEST_F(RunnerTest, ASaveThatCannotBeReadIsLeftUntouchedAndReadAgainAtTheNextStart) {
+    const fs::path data = folder / "data";
+    const std::string saved = SaveWithBest(10660);
+    Write("data/zubpp", saved);
+    fs::permissions(data / "zubpp", fs::perms::owner_read | fs::perms::owner_write);
+    std::string asPlayer;
+    if (::geteuid() == 0) {
+        fs::permissions(folder, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        ASSERT_EQ(::chown(data.c_str(), 65534, 65534), 0);
+        asPlayer = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    } else {
+        fs::permissions(data / "zubpp", fs::perms::none);
+    }
+    const Outcome refused = Chainup(Headless() + " --seed 3", "tap 1 0\nsettle\ndump\n", asPlayer + CHAINUP_BINARY);
+    ASSERT_EQ(refused.exitCode, 0) << refused.err;
+    EXPECT_NE(refused.err.find("cannot be read (Permission denied)"), std::string::npos) << refused.err;
+    EXPECT_TRUE(Shows(nlohmann::json::parse(refused.out), "Saved progress can't be read: check the disk"))
+        << refused.out;
+    fs::permissions(data / "zubpp", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadText(data / "zubpp"), saved) << "played on without saving over it";
+    for (const auto& entry : fs::directory_iterator(data)) {
+        EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+    }
+
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown((data / "zubpp").c_str(), 65534, 65534), 0);
+    }
+    const Outcome readable = Chainup(Headless(), "settle\ndump\n", asPlayer + CHAINUP_BINARY);
+    ASSERT_EQ(readable.exitCode, 0) << readable.err;
+    const auto dump = nlohmann::json::parse(readable.out);
+    EXPECT_EQ(dump["best"], 10660);
+    EXPECT_EQ(dump["state"], "Gameplay");
+    EXPECT_FALSE(Shows(dump, "Saved progress can't be read: check the disk"));
+}
+
+// Players keep saves in a synced folder through a link: the link stays, and the file it points
+// to is the one brought up to date, its leftovers cleaned up beside it.
+TEST_F(RunnerTest, ASaveThatIsASymbolicLinkStaysOneAndItsTargetIsWritten) {
+    const fs::path data = folder / "data";
+    Write("synced/zubpp", SaveWithBest(4820));
+    const std::string leftover = Write("synced/zubpp.tmp-Xy12Zw", "a cut write");
+    fs::create_directories(data);
+    fs::create_symlink("../synced/zubpp", data / "zubpp");
+    const Outcome run = Chainup(Headless() + " --seed 3", "tap 1 0\nsettle\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(fs::is_symlink(data / "zubpp"));
+    const auto record = ReadSave(folder / "synced" / "zubpp");
+    ASSERT_TRUE(record.is_object());
+    EXPECT_EQ(record["bestScore"], 4820);
+    EXPECT_GT(record["appQuitTime"].get<double>(), 0) << "the quit save reached the synced file";
+    EXPECT_FALSE(fs::exists(leftover));
+    for (const auto& entry : fs::directory_iterator(data)) {
+        EXPECT_EQ(entry.path().filename().string().find("zubpp.tmp"), std::string::npos) << entry.path();
+    }
+}
+
+// The last defence against a second writer: a save never lowers the best score on the disk.
+TEST_F(RunnerTest, ASaveKeepsAHigherBestScoreWrittenMeanwhile) {
+    const fs::path data = folder / "data";
+    Write("data/zubpp", SaveWithBest(2160));
+    LiveRun run({"--headless", "--seed", "3", "--data-dir", data.string(), "--script", "-"}, folder / "stderr.txt");
+    run.Send("dump\nframes 2000000000\n");
+    run.CloseInput();
+    const std::string line = run.ReadLine();
+    ASSERT_FALSE(line.empty()) << Err();
+    ASSERT_EQ(nlohmann::json::parse(line)["best"], 2160);
+    Write("data/zubpp", SaveWithBest(6820));
+    run.Signal(SIGTERM);
+    ASSERT_EQ(run.Wait(), 0) << Err();
+    const auto record = ReadSave(data / "zubpp");
+    ASSERT_TRUE(record.is_object());
+    EXPECT_EQ(record["bestScore"], 6820);
+    EXPECT_GT(record["appQuitTime"].get<double>(), 0);
+}
+
 TEST_F(RunnerTest, UnknownTemplatesAndNumbersJsonCannotHoldStopStartUpInEveryMode) {
     struct Case {
         const char* asset;
@@ -440,11 +642,6 @@ private:
     std::string name;
     std::optional<std::string> saved;
 };
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
 
 }  // namespace
 

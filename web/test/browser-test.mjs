@@ -1,15 +1,15 @@
 // The browser game in Debian's headless Chromium at a phone's size, played by touch: both tutorial
 // stages, the tap rule and multi-touch, vibration and analytics that never leave the browser, a
 // few taps of a game, a reload that finds the same board, a reload in the middle of a save, an
-// offline reload through the service worker, a screenshot that shows the board's colours, and
-// bad seeds in the address. Needs the built site: node web/test/browser-test.mjs BUILD_WEB_FOLDER
+// offline reload through the service worker, one tab playing at a time, a browser storage that
+// refuses the save, a screenshot that shows the board's colours, and bad seeds in the address. Needs the built site: node web/test/browser-test.mjs BUILD_WEB_FOLDER
 // (scripts/web --test builds it and runs this).
 import assert from "node:assert/strict";
 import { readFile, mkdir, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import { test } from "node:test";
 import { serve } from "../serve.mjs";
-import { PHONE, cdp, cell, dump, launchPhone, open, press, reload, saved, settle, sleep, tap, touches } from "./phone.mjs";
+import { PHONE, cdp, cell, dump, launchPhone, open, press, reload, saved, settle, sleep, tap, touches, waitForGame } from "./phone.mjs";
 
 const site = process.argv[2] || "build-web";
 const root = new URL("../../", import.meta.url).pathname;
@@ -24,6 +24,13 @@ async function hold(page, device, point, ms) {
   const clicks = await page.evaluate(() => window.chainup.clicksHeard());
   const measured = await press(page, device, point, ms);
   return { measured, tapped: (await page.evaluate(() => window.chainup.clicksHeard())) - clicks };
+}
+
+// A cell the tap rule accepts: any but one of the highest number. [column, row from the bottom].
+function tappable(state) {
+  const top = Math.max(...state.board.flat());
+  const index = state.board.flat().findIndex((n) => n > 0 && n < top);
+  return [index % state.width, state.height - 1 - Math.floor(index / state.width)];
 }
 
 // When the save file in the browser's storage was last written (milliseconds), read from
@@ -274,6 +281,74 @@ test("the browser game on a phone", async (t) => {
       }
     });
 
+    await t.test("a second tab says the game is open in another tab, and can take it over", async () => {
+      await saved(page);
+      const before = await dump(page);
+      const shown = (tab) => tab.waitForSelector("#elsewhere:not([hidden])", { timeout: 10000 });
+      const second = await phone.browser.newPage();
+      try {
+        await second.setViewport(PHONE);
+        await second.goto(url, { waitUntil: "load" });
+        await shown(second);
+        assert.equal(await second.$eval("#elsewhere p", (p) => p.textContent), "Chain Up is open in another tab");
+        assert.equal(await second.evaluate(() => window.chainup.page.started), false, "it never started the game");
+
+        await second.click("#elsewhere button");
+        await waitForGame(second);
+        assert.deepEqual(boardOf(await dump(second)), boardOf(before), "it plays on from the first tab's save");
+        await shown(page);
+        const [column, row] = tappable(await dump(second));
+        await tap(second, column, row);
+        await settle(second);
+        await saved(second);
+        const played = await dump(second);
+        assert.notDeepEqual(boardOf(played), boardOf(before));
+        await setHidden(page, true);  // a pause, which would save the first tab's older game were it playing
+        await setHidden(page, false);
+        await saved(page);
+
+        await page.bringToFront();
+        await Promise.all([page.waitForNavigation({ waitUntil: "load" }), page.click("#elsewhere button")]);
+        await waitForGame(page);
+        assert.deepEqual(boardOf(await dump(page)), boardOf(played), "the second tab's game, nothing written over it");
+        await shown(second);
+      } finally {
+        await second.close();
+      }
+    });
+
+    await t.test("a browser storage that refuses the save shows the line until a save gets through", async () => {
+      const context = await phone.browser.createBrowserContext();
+      try {
+        const other = await context.newPage();
+        await other.setViewport(PHONE);
+        await other.evaluateOnNewDocument(() => {
+          window.refusePuts = true;
+          const put = IDBObjectStore.prototype.put;
+          IDBObjectStore.prototype.put = function (...values) {
+            if (window.refusePuts) throw new DOMException("the quota is used up", "QuotaExceededError");
+            return put.apply(this, values);
+          };
+        });
+        await open(other, url);
+        const shows = async () => (await dump(other)).texts.includes("Progress can't be saved: check the disk");
+        const turn = async () => {
+          await tap(other, 1, 0);
+          await settle(other);
+          await saved(other);
+        };
+        await turn();
+        assert.ok(await shows(), "the line is up");
+        await turn();
+        assert.ok(await shows(), "tried again at the next save point, still refused");
+        await other.evaluate(() => { window.refusePuts = false; });
+        await turn();
+        assert.ok(!(await shows()), "gone at the next good save");
+      } finally {
+        await context.close();
+      }
+    });
+
     await t.test("a screenshot shows the board in its colours", async () => {
       const theme = JSON.parse(await readFile(join(root, "resources/_Configuration/ColorTheme.json"), "utf8"));
       const png = await page.screenshot({ type: "png" });
@@ -287,16 +362,19 @@ test("the browser game on a phone", async (t) => {
     });
 
     await t.test("a seed in the address that is no whole number is ignored with a warning", async () => {
+      // A profile of its own: this one's tab holds the game.
+      const context = await phone.browser.createBrowserContext();
       for (const seed of ["12abc", "-1", "18446744073709551616", ""]) {
-        const other = await phone.browser.newPage();
+        const other = await context.newPage();
         const warnings = [];
         other.on("console", (message) => warnings.push(message.text()));
         await other.setViewport(PHONE);
         await open(other, `${origin}/?seed=${encodeURIComponent(seed)}`);
-        assert.equal((await dump(other)).state, "Gameplay", `seed "${seed}"`);
+        assert.equal((await dump(other)).state, "Tutorial", `seed "${seed}"`);
         assert.ok(warnings.some((text) => text.includes("ignoring the address's seed")), `seed "${seed}": ${warnings}`);
         await other.close();
       }
+      await context.close();
     });
 
     assert.deepEqual(page.problems, [], "the page reported no errors");

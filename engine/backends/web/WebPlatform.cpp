@@ -82,11 +82,16 @@ WebPlatform::~WebPlatform() {
 void WebPlatform::Start() { emscripten_request_animation_frame_loop(OnAnimationFrame, this); }
 
 void WebPlatform::SetHidden(bool hidden) {
-    if (hidden == hidden_) return;
+    if (hidden == hidden_ || givenAway_) return;
     hidden_ = hidden;
     scene_.SendApplicationPause(hidden);
     if (hidden) WebStorage::Persist();
     eventsArrived_ = true;
+}
+
+void WebPlatform::GiveAway() {
+    SetHidden(true);
+    givenAway_ = true;
 }
 
 void WebPlatform::Frame(double milliseconds) {

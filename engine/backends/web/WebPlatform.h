@@ -40,6 +40,9 @@ public:
     void Frame(double milliseconds);
     // The page was hidden (true) or shown again (false).
     void SetHidden(bool hidden);
+    // Another tab of the game took over: pauses (so the game saves) for good, whatever the page
+    // does next, so that this tab never writes over what the other one saves.
+    void GiveAway();
 
     long long framesPresented() const { return framesPresented_; }
     // Real milliseconds the last scene frame took, drawing included.
@@ -65,6 +68,7 @@ private:
     double lastFrameMilliseconds_ = -1;
     bool screenChanged_ = true;  // the first frame measures the page
     bool hidden_ = false;
+    bool givenAway_ = false;
     bool eventsArrived_ = true;  // the first frame draws the canvas
     bool lastFrameBusy_ = false;
     bool renderersMoved_ = false;

@@ -13,6 +13,13 @@ std::function<void()>& Ready() {
     return ready;
 }
 
+std::function<void(bool)>& Copied() {
+    static std::function<void(bool)> copied;
+    return copied;
+}
+
+bool copyFailing = false;
+
 // No arrow functions in EM_JS: this toolchain and clang-format both split "=>".
 EM_JS(void, MountAndLoad, (const char* folder), {
     const path = UTF8ToString(folder);
@@ -37,6 +44,7 @@ EM_JS(void, CopyBack, (), {
             false, function(error) {
                 state.busy = false;
                 if (error) console.warn("storage: the save did not reach IndexedDB: " + error);
+                Module["_chainup_web_storage_copied"](error ? 0 : 1);
                 if (state.again) {
                     state.again = false;
                     copy();
@@ -55,8 +63,17 @@ void WebStorage::Mount(const std::string& folder, std::function<void()> ready) {
 
 void WebStorage::Persist() { CopyBack(); }
 
+bool WebStorage::CopyFailing() { return copyFailing; }
+
+void WebStorage::OnCopied(std::function<void(bool)> copied) { Copied() = std::move(copied); }
+
 }  // namespace engine
 
 extern "C" EMSCRIPTEN_KEEPALIVE void chainup_web_storage_ready() {
     if (auto ready = std::exchange(engine::Ready(), nullptr)) ready();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void chainup_web_storage_copied(int succeeded) {
+    engine::copyFailing = succeeded == 0;
+    if (engine::Copied()) engine::Copied()(succeeded != 0);
 }

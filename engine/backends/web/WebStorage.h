@@ -17,6 +17,10 @@ public:
     static void Mount(const std::string& folder, std::function<void()> ready);
     // Copies the folder back; a request while a copy runs is served by one more copy at its end.
     static void Persist();
+    // The last copy back failed.
+    static bool CopyFailing();
+    // `copied` hears the result of every copy back, true when it reached the browser's storage.
+    static void OnCopied(std::function<void(bool)> copied);
 };
 
 }  // namespace engine

@@ -18,6 +18,16 @@ TEST(GameRowTest, RowsSurviveTheFileWhole) {
     EXPECT_EQ(ReadCsv(file, "games.csv"), rows);
 }
 
+TEST(GameRowTest, AFileSavedWithCrlfLineEndsReadsTheSame) {
+    const std::vector<GameRow> rows = {{3, 9, PolicyKind::Random, {4, 50, 6, 2, 0, 1, 3, false}}};
+    std::stringstream file;
+    WriteCsv(file, rows);
+    std::string crlf;
+    for (const char c : file.str()) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    std::istringstream windows(crlf);
+    EXPECT_EQ(ReadCsv(windows, "games.csv"), rows);
+}
+
 TEST(GameRowTest, ABadFileIsRefusedNamingTheLine) {
     const std::string header = std::string(CsvHeader()) + "\n";
     struct Case {
@@ -32,6 +42,8 @@ TEST(GameRowTest, ABadFileIsRefusedNamingTheLine) {
         {header + "0,1,random,1,2,3,4,5,6,7,2\n", "hit_max_taps"},
         {header + "0,99999999999999999999,random,1,2,3,4,5,6,7,0\n", "seed is not"},
         {header + "0,1,random,1,2x,3,4,5,6,7,0\n", "score is not"},
+        {header + "0,1,random,1,2,3,4,5,6,7,0\r\r\n", R"(hit_max_taps is not a non-negative whole number: "0\r")"},
+        {header + "0,1,ran\x1b[2Jdom,1,2,3,4,5,6,7,0\n", R"(unknown policy "ran\x1b[2Jdom")"},
     };
     for (const Case& c : cases) {
         std::istringstream file(c.text);

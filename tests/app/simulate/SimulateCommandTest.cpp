@@ -1,5 +1,6 @@
 // The simulate and replay commands, run as the built binary.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -201,6 +202,26 @@ TEST_F(SimulateCommandTest, BadInputStopsWithAClearMessageAndItsExitCode) {
         EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << "\n" << run.err;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << "\n" << run.err;
     }
+}
+
+// Root writes anywhere, so a root test runs the simulation as nobody. Not one game is played.
+TEST_F(SimulateCommandTest, AnOutputFolderThatCannotBeWrittenStopsTheRunBeforeTheFirstGame) {
+    const fs::path out = folder / "read-only";
+    fs::create_directories(out);
+    fs::permissions(out, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const std::string asUser = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    const std::string command =
+        asUser + CHAINUP_BINARY + " simulate --games 200 --jobs 1 --out " + out.string() + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string err;
+    std::array<char, 4096> buffer{};
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) err.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2) << err;
+    EXPECT_NE(err.find("--out " + out.string() + " cannot be written to: permission denied"), std::string::npos) << err;
+    EXPECT_TRUE(fs::is_empty(out));
 }
 
 }  // namespace

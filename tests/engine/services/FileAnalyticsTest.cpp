@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/storage/Log.h"
+#include "engine/storage/PersistentData.h"
 #include "tests/support/FifoWatch.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ResetPlatform.h"
 #include "tests/support/TempFolder.h"
 
 using namespace engine;
@@ -103,6 +108,46 @@ TEST_F(FileAnalyticsTest, AFifoOrAFolderAtThePathDropsTheReportWithoutBlocking) 
     EXPECT_NE(log.Lines()[0].message.find(file.string()), std::string::npos) << log.Lines()[0].message;
     EXPECT_NE(log.Lines()[0].message.find("not a regular file"), std::string::npos) << log.Lines()[0].message;
     EXPECT_TRUE(std::filesystem::is_fifo(file));
+}
+
+// A disk that fills up mid-line, as the file size limit makes it: the system takes what fits.
+TEST_F(FileAnalyticsTest, AReportCutShortByAFullDiskLeavesNoHalfLineBehind) {
+    const std::string earlier = R"({"event":"earlier"})";
+    std::ofstream(file) << earlier << '\n';
+    FileAnalytics analytics(file);
+    testing_support::LogCapture log;
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit tight{earlier.size() + 11, limit.rlim_max};
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    analytics.GameStarted("1");
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_EQ(std::filesystem::file_size(file), earlier.size() + 1);
+    analytics.GameStarted("2");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{earlier, R"({"event":"game_started","level":"2"})"}));
+}
+
+TEST_F(FileAnalyticsTest, WhileTheSaveCannotBeWrittenNoReportTakesItsSpace) {
+    testing_support::ResetPlatform(folder.string());
+    const std::string save = (folder / "zubpp").string();
+    std::filesystem::create_directory(save);  // nothing can replace a folder
+    FileAnalytics analytics(file);
+    testing_support::LogCapture log;
+    EXPECT_THROW(PersistentData::Store().WriteAtomic(save, "record", FileStore::Durability::Synced),
+                 std::filesystem::filesystem_error);
+    analytics.GameStarted("1");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+
+    std::filesystem::remove(save);
+    PersistentData::Store().WriteAtomic(save, "record", FileStore::Durability::Synced);
+    analytics.GameStarted("2");
+    EXPECT_EQ(Lines(), std::vector<std::string>{R"({"event":"game_started","level":"2"})"});
+    PersistentData::Reset();
 }
 
 }  // namespace

@@ -197,4 +197,31 @@ TEST_F(FileStoreTest, DeletesAndRenames) {
     EXPECT_THROW(FileStore::Rename(file, moved), fs::filesystem_error);
 }
 
+// The link stays what it was; the file at the end of it is replaced, in its own folder.
+TEST_F(FileStoreTest, AWriteThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links;  // name, what it points to
+        std::string target;                                      // where the text lands
+    };
+    const Case cases[] = {
+        {"to a file", {{"data", "synced/data"}}, "synced/data"},
+        {"to a link to a file", {{"data", "hop"}, {"hop", "synced/data"}}, "synced/data"},
+        {"dangling", {{"data", "synced/new"}}, "synced/new"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder.Path());
+        fs::create_directories(folder.File("synced"));
+        folder.Write("synced/data", "old");
+        for (const auto& [name, to] : c.links) fs::create_symlink(to, folder.File(name));
+        FileStore::WriteAtomic(file, "new");
+        EXPECT_TRUE(fs::is_symlink(file));
+        EXPECT_EQ(folder.Read(c.target), "new");
+        EXPECT_EQ(FileStore::RemoveTemporaries(file), std::vector<std::string>{});
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.File("synced")), fs::directory_iterator()),
+                  c.target == "synced/data" ? 1 : 2);
+    }
+}
+
 }  // namespace
