@@ -9,9 +9,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-play_packages="build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev nlohmann-json3-dev
+play_packages="build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev nlohmann-json3-dev \
 zlib1g-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev"
-play_packages=$(echo $play_packages)
 test_packages="$play_packages xvfb ninja-build emscripten chromium"
 
 # A machine: the clone's setup and package files, and a PATH of real basic tools and stand-ins.
