@@ -17,7 +17,7 @@ struct PlayerProgress {
     // The saved board, shared with GameManager's CurrentGameData after a save; none when no board
     // is saved. Only isLevelSaved says whether there is one to restore.
     std::shared_ptr<GameData> gameData;
-    bool musicOn = true;
+    bool musicOn = false;  // the music is the player's choice: a new player hears none
     bool sfxOn = true;
     bool hapticOn = true;
     // Minutes, with fraction, from 00:00:00 on 1 January of year 1 to the last pause or quit.

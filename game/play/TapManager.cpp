@@ -52,6 +52,7 @@ void TapManager::CheckTap(const engine::RaycastHit& hitInfo) {
     if (Refused(*node)) {
         // Without a sign the player would take a refused tap for a frozen game.
         if (GameplayConfiguration::instance()->ShakeRefusedTaps) node->Tile->Shake();
+        EventBus::Publish(Message::OnTapRefused, node);
         return;
     }
     engine::Haptics::Current()->Light();

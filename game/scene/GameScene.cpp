@@ -6,6 +6,7 @@
 #include "game/board/GridManager.h"
 #include "game/flow/GameManager.h"
 #include "game/hooks/ZubAnalyticsManager.h"
+#include "game/sound/SoundPlayer.h"
 #include "game/merge/MergeManager.h"
 #include "game/play/PlayerInput.h"
 #include "game/play/TapManager.h"
@@ -61,6 +62,7 @@ void BuildManagers(engine::Scene& scene) {
     scene.CreateGameObject("PlayerInput").AddComponent<PlayerInput>();
     scene.CreateGameObject("Tutorial").AddComponent<Tutorial>();
     scene.CreateGameObject("Analytics").AddComponent<ZubAnalyticsManager>();
+    scene.CreateGameObject("SoundPlayer").AddComponent<SoundPlayer>();
     scene.CreateGameObject("ParticleManager").AddComponent<ParticleManager>();
     engine::GameObject& screens = scene.CreateGameObject("GUIManager");
     screens.AddComponent<GUIManager>();

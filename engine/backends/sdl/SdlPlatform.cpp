@@ -10,6 +10,7 @@
 
 #include "engine/backends/FrameStep.h"
 #include "engine/backends/QuitSignals.h"
+#include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sdl/SdlError.h"
 #include "engine/backends/sdl/SdlEventTranslator.h"
 #include "engine/backends/sdl/SdlEventWait.h"
@@ -23,6 +24,7 @@
 #include "engine/present/RenderPass.h"
 #include "engine/render/FrameActivity.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/services/Audio.h"
 #include "engine/services/Haptics.h"
 #include "engine/time/Application.h"
 
@@ -55,9 +57,11 @@ SdlPlatform::SdlPlatform(Scene& scene, const SdlPlatformOptions& options)
     pass_ = std::make_unique<RenderPass>(scene_, *renderer2D_);
     pass_->Install();
     InstallHaptics();
+    InstallAudio();
 }
 
 SdlPlatform::~SdlPlatform() {
+    if (previousAudio_) Audio::SetCurrent(previousAudio_);
     if (previousHaptics_) Haptics::SetCurrent(previousHaptics_);
     if (hapticsStarted_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
     pass_.reset();
@@ -179,6 +183,13 @@ void SdlPlatform::InstallHaptics() {
     if (auto haptics = SdlHaptics::Open()) {
         previousHaptics_ = Haptics::Current();
         Haptics::SetCurrent(std::move(haptics));
+    }
+}
+
+void SdlPlatform::InstallAudio() {
+    if (auto audio = SdlAudio::Open()) {
+        previousAudio_ = Audio::Current();
+        Audio::SetCurrent(std::move(audio));
     }
 }
 

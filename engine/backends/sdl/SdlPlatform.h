@@ -16,7 +16,7 @@
 // Sleeps are cut into slices of at most a quarter second, so that a quit signal (which does not
 // wake SDL's wait) is heard soon; under drivers whose wait would poll, see SdlEventWait.
 // The window and renderer: see SdlWindow. A rumble device, when present, becomes the Haptics for the platform's
-// lifetime.
+// lifetime, and the audio device (SdlAudio) the Audio.
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +34,7 @@ struct SDL_WindowEvent;
 
 namespace engine {
 
+class Audio;
 class Haptics;
 class RenderPass;
 class SdlLibrary;
@@ -75,6 +76,7 @@ private:
     void SleepUntilEvent(std::optional<double> seconds) const;
     void UpdateScreen();
     void InstallHaptics();
+    void InstallAudio();
 
     Scene& scene_;
     QuitSignals quitSignals_;
@@ -84,6 +86,7 @@ private:
     std::unique_ptr<SdlRenderer2D> renderer2D_;
     std::unique_ptr<RenderPass> pass_;
     std::shared_ptr<Haptics> previousHaptics_;
+    std::shared_ptr<Audio> previousAudio_;
     bool hapticsStarted_ = false;
     bool quitRequested_ = false;
     bool unfocused_ = false;

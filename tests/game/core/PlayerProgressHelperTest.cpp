@@ -22,7 +22,7 @@ namespace {
 
 const std::string kNewRecordJson =
     R"({"Level":0,"globalLevelDoneCount":0,"tutorialDone":false,"currency":0,"score":0,"bestScore":0,)"
-    R"("gameData":{"TapsLeft":0,"Tiles":[]},"musicOn":true,"sfxOn":true,"hapticOn":true,"appQuitTime":0.0,)"
+    R"("gameData":{"TapsLeft":0,"Tiles":[]},"musicOn":false,"sfxOn":true,"hapticOn":true,"appQuitTime":0.0,)"
     R"("appQuitDateTime":{},"finishedTutorials":0,"isLevelSaved":false})";
 
 class PlayerProgressHelperTest : public testing::Test {
@@ -229,7 +229,7 @@ TEST_F(PlayerProgressHelperTest, SurroundingWhitespaceAndAByteOrderMarkAreReadTh
     EXPECT_EQ(folder.Read("zubpp"),
               Encryptor::EncryptBase64(R"({"Level":0,"globalLevelDoneCount":0,"tutorialDone":true,)"
                                        R"("currency":0,"score":0,"bestScore":420,"gameData":)"
-                                       R"({"TapsLeft":0,"Tiles":[]},"musicOn":true,"sfxOn":true,)"
+                                       R"({"TapsLeft":0,"Tiles":[]},"musicOn":false,"sfxOn":true,)"
                                        R"("hapticOn":true,"appQuitTime":0.0,"appQuitDateTime":{},)"
                                        R"("finishedTutorials":0,"isLevelSaved":false})"));
 }
