@@ -36,6 +36,8 @@ using RealClock = std::chrono::steady_clock;
 
 constexpr int kFallbackRefreshRate = 60;
 constexpr double kSignalCheckSeconds = 0.25;
+// How long a window manager may take to tell the window's frame; without one, it is never told.
+constexpr double kSettleSeconds = 2.0;
 
 double SecondsSince(RealClock::time_point then) {
     return std::chrono::duration<double>(RealClock::now() - then).count();
@@ -49,7 +51,9 @@ SdlPlatform::SdlPlatform(Scene& scene, const SdlPlatformOptions& options)
     auto atlas = std::async(std::launch::async, [] { SpriteAtlas::Default(); });
     const SdlWindowPlace::Opening opening = SdlWindowPlace::Choose(options.size, options.remembered);
     window_ = std::make_unique<SdlWindow>(options.title, opening.rect);
-    if (opening.fitted) SdlWindowPlace::RefitToBorders(window());
+    SDL_SetWindowMinimumSize(window(), SdlWindowPlace::kMinimumSize.width, SdlWindowPlace::kMinimumSize.height);
+    settling_ = opening;
+    SettlePlacement();
     atlas.get();
     renderer2D_ = std::make_unique<SdlRenderer2D>(window_->renderer(), SdlRenderer2D::DefaultFontPath());
     UpdateScreen();
@@ -141,6 +145,7 @@ void SdlPlatform::PumpEvents() {
         else if (event.type == SDL_APP_DIDENTERFOREGROUND) hidden_ = false;
         else if (auto input = SdlEventTranslator::Translate(event, metrics)) Input::Queue(*input);
     }
+    if (settling_) SettlePlacement();
     UpdatePause();
 }
 
@@ -191,6 +196,12 @@ void SdlPlatform::InstallAudio() {
         previousAudio_ = Audio::Current();
         Audio::SetCurrent(std::move(audio));
     }
+}
+
+void SdlPlatform::SettlePlacement() {
+    if (!settleStart_) settleStart_ = RealClock::now();
+    if (SdlWindowPlace::Settle(window(), *settling_) || SecondsSince(*settleStart_) > kSettleSeconds)
+        settling_.reset();
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 // wake SDL's wait) is heard soon; under drivers whose wait would poll, see SdlEventWait.
 // The window and renderer: see SdlWindow. A rumble device, when present, becomes the Haptics for the platform's
 // lifetime, and the audio device (SdlAudio) the Audio.
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@
 #include "engine/backends/WindowFit.h"
 #include "engine/backends/sdl/SdlError.h"
 #include "engine/backends/sdl/SdlEventWait.h"
+#include "engine/backends/sdl/SdlWindowPlace.h"
 #include "engine/scene/Scene.h"
 
 // Only pointers to SDL's types are held here, so that including this header needs no SDL.
@@ -77,6 +79,7 @@ private:
     void UpdateScreen();
     void InstallHaptics();
     void InstallAudio();
+    void SettlePlacement();
 
     Scene& scene_;
     QuitSignals quitSignals_;
@@ -87,6 +90,8 @@ private:
     std::unique_ptr<RenderPass> pass_;
     std::shared_ptr<Haptics> previousHaptics_;
     std::shared_ptr<Audio> previousAudio_;
+    std::optional<SdlWindowPlace::Opening> settling_;  // until the window's frame is known
+    std::optional<std::chrono::steady_clock::time_point> settleStart_;
     bool hapticsStarted_ = false;
     bool quitRequested_ = false;
     bool unfocused_ = false;
