@@ -9,7 +9,7 @@ AudioMixer::Voice AudioMixer::Started(const SoundClip& clip, float volume, float
     const bool playable = !clip.samples.empty() && clip.sampleRate > 0 && sampleRate_ > 0 && std::isfinite(rate) &&
                           rate > 0 && std::isfinite(volume);
     if (!playable) return {};
-    return {&clip, 0, static_cast<double>(rate) * clip.sampleRate / sampleRate_, std::clamp(volume, 0.0f, 1.0f),
+    return {&clip, 0,       static_cast<double>(rate) * clip.sampleRate / sampleRate_, std::clamp(volume, 0.0f, 1.0f),
             loops, ++plays_};
 }
 
@@ -17,11 +17,10 @@ void AudioMixer::Play(const SoundClip& clip, float volume, float rate) {
     const Voice voice = Started(clip, volume, rate, false);
     if (!voice.clip) return;
     const auto free = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.clip; });
-    Voice& slot = free != voices_.end() ? *free
-                                        : *std::min_element(voices_.begin(), voices_.end(),
-                                                            [](const Voice& a, const Voice& b) {
-                                                                return a.started < b.started;
-                                                            });
+    Voice& slot = free != voices_.end()
+                      ? *free
+                      : *std::min_element(voices_.begin(), voices_.end(),
+                                          [](const Voice& a, const Voice& b) { return a.started < b.started; });
     slot = voice;
 }
 

@@ -10,12 +10,12 @@ enum class Waveform { Sine, Triangle, Noise };
 
 struct Note {
     Waveform wave = Waveform::Sine;
-    float frequency = 440;    // Hz at the start
-    float glideTo = 0;        // Hz at the end; 0 keeps the pitch
-    float start = 0;          // seconds into the clip
-    float duration = 0.1f;    // seconds, attack and decay included
-    float attack = 0.005f;    // seconds to full volume
-    float volume = 0.5f;      // peak, 0 to 1
+    float frequency = 440;  // Hz at the start
+    float glideTo = 0;      // Hz at the end; 0 keeps the pitch
+    float start = 0;        // seconds into the clip
+    float duration = 0.1f;  // seconds, attack and decay included
+    float attack = 0.005f;  // seconds to full volume
+    float volume = 0.5f;    // peak, 0 to 1
 };
 
 // A silent clip of `seconds`, to add notes into.

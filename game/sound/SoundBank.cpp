@@ -47,8 +47,11 @@ SoundClip NewHighestSound() {
     SoundClip clip = Silence(0.5f);
     const float notes[] = {kC5, kE5, kG5, kC6};
     for (int i = 0; i < 4; ++i)
-        AddNote(clip, {.wave = Waveform::Triangle, .frequency = notes[i], .start = 0.07f * static_cast<float>(i),
-                       .duration = i == 3 ? 0.29f : 0.12f, .volume = 0.35f});
+        AddNote(clip, {.wave = Waveform::Triangle,
+                       .frequency = notes[i],
+                       .start = 0.07f * static_cast<float>(i),
+                       .duration = i == 3 ? 0.29f : 0.12f,
+                       .volume = 0.35f});
     return clip;
 }
 
@@ -61,8 +64,12 @@ SoundClip EliminationSound() {
 
 SoundClip RefusedSound() {
     SoundClip clip = Silence(0.12f);
-    AddNote(clip, {.wave = Waveform::Triangle, .frequency = kC3, .glideTo = 110, .duration = 0.11f,
-                   .attack = 0.003f, .volume = 0.5f});
+    AddNote(clip, {.wave = Waveform::Triangle,
+                   .frequency = kC3,
+                   .glideTo = 110,
+                   .duration = 0.11f,
+                   .attack = 0.003f,
+                   .volume = 0.5f});
     return clip;
 }
 
@@ -70,8 +77,12 @@ SoundClip LossSound() {
     SoundClip clip = Silence(0.9f);
     const float notes[] = {kG4, kEb4, kC4};
     for (int i = 0; i < 3; ++i)
-        AddNote(clip, {.wave = Waveform::Triangle, .frequency = notes[i], .start = 0.18f * static_cast<float>(i),
-                       .duration = i == 2 ? 0.54f : 0.2f, .attack = 0.01f, .volume = 0.4f});
+        AddNote(clip, {.wave = Waveform::Triangle,
+                       .frequency = notes[i],
+                       .start = 0.18f * static_cast<float>(i),
+                       .duration = i == 2 ? 0.54f : 0.2f,
+                       .attack = 0.01f,
+                       .volume = 0.4f});
     return clip;
 }
 
@@ -87,11 +98,15 @@ SoundClip MusicLoop() {
     for (std::size_t c = 0; c < chords.size(); ++c) {
         const float start = kChordSeconds * static_cast<float>(c);
         for (float frequency : chords[c])
-            AddNote(clip, {.frequency = frequency, .start = start, .duration = kChordSeconds, .attack = 0.4f,
-                           .volume = 0.07f});
+            AddNote(
+                clip,
+                {.frequency = frequency, .start = start, .duration = kChordSeconds, .attack = 0.4f, .volume = 0.07f});
         for (int s = 0; s < 4; ++s)
-            AddNote(clip, {.wave = Waveform::Triangle, .frequency = arpeggio[(c + s) % arpeggio.size()] / 2,
-                           .start = start + kStep * static_cast<float>(s), .duration = kStep, .attack = 0.02f,
+            AddNote(clip, {.wave = Waveform::Triangle,
+                           .frequency = arpeggio[(c + s) % arpeggio.size()] / 2,
+                           .start = start + kStep * static_cast<float>(s),
+                           .duration = kStep,
+                           .attack = 0.02f,
                            .volume = 0.05f});
     }
     return clip;

@@ -200,8 +200,7 @@ void SdlPlatform::InstallAudio() {
 
 void SdlPlatform::SettlePlacement() {
     if (!settleStart_) settleStart_ = RealClock::now();
-    if (SdlWindowPlace::Settle(window(), *settling_) || SecondsSince(*settleStart_) > kSettleSeconds)
-        settling_.reset();
+    if (SdlWindowPlace::Settle(window(), *settling_) || SecondsSince(*settleStart_) > kSettleSeconds) settling_.reset();
 }
 
 }  // namespace engine

@@ -50,7 +50,7 @@ SdlWindowPlace::Opening SdlWindowPlace::Choose(std::optional<WindowSize> size, s
 bool SdlWindowPlace::Settle(SDL_Window* window, const Opening& opening) {
     WindowBorders borders;
     if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0)
-        return true;  // a driver that never tells
+        return true;                                                                     // a driver that never tells
     if (borders.top + borders.left + borders.bottom + borders.right == 0) return false;  // not told yet
     WindowRect wanted;  // the game area's place: SDL moves a window by it
     if (opening.fitted) {

@@ -10,7 +10,7 @@
 // browser neither scrolls, zooms nor opens its long-press menu. The page turning hidden
 // (visibilitychange, pagehide) pauses the scene, so the game saves, and copies the data folder
 // back to the browser's storage (WebStorage); shown again, it resumes. Vibration becomes the
-// Haptics for the platform's lifetime.
+// Haptics and Web Audio the Audio for the platform's lifetime.
 #include <memory>
 #include <string>
 
@@ -21,6 +21,7 @@
 
 namespace engine {
 
+class Audio;
 class Haptics;
 class RenderPass;
 class WebRenderer2D;
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<WebRenderer2D> renderer_;
     std::unique_ptr<RenderPass> pass_;
     std::shared_ptr<Haptics> previousHaptics_;
+    std::shared_ptr<Audio> previousAudio_;
     WebTouchFilter touches_;
     double cssWidth_ = 1, cssHeight_ = 1;
     double lastFrameMilliseconds_ = -1;
