@@ -89,7 +89,7 @@ TEST_F(PlayerProgressHelperTest, EachSaveWritesExactlyItsOwnRecordWhateverCameBe
     oneTile.gameData->Tiles.emplace_back(engine::Vector3{0.5f, -1.0f, 0.0f}, 3);
     const std::string oneTileJson =
         R"({"Level":0,"globalLevelDoneCount":0,"tutorialDone":false,"currency":0,"score":0,"bestScore":0,)"
-        R"("gameData":{"TapsLeft":2,"Tiles":[{"Position":{"x":0.5,"y":-1.0,"z":0.0},"Number":3}]},"musicOn":true,)"
+        R"("gameData":{"TapsLeft":2,"Tiles":[{"Position":{"x":0.5,"y":-1.0,"z":0.0},"Number":3}]},"musicOn":false,)"
         R"("sfxOn":true,"hapticOn":true,"appQuitTime":0.0,"appQuitDateTime":{},"finishedTutorials":0,)"
         R"("isLevelSaved":false})";
 
