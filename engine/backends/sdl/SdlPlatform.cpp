@@ -97,6 +97,7 @@ void SdlPlatform::Run() {
         const double owed = SecondsSince(last);
         const FrameDemand demand = Demand(owed);
         if (!demand.NeedsFrame()) {
+            if (audio_) audio_->CloseWhenQuiet();
             SleepUntilEvent(demand.secondsToWakeUp);
             slept = true;
             continue;
@@ -192,10 +193,10 @@ void SdlPlatform::InstallHaptics() {
 }
 
 void SdlPlatform::InstallAudio() {
-    if (auto audio = SdlAudio::Open()) {
-        previousAudio_ = Audio::Current();
-        Audio::SetCurrent(std::move(audio));
-    }
+    audio_ = SdlAudio::Open();
+    if (!audio_) return;
+    previousAudio_ = Audio::Current();
+    Audio::SetCurrent(audio_);
 }
 
 void SdlPlatform::SettlePlacement() {

@@ -16,7 +16,7 @@
 // Sleeps are cut into slices of at most a quarter second, so that a quit signal (which does not
 // wake SDL's wait) is heard soon; under drivers whose wait would poll, see SdlEventWait.
 // The window and renderer: see SdlWindow. A rumble device, when present, becomes the Haptics for the platform's
-// lifetime, and the audio device (SdlAudio) the Audio.
+// lifetime, and the audio device (SdlAudio) the Audio; a still scene lets it close once quiet.
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -38,6 +38,7 @@ namespace engine {
 
 class Audio;
 class Haptics;
+class SdlAudio;
 class RenderPass;
 class SdlLibrary;
 class SdlRenderer2D;
@@ -89,6 +90,7 @@ private:
     std::unique_ptr<SdlRenderer2D> renderer2D_;
     std::unique_ptr<RenderPass> pass_;
     std::shared_ptr<Haptics> previousHaptics_;
+    std::shared_ptr<SdlAudio> audio_;
     std::shared_ptr<Audio> previousAudio_;
     std::optional<SdlWindowPlace::Opening> settling_;  // until the window's frame is known
     std::optional<std::chrono::steady_clock::time_point> settleStart_;

@@ -85,6 +85,28 @@ TEST_F(SdlAudioTest, ADeviceWithNothingToPlayWritesSilenceAndStoppedMusicFallsSi
     EXPECT_TRUE(PlayedSound());
 }
 
+TEST_F(SdlAudioTest, AQuietDeviceClosesAndTheNextSoundOpensItAgain) {
+    const SoundClip beep = Beep();
+    {
+        const auto audio = SdlAudio::Open(0.1);
+        ASSERT_NE(audio, nullptr);
+        audio->Play(beep, 1.0f, 1.0f);
+        audio->CloseWhenQuiet();
+        EXPECT_TRUE(audio->DeviceOpen()) << "playing";
+        ASSERT_TRUE(PausesWithin(*audio, 2000ms));
+        audio->CloseWhenQuiet();
+        EXPECT_TRUE(audio->DeviceOpen()) << "only just quiet";
+        std::this_thread::sleep_for(150ms);
+        audio->CloseWhenQuiet();
+        EXPECT_FALSE(audio->DeviceOpen());
+        // The disk driver starts its file afresh on opening: what follows is the second sound.
+        audio->Play(beep, 1.0f, 1.0f);
+        EXPECT_TRUE(audio->DeviceOpen());
+        EXPECT_TRUE(PausesWithin(*audio, 2000ms));
+    }
+    EXPECT_TRUE(PlayedSound());
+}
+
 TEST_F(SdlAudioTest, NoDeviceIsNoSoundAndNoError) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     EXPECT_EQ(SdlAudio::Open(), nullptr);
