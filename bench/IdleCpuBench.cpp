@@ -55,10 +55,10 @@ void BM_IdleWindowCpu(benchmark::State& state, const std::string& driver, bool s
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", soundFolder.File("played.raw").c_str(), 1);
     }
-    const auto settleTime =
-        soundDevice ? kSettleTime + std::chrono::duration_cast<std::chrono::milliseconds>(
-                                        std::chrono::duration<double>(engine::SdlAudio::kQuietSeconds))
-                    : std::chrono::milliseconds(kSettleTime);
+    const auto settleTime = soundDevice
+                                ? kSettleTime + std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                    std::chrono::duration<double>(engine::SdlAudio::kQuietSeconds))
+                                : std::chrono::milliseconds(kSettleTime);
     double coreShare = 0;
     for (auto _ : state) {
         testing_support::TempFolder dataFolder;

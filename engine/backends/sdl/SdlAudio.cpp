@@ -1,33 +1,27 @@
 #include "engine/backends/sdl/SdlAudio.h"
 
 #include <span>
-#include <string>
 
-#include "engine/backends/sdl/SdlError.h"
 #include "engine/storage/Log.h"
 
 namespace engine {
 
 std::shared_ptr<SdlAudio> SdlAudio::Open(double quietSeconds) {
-    std::unique_ptr<SdlLibrary> library;
-    try {
-        library = std::make_unique<SdlLibrary>(SDL_INIT_AUDIO);
-    } catch (const SdlError& error) {
-        Log::Info(std::string("No sound: ") + error.what());
-        return nullptr;
-    }
-    std::shared_ptr<SdlAudio> audio(new SdlAudio(std::move(library), quietSeconds));
-    return audio->OpenDevice() ? audio : nullptr;
+    std::shared_ptr<SdlAudio> audio(new SdlAudio(quietSeconds));
+    audio->firstOpening_ = std::async(std::launch::async, [raw = audio.get()] {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Opened{false, 0, SDL_GetError()};
+        return raw->OpenDevice();
+    });
+    return audio;
 }
-
-SdlAudio::SdlAudio(std::unique_ptr<SdlLibrary> library, double quietSeconds)
-    : library_(std::move(library)), quietSeconds_(quietSeconds) {}
 
 SdlAudio::~SdlAudio() {
+    Adopt(true);
     if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlAudio::OpenDevice() {
+SdlAudio::Opened SdlAudio::OpenDevice() {
     SDL_AudioSpec wanted{};
     wanted.freq = kSampleRate;
     wanted.format = AUDIO_F32SYS;
@@ -35,10 +29,26 @@ bool SdlAudio::OpenDevice() {
     wanted.samples = kBlockSamples;
     wanted.callback = &SdlAudio::Fill;
     wanted.userdata = this;
-    // SDL converts to what the device takes; it opens paused.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (device_ == 0) Log::Info(std::string("No sound: no audio device (") + SDL_GetError() + ")");
-    return device_ != 0;
+    // SDL converts to what the device takes; it opens paused, so the mixer is not read until
+    // the thread that plays lets it.
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    return {true, device, device == 0 ? SDL_GetError() : ""};
+}
+
+void SdlAudio::Adopt(bool wait) {
+    if (!firstOpening_.valid()) return;
+    if (!wait && firstOpening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    const Opened opened = firstOpening_.get();
+    started_ = opened.started;
+    device_ = opened.device;
+    noDevice_ = device_ == 0;
+    if (noDevice_) Log::Info("No sound: no audio device (" + opened.problem + ")");
+    else if (!mixer_.Idle()) SDL_PauseAudioDevice(device_, 0);  // what was played meanwhile
+}
+
+bool SdlAudio::WaitUntilOpen() {
+    Adopt(true);
+    return !noDevice_;
 }
 
 void SdlAudio::Fill(void* self, Uint8* stream, int bytes) {
@@ -48,7 +58,8 @@ void SdlAudio::Fill(void* self, Uint8* stream, int bytes) {
     if (audio.mixer_.Idle()) SDL_PauseAudioDevice(audio.device_, 1);
 }
 
-void SdlAudio::CloseWhenQuiet() {
+void SdlAudio::Poll() {
+    Adopt(false);
     if (device_ == 0) return;
     if (!Paused()) {
         quietSince_.reset();
@@ -64,8 +75,13 @@ void SdlAudio::CloseWhenQuiet() {
 
 template <typename Edit>
 void SdlAudio::ChangeMixer(Edit edit) {
-    if (device_ == 0 && !OpenDevice()) return;
+    Adopt(false);
+    if (device_ == 0 && started_ && !noDevice_) device_ = OpenDevice().device;  // closed while quiet
     quietSince_.reset();
+    if (device_ == 0) {
+        edit(mixer_);  // no audio thread reads it
+        return;
+    }
     SDL_LockAudioDevice(device_);
     edit(mixer_);
     const bool idle = mixer_.Idle();

@@ -1,18 +1,22 @@
 #pragma once
 // Sound through SDL's audio on the default output device: mono float samples, mixed by an
 // AudioMixer in SDL's audio thread in blocks of kBlockSamples (about 12 ms, under one frame at
-// 60 Hz, so a sound starts within a frame of its Play). The device is paused whenever nothing
-// plays: the block in which the last sound ends pauses it, and the next Play starts it again.
-// A paused device still wakes SDL's audio thread at every block to feed it silence, so after
-// some seconds of silence (kQuietSeconds unless told) CloseWhenQuiet closes it, and the next Play
-// opens it again.
+// 60 Hz, so a sound starts within a frame of its Play).
+// - SDL may spend tens of milliseconds finding a sound server, so the device first opens on a
+//   thread of its own, off the launch's path; sounds played meanwhile wait in the mixer.
+// - The device is paused whenever nothing plays: the block in which the last sound ends pauses
+//   it, and the next Play starts it again.
+// - A paused device still wakes SDL's audio thread at every block to feed it silence, so once it
+//   has been paused for some seconds (kQuietSeconds unless told) Poll closes it, and the next
+//   Play opens it again.
 #include <SDL.h>
 
 #include <chrono>
+#include <future>
 #include <memory>
 #include <optional>
+#include <string>
 
-#include "engine/backends/sdl/SdlLibrary.h"
 #include "engine/services/Audio.h"
 #include "engine/services/AudioMixer.h"
 
@@ -24,7 +28,6 @@ public:
     static constexpr int kBlockSamples = 512;
     static constexpr double kQuietSeconds = 3.0;
 
-    // Nothing, with a note in the log, when SDL finds no device: the game then stays silent.
     static std::shared_ptr<SdlAudio> Open(double quietSeconds = kQuietSeconds);
 
     ~SdlAudio() override;
@@ -34,24 +37,38 @@ public:
     void Play(const SoundClip& clip, float volume, float rate) override;
     void PlayMusic(const SoundClip& clip, float volume) override;
     void StopMusic() override;
+    // False once the machine is known to have no device.
+    bool Audible() const override { return !noDevice_; }
 
-    // From the thread that plays: closes the device once it has been paused for the quiet time.
-    void CloseWhenQuiet();
+    // From the thread that plays, at every turn of its loop: takes the device once it has opened
+    // (a machine without one is noted in the log), and closes it once quiet long enough.
+    void Poll();
+    // Waits for the first opening; false when the machine has no device.
+    bool WaitUntilOpen();
     // Paused, or closed: nothing is being mixed.
     bool Paused() const { return device_ == 0 || SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PAUSED; }
     bool DeviceOpen() const { return device_ != 0; }
 
 private:
-    SdlAudio(std::unique_ptr<SdlLibrary> library, double quietSeconds);
-    // Opens the default device, paused; false (and a note in the log) when there is none.
-    bool OpenDevice();
+    struct Opened {
+        bool started = false;  // SDL's audio
+        SDL_AudioDeviceID device = 0;
+        std::string problem;  // when there is no device
+    };
+
+    explicit SdlAudio(double quietSeconds) : quietSeconds_(quietSeconds) {}
+    Opened OpenDevice();
+    // Takes the first opening's device once it is there; `wait` blocks for it.
+    void Adopt(bool wait);
     static void Fill(void* self, Uint8* stream, int bytes);
-    // Runs `edit` on the mixer under the device's lock, then lets the device play.
+    // Runs `edit` on the mixer (under the device's lock while one is open), then lets it play.
     template <typename Edit>
     void ChangeMixer(Edit edit);
 
-    std::unique_ptr<SdlLibrary> library_;
     double quietSeconds_;
+    std::future<Opened> firstOpening_;
+    bool started_ = false;
+    bool noDevice_ = false;
     SDL_AudioDeviceID device_ = 0;
     AudioMixer mixer_{kSampleRate};
     std::optional<std::chrono::steady_clock::time_point> quietSince_;

@@ -97,7 +97,6 @@ void SdlPlatform::Run() {
         const double owed = SecondsSince(last);
         const FrameDemand demand = Demand(owed);
         if (!demand.NeedsFrame()) {
-            if (audio_) audio_->CloseWhenQuiet();
             SleepUntilEvent(demand.secondsToWakeUp);
             slept = true;
             continue;
@@ -147,6 +146,7 @@ void SdlPlatform::PumpEvents() {
         else if (auto input = SdlEventTranslator::Translate(event, metrics)) Input::Queue(*input);
     }
     if (settling_) SettlePlacement();
+    audio_->Poll();
     UpdatePause();
 }
 
@@ -193,8 +193,10 @@ void SdlPlatform::InstallHaptics() {
 }
 
 void SdlPlatform::InstallAudio() {
+    // Sound devices come and go on the audio's own thread: nothing on screen changes for them.
+    SDL_EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
+    SDL_EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
     audio_ = SdlAudio::Open();
-    if (!audio_) return;
     previousAudio_ = Audio::Current();
     Audio::SetCurrent(audio_);
 }

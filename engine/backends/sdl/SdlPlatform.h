@@ -16,7 +16,7 @@
 // Sleeps are cut into slices of at most a quarter second, so that a quit signal (which does not
 // wake SDL's wait) is heard soon; under drivers whose wait would poll, see SdlEventWait.
 // The window and renderer: see SdlWindow. A rumble device, when present, becomes the Haptics for the platform's
-// lifetime, and the audio device (SdlAudio) the Audio; a still scene lets it close once quiet.
+// lifetime, and SDL's audio (SdlAudio) the Audio, polled at every turn of the loop.
 #include <chrono>
 #include <memory>
 #include <optional>

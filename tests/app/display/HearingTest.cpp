@@ -36,8 +36,7 @@ protected:
     bool TapIsHeard(bool sfxOn) {
         {
             std::shared_ptr<engine::SdlAudio> audio = engine::SdlAudio::Open();
-            if (!audio) ADD_FAILURE() << "the disk driver opened no device";
-            if (!audio) return false;
+            if (!audio->WaitUntilOpen()) ADD_FAILURE() << "the disk driver opened no device";
             engine::Audio::SetCurrent(audio);
             GameFixture game({.saved = SavedLevel{Staircase()}});
             game::GameManager::instance()->Progress.sfxOn = sfxOn;

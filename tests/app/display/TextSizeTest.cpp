@@ -177,9 +177,9 @@ TEST_F(TextSizeTest, TheHudStaysReadableAndApartInASmallWindow) {
 // The window can be no smaller than its minimum each way, whatever its shape.
 TEST_F(TextSizeTest, AtTheWindowsMinimumSizeEveryLabelReadsClearOfTheBoard) {
     const auto [minWidth, minHeight] = engine::SdlWindowPlace::kMinimumSize;
-    for (const WindowShape shape : {WindowShape{"the minimum", minWidth, minHeight},
-                                    WindowShape{"narrowest and tall", minWidth, 1920},
-                                    WindowShape{"lowest and wide", 1920, minHeight}}) {
+    for (const WindowShape shape :
+         {WindowShape{"the minimum", minWidth, minHeight}, WindowShape{"narrowest and tall", minWidth, 1920},
+          WindowShape{"lowest and wide", 1920, minHeight}}) {
         SCOPED_TRACE(shape.name);
         GameFixture game({.tutorialDone = true, .display = OffscreenOf(shape.width, shape.height)});
         game.Session().Wait(1.0);

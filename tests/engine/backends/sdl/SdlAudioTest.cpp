@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "engine/services/Synth.h"
+#include "engine/storage/Log.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine {
@@ -56,7 +58,7 @@ TEST_F(SdlAudioTest, APlayedClipReachesTheDeviceWhichPausesOnceItHasEnded) {
     const SoundClip beep = Beep();
     {
         const auto audio = SdlAudio::Open();
-        ASSERT_NE(audio, nullptr);
+        ASSERT_TRUE(audio->WaitUntilOpen());
         EXPECT_TRUE(audio->Paused()) << "opened with nothing to play";
         audio->Play(beep, 1.0f, 1.0f);
         EXPECT_FALSE(audio->Paused());
@@ -69,13 +71,13 @@ TEST_F(SdlAudioTest, ADeviceWithNothingToPlayWritesSilenceAndStoppedMusicFallsSi
     const SoundClip loop = Beep();
     {
         const auto audio = SdlAudio::Open();
-        ASSERT_NE(audio, nullptr);
+        ASSERT_TRUE(audio->WaitUntilOpen());
         std::this_thread::sleep_for(100ms);
     }
     EXPECT_FALSE(PlayedSound());
     {
         const auto audio = SdlAudio::Open();
-        ASSERT_NE(audio, nullptr);
+        ASSERT_TRUE(audio->WaitUntilOpen());
         audio->PlayMusic(loop, 1.0f);
         std::this_thread::sleep_for(150ms);
         EXPECT_FALSE(audio->Paused()) << "the music loops";
@@ -89,15 +91,15 @@ TEST_F(SdlAudioTest, AQuietDeviceClosesAndTheNextSoundOpensItAgain) {
     const SoundClip beep = Beep();
     {
         const auto audio = SdlAudio::Open(0.1);
-        ASSERT_NE(audio, nullptr);
+        ASSERT_TRUE(audio->WaitUntilOpen());
         audio->Play(beep, 1.0f, 1.0f);
-        audio->CloseWhenQuiet();
+        audio->Poll();
         EXPECT_TRUE(audio->DeviceOpen()) << "playing";
         ASSERT_TRUE(PausesWithin(*audio, 2000ms));
-        audio->CloseWhenQuiet();
+        audio->Poll();
         EXPECT_TRUE(audio->DeviceOpen()) << "only just quiet";
         std::this_thread::sleep_for(150ms);
-        audio->CloseWhenQuiet();
+        audio->Poll();
         EXPECT_FALSE(audio->DeviceOpen());
         // The disk driver starts its file afresh on opening: what follows is the second sound.
         audio->Play(beep, 1.0f, 1.0f);
@@ -107,9 +109,30 @@ TEST_F(SdlAudioTest, AQuietDeviceClosesAndTheNextSoundOpensItAgain) {
     EXPECT_TRUE(PlayedSound());
 }
 
+TEST_F(SdlAudioTest, WhatIsPlayedWhileTheDeviceOpensPlaysOnceItHas) {
+    const SoundClip beep = Beep();
+    {
+        const auto audio = SdlAudio::Open();
+        audio->Play(beep, 1.0f, 1.0f);
+        for (int turn = 0; turn < 200 && !audio->DeviceOpen(); ++turn) {
+            std::this_thread::sleep_for(10ms);
+            audio->Poll();
+        }
+        ASSERT_TRUE(audio->DeviceOpen());
+        EXPECT_TRUE(PausesWithin(*audio, 2000ms)) << "it played, and ended";
+    }
+    EXPECT_TRUE(PlayedSound());
+}
+
 TEST_F(SdlAudioTest, NoDeviceIsNoSoundAndNoError) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    EXPECT_EQ(SdlAudio::Open(), nullptr);
+    testing_support::LogCapture log;
+    const auto audio = SdlAudio::Open();
+    EXPECT_FALSE(audio->WaitUntilOpen());
+    EXPECT_FALSE(audio->Audible());
+    audio->Play(Beep(), 1.0f, 1.0f);
+    EXPECT_FALSE(audio->DeviceOpen());
+    EXPECT_EQ(log.Count(LogLevel::Info), 1) << "no sound, noted once";
 }
 
 }  // namespace
