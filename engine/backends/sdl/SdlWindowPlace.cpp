@@ -34,6 +34,14 @@ std::optional<WindowRect> UsableArea(int display) {
     return std::nullopt;
 }
 
+// The frame the desktop draws round the window; none when the video driver cannot tell.
+std::optional<WindowBorders> Borders(SDL_Window* window) {
+    WindowBorders borders;
+    if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0)
+        return std::nullopt;
+    return borders;
+}
+
 }  // namespace
 
 SdlWindowPlace::Opening SdlWindowPlace::Choose(std::optional<WindowSize> size, std::optional<WindowRect> remembered) {
@@ -48,9 +56,9 @@ SdlWindowPlace::Opening SdlWindowPlace::Choose(std::optional<WindowSize> size, s
 }
 
 bool SdlWindowPlace::Settle(SDL_Window* window, const Opening& opening) {
-    WindowBorders borders;
-    if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0)
-        return true;                                                                     // a driver that never tells
+    const std::optional<WindowBorders> told = Borders(window);
+    if (!told) return true;  // a driver that cannot tell never will
+    const WindowBorders borders = *told;
     if (borders.top + borders.left + borders.bottom + borders.right == 0) return false;  // not told yet
     WindowRect wanted;  // the game area's place: SDL moves a window by it
     if (opening.fitted) {
@@ -78,10 +86,9 @@ std::optional<WindowRect> SdlWindowPlace::Current(SDL_Window* window) {
     WindowRect rect;
     SDL_GetWindowPosition(window, &rect.x, &rect.y);
     SDL_GetWindowSize(window, &rect.width, &rect.height);
-    WindowBorders borders;
-    if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) == 0) {
-        rect.x -= borders.left;
-        rect.y -= borders.top;
+    if (const std::optional<WindowBorders> borders = Borders(window)) {
+        rect.x -= borders->left;
+        rect.y -= borders->top;
     }
     return rect;
 }
