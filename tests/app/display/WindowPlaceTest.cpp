@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +21,12 @@
 #include "tests/support/XvfbServer.h"
 
 extern char** environ;
+
+namespace engine {
+void PrintTo(const WindowRect& rect, std::ostream* out) {
+    *out << rect.width << " x " << rect.height << " at " << rect.x << ", " << rect.y;
+}
+}  // namespace engine
 
 namespace {
 
