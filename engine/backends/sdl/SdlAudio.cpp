@@ -8,11 +8,17 @@ namespace engine {
 
 std::shared_ptr<SdlAudio> SdlAudio::Open(double quietSeconds) {
     std::shared_ptr<SdlAudio> audio(new SdlAudio(quietSeconds));
-    audio->firstOpening_ = std::async(std::launch::async, [raw = audio.get()] {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Opened{false, 0, SDL_GetError()};
-        return raw->OpenDevice();
-    });
+    audio->firstOpening_ = SDL_CreateThread(&SdlAudio::FirstOpening, "chainup audio", audio.get());
+    if (!audio->firstOpening_) FirstOpening(audio.get());  // no thread to spare: here, then
     return audio;
+}
+
+int SdlAudio::FirstOpening(void* self) {
+    auto& audio = *static_cast<SdlAudio*>(self);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) audio.opened_ = {false, 0, SDL_GetError()};
+    else audio.opened_ = audio.OpenDevice();
+    SDL_AtomicSet(&audio.firstOpened_, 1);
+    return 0;
 }
 
 SdlAudio::~SdlAudio() {
@@ -36,13 +42,14 @@ SdlAudio::Opened SdlAudio::OpenDevice() {
 }
 
 void SdlAudio::Adopt(bool wait) {
-    if (!firstOpening_.valid()) return;
-    if (!wait && firstOpening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    const Opened opened = firstOpening_.get();
-    started_ = opened.started;
-    device_ = opened.device;
+    if (adopted_ || (!wait && SDL_AtomicGet(&firstOpened_) == 0)) return;
+    if (firstOpening_) SDL_WaitThread(firstOpening_, nullptr);
+    firstOpening_ = nullptr;
+    adopted_ = true;
+    started_ = opened_.started;
+    device_ = opened_.device;
     noDevice_ = device_ == 0;
-    if (noDevice_) Log::Info("No sound: no audio device (" + opened.problem + ")");
+    if (noDevice_) Log::Info("No sound: no audio device (" + opened_.problem + ")");
     else if (!mixer_.Idle()) SDL_PauseAudioDevice(device_, 0);  // what was played meanwhile
 }
 

@@ -12,7 +12,6 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,6 +57,9 @@ private:
 
     explicit SdlAudio(double quietSeconds) : quietSeconds_(quietSeconds) {}
     Opened OpenDevice();
+    // The first opening, on an SDL thread: SDL frees what it keeps per thread (its error text)
+    // only for threads of its own.
+    static int FirstOpening(void* self);
     // Takes the first opening's device once it is there; `wait` blocks for it.
     void Adopt(bool wait);
     static void Fill(void* self, Uint8* stream, int bytes);
@@ -66,7 +68,10 @@ private:
     void ChangeMixer(Edit edit);
 
     double quietSeconds_;
-    std::future<Opened> firstOpening_;
+    SDL_Thread* firstOpening_ = nullptr;
+    SDL_atomic_t firstOpened_{};
+    Opened opened_;  // by the first opening, read once it has ended
+    bool adopted_ = false;
     bool started_ = false;
     bool noDevice_ = false;
     SDL_AudioDeviceID device_ = 0;
