@@ -2,7 +2,8 @@
 // driver (which paces its blocks as a sound card would), fed by the game's mixer with SdlAudio's
 // format and block size, from a paused device as on a still board. Each iteration plays a click
 // at a random moment and waits for the block that carries its first sample; the figures are the
-// mean and the longest wait, in milliseconds, and the time to open a closed device again.
+// mean and the longest wait, in milliseconds, and the time SDL's audio takes to start and open the
+// device again, which a sound after a long quiet spell waits besides.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -57,12 +58,12 @@ void BM_SoundLatency(benchmark::State& state) {
     testing_support::TempFolder folder;
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", folder.File("played.raw").c_str(), 1);
-    SDL_InitSubSystem(SDL_INIT_AUDIO);
     engine::SoundClip click = engine::Silence(0.02f);
     engine::AddNote(click, {.frequency = 880, .duration = 0.02f, .attack = 0});
     click.samples[0] = 0.5f;  // the first sample already sounds
     Probe probe;
     const auto openStart = Clock::now();
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
     probe.device = OpenDevice(probe);
     const double openMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - openStart).count();
     if (probe.device == 0) {
@@ -90,7 +91,7 @@ void BM_SoundLatency(benchmark::State& state) {
     unsetenv("SDL_DISKAUDIOFILE");
     state.counters["mean_ms"] = total / static_cast<double>(state.iterations());
     state.counters["longest_ms"] = longest;
-    state.counters["open_ms"] = openMilliseconds;
+    state.counters["start_and_open_ms"] = openMilliseconds;
 }
 BENCHMARK(BM_SoundLatency)->Iterations(50)->Unit(benchmark::kMillisecond);
 

@@ -8,54 +8,65 @@ namespace engine {
 
 std::shared_ptr<SdlAudio> SdlAudio::Open(double quietSeconds) {
     std::shared_ptr<SdlAudio> audio(new SdlAudio(quietSeconds));
-    audio->firstOpening_ = SDL_CreateThread(&SdlAudio::FirstOpening, "chainup audio", audio.get());
-    if (!audio->firstOpening_) FirstOpening(audio.get());  // no thread to spare: here, then
+    audio->StartOpening();
     return audio;
-}
-
-int SdlAudio::FirstOpening(void* self) {
-    auto& audio = *static_cast<SdlAudio*>(self);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) audio.opened_ = {false, 0, SDL_GetError()};
-    else audio.opened_ = audio.OpenDevice();
-    SDL_AtomicSet(&audio.firstOpened_, 1);
-    return 0;
 }
 
 SdlAudio::~SdlAudio() {
     Adopt(true);
-    if (device_ != 0) SDL_CloseAudioDevice(device_);
-    if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Close();
 }
 
-SdlAudio::Opened SdlAudio::OpenDevice() {
-    SDL_AudioSpec wanted{};
-    wanted.freq = kSampleRate;
-    wanted.format = AUDIO_F32SYS;
-    wanted.channels = 1;
-    wanted.samples = kBlockSamples;
-    wanted.callback = &SdlAudio::Fill;
-    wanted.userdata = this;
-    // SDL converts to what the device takes; it opens paused, so the mixer is not read until
-    // the thread that plays lets it.
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    return {true, device, device == 0 ? SDL_GetError() : ""};
+void SdlAudio::StartOpening() {
+    SDL_AtomicSet(&opened_, 0);
+    opening_ = SDL_CreateThread(&SdlAudio::OpenOnThread, "chainup audio", this);
+    if (!opening_) OpenOnThread(this);  // no thread to spare: here, then
+}
+
+int SdlAudio::OpenOnThread(void* self) {
+    auto& audio = *static_cast<SdlAudio*>(self);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        audio.result_ = {0, SDL_GetError()};
+    } else {
+        SDL_AudioSpec wanted{};
+        wanted.freq = kSampleRate;
+        wanted.format = AUDIO_F32SYS;
+        wanted.channels = 1;
+        wanted.samples = kBlockSamples;
+        wanted.callback = &SdlAudio::Fill;
+        wanted.userdata = self;
+        // SDL converts to what the device takes. The device opens paused, so the mixer is not
+        // read until the thread that plays lets it.
+        const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        audio.result_ = {device, device == 0 ? SDL_GetError() : ""};
+        if (device == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    SDL_AtomicSet(&audio.opened_, 1);
+    return 0;
 }
 
 void SdlAudio::Adopt(bool wait) {
-    if (adopted_ || (!wait && SDL_AtomicGet(&firstOpened_) == 0)) return;
-    if (firstOpening_) SDL_WaitThread(firstOpening_, nullptr);
-    firstOpening_ = nullptr;
-    adopted_ = true;
-    started_ = opened_.started;
-    device_ = opened_.device;
+    if (!opening_ && SDL_AtomicGet(&opened_) == 0) return;  // no opening under way
+    if (!wait && SDL_AtomicGet(&opened_) == 0) return;
+    if (opening_) SDL_WaitThread(opening_, nullptr);
+    opening_ = nullptr;
+    SDL_AtomicSet(&opened_, 0);
+    device_ = result_.device;
     noDevice_ = device_ == 0;
-    if (noDevice_) Log::Info("No sound: no audio device (" + opened_.problem + ")");
+    if (noDevice_) Log::Info("No sound: no audio device (" + result_.problem + ")");
     else if (!mixer_.Idle()) SDL_PauseAudioDevice(device_, 0);  // what was played meanwhile
 }
 
 bool SdlAudio::WaitUntilOpen() {
     Adopt(true);
     return !noDevice_;
+}
+
+void SdlAudio::Close() {
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device_ = 0;
 }
 
 void SdlAudio::Fill(void* self, Uint8* stream, int bytes) {
@@ -75,18 +86,17 @@ void SdlAudio::Poll() {
     const auto now = std::chrono::steady_clock::now();
     if (!quietSince_) quietSince_ = now;
     if (std::chrono::duration<double>(now - *quietSince_).count() < quietSeconds_) return;
-    SDL_CloseAudioDevice(device_);
-    device_ = 0;
+    Close();
     quietSince_.reset();
 }
 
 template <typename Edit>
 void SdlAudio::ChangeMixer(Edit edit) {
     Adopt(false);
-    if (device_ == 0 && started_ && !noDevice_) device_ = OpenDevice().device;  // closed while quiet
     quietSince_.reset();
     if (device_ == 0) {
         edit(mixer_);  // no audio thread reads it
+        if (!opening_ && !noDevice_ && !mixer_.Idle()) StartOpening();
         return;
     }
     SDL_LockAudioDevice(device_);

@@ -103,7 +103,9 @@ TEST_F(SdlAudioTest, AQuietDeviceClosesAndTheNextSoundOpensItAgain) {
         EXPECT_FALSE(audio->DeviceOpen());
         // The disk driver starts its file afresh on opening: what follows is the second sound.
         audio->Play(beep, 1.0f, 1.0f);
+        ASSERT_TRUE(audio->WaitUntilOpen());
         EXPECT_TRUE(audio->DeviceOpen());
+        EXPECT_FALSE(audio->Paused()) << "the sound that waited plays";
         EXPECT_TRUE(PausesWithin(*audio, 2000ms));
     }
     EXPECT_TRUE(PlayedSound());
