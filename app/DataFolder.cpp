@@ -1,6 +1,8 @@
 #include "app/DataFolder.h"
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "app/SystemReason.h"
@@ -11,6 +13,14 @@ namespace chainup {
 namespace {
 
 namespace fs = std::filesystem;
+
+// before "path" after, built by appending: a literal put in front of a temporary string makes GCC 12
+// warn of overlapping copies (-Wrestrict) in an optimised build.
+std::string WithPath(std::string_view before, const std::string& path, std::string_view after) {
+    std::string text(before);
+    text.append(1, '"').append(path).append(1, '"').append(after);
+    return text;
+}
 
 bool IsSomethingElse(const fs::path& path) {
     std::error_code error;
@@ -31,14 +41,14 @@ fs::path BlockingAncestor(const fs::path& folder) {
 }  // namespace
 
 void PrepareDataFolder(const std::string& folder) {
-    if (IsSomethingElse(folder)) throw DataFolderError("the data folder \"" + folder + "\" is not a folder");
+    if (IsSomethingElse(folder)) throw DataFolderError(WithPath("the data folder ", folder, " is not a folder"));
     std::error_code error;
     fs::create_directories(folder, error);
     if (!error) return;
     const fs::path blocker = BlockingAncestor(folder);
     const std::string reason =
-        blocker.empty() ? SystemReason(error.value()) : "\"" + blocker.string() + "\" is not a folder";
-    throw DataFolderError("cannot make the data folder \"" + folder + "\": " + reason);
+        blocker.empty() ? SystemReason(error.value()) : WithPath("", blocker.string(), " is not a folder");
+    throw DataFolderError(WithPath("cannot make the data folder ", folder, ": ") + reason);
 }
 
 std::unique_ptr<engine::FolderLock> ClaimDataFolder(const std::string& folder) {

@@ -1,5 +1,7 @@
 // CPU time the game's window costs: the real game scene on a saved board, in SDL's window loop under the dummy video
 // driver, and under X11 on an Xvfb server (skipped without Xvfb).
+//   - Still with a sound device: under the dummy driver with SDL's disk audio driver standing for a sound card, read
+//     once the quiet device has closed.
 //   - Still: after a second for the start-up animations to finish, the process's CPU time and the main thread's
 //     wake-ups (its context switches, from /proc) are read over 1.5 s of wall time.
 //   - Merge chain, under X11: a tap at 1 s sets off a two-step chain, and the CPU time of the 1.5 s from the tap
@@ -21,6 +23,7 @@
 #include <thread>
 
 #include "app/GameSession.h"
+#include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
@@ -83,7 +86,9 @@ struct WindowFigures {
 WindowFigures RunWindow(std::chrono::milliseconds measureFrom, const std::function<void(engine::Scene&)>& started) {
     testing_support::TempFolder dataFolder;
     testing_support::ResetGame(dataFolder.Path());
-    testing_support::GameFixture::WriteSave({.saved = testing_support::SavedLevel{testing_support::TwoStepChain()}});
+    // With the music off: a playing loop is something moving, and what is measured is a still game.
+    testing_support::GameFixture::WriteSave(
+        {.saved = testing_support::SavedLevel{testing_support::TwoStepChain()}, .musicOn = false});
     engine::Scene scene;
     engine::SdlPlatform platform(scene);
     game::scene::BuildGameScene(scene);
@@ -116,6 +121,22 @@ void BM_IdleWindowCpu(benchmark::State& state, const std::string& driver) {
 }
 BENCHMARK_CAPTURE(BM_IdleWindowCpu, dummy, std::string("dummy"))->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_IdleWindowCpu, x11, std::string("x11"))->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_IdleWindowCpuWithSoundDevice(benchmark::State& state) {
+    if (!UseDriver(state, "dummy")) return;
+    testing_support::TempFolder soundFolder;
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", soundFolder.File("played.raw").c_str(), 1);
+    const auto quiet = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::duration<double>(engine::SdlAudio::kQuietSeconds));
+    WindowFigures figures;
+    for (auto _ : state) figures = RunWindow(kSettleTime + quiet, [](engine::Scene&) {});
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+    state.counters["cpu_per_wall_second"] = figures.coreShare;
+    state.counters["main_thread_wakeups_per_second"] = figures.wakeupsPerSecond;
+}
+BENCHMARK(BM_IdleWindowCpuWithSoundDevice)->Name("BM_IdleWindowCpu/dummy_sound_device")->Unit(benchmark::kSecond)->Iterations(1);
 
 // Taps the chain's cell once the board has settled, on the loop's own thread.
 class ScriptedTap : public engine::Component {

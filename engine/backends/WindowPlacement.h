@@ -2,6 +2,9 @@
 // The window's size and place as the player left it, kept beside the save (never in it) in a
 // small file of its own, written atomically:
 //   {"x": 120, "y": 80, "width": 540, "height": 960}
+// x and y are the top-left of the window's frame (its title bar and borders), the size is the
+// game area's. (Files written before held the game area's place: read alike, such a window opens
+// once a title bar higher, then stays.)
 // The file is outside input: reading it never throws. A missing file is a first launch; a bad one
 // (not JSON, a missing or non-integer field, a size or place out of bounds, too large a file) is
 // logged with the reason and left unused, so the window opens at its fitted size.

@@ -19,19 +19,22 @@ public:
     static constexpr std::string_view PreGameStateChange = "PreGameStateChange";
     // (GameState new, GameState previous) GameManager::SetGameState, after the state is stored
     //   -> ScoreText and ScoreTextLose (ScoreLabel::LoadScore), ZubAnalyticsManager::OnGameStateChange,
-    //      SpawnManager::ResetBiggestNumber, Tutorial::DisableTutorial
+    //      SpawnManager::ResetBiggestNumber, Tutorial::DisableTutorial, SoundPlayer::OnGameStateChange
     static constexpr std::string_view PostGameStateChange = "PostGameStateChange";
     // (RaycastHit, published even when nothing was hit) PlayerInput::OnClick -> TapManager::CheckTap
     static constexpr std::string_view OnClick = "OnClick";
-    // (TapRefusal why) TapManager::CheckTap, per refused tap on a tile while refusals show
-    //   -> RefusedTapNotice::Tell
+    // (TapRefusal why) TapManager::CheckTap, per tap the rules refuse -> RefusedTapNotice::Tell,
+    //   SoundPlayer::OnTapRefused
     static constexpr std::string_view OnTapRefused = "OnTapRefused";
-    // (GridNode* tapped, int taps left) TapManager::CheckTap, per accepted tap -> MergeManager::MergeTiles
+    // (GridNode* tapped, int taps left) TapManager::CheckTap, per accepted tap -> MergeManager::MergeTiles,
+    //   SoundPlayer::OnTap
     static constexpr std::string_view OnGridUpdate = "OnGridUpdate";
     // (int taps left) GameManager::LoadLevel, TapManager::CheckTap, MergeManager::MergeTiles (a tap that
     // merged nothing), ShowStars::Landing -> TapManager::UpdateTaps (0 ends the game),
     //   TapsLeftUpdate::UpdateText, TutorialText::UpdateText
     static constexpr std::string_view OnTapUpdate = "OnTapUpdate";
+    // (int stars) ShowStars::Landing, when a chain's reward stars reach the counter -> SoundPlayer::OnStarsLanded
+    static constexpr std::string_view OnStarsLanded = "OnStarsLanded";
     // () MergeManager::MergeTiles, at a tap's first merge -> PlayerInput::DisableInput
     static constexpr std::string_view DisableInput = "DisableInput";
     // () SpawnManager::FinishSequence, at the end of a refill that removed nothing -> PlayerInput::EnableInput
@@ -39,7 +42,8 @@ public:
     // (int merges in the chain, Vector3 position) MergeManager::MergeTiles at the end of a tap's chain;
     // SpawnManager::DeleteTooSmall with (0, origin) -> GridManager::SlideTiles, ShowStars::SpawnStars
     static constexpr std::string_view OnMergeComplete = "OnMergeComplete";
-    // (int tiles merged, Vector3 position) MergeManager::UpdateScore, per merge -> ShowCombo::DisplayCombo
+    // (int tiles merged, Vector3 position) MergeManager::UpdateScore, per merge -> ShowCombo::DisplayCombo,
+    //   SoundPlayer::OnMerge
     static constexpr std::string_view OnCombo = "OnCombo";
     // () GridManager::RunGravityPass, when nothing fell (tutorial done) -> SpawnManager::FillUpGrid
     static constexpr std::string_view OnEndSequence = "OnEndSequence";
@@ -47,7 +51,7 @@ public:
     //   ScoreText (ScoreLabel::UpdateScore)
     static constexpr std::string_view OnScoreChanged = "OnScoreChanged";
     // (int number, bool new highest) Tile::Increment with true; SpawnManager::EliminateMinimum with the
-    // removal threshold and false -> NewBiggestNumber::ShowDisplay
+    // removal threshold and false -> NewBiggestNumber::ShowDisplay, SoundPlayer::OnNewBiggestNumber
     static constexpr std::string_view OnNewBiggestNumber = "OnNewBiggestNumber";
     // () GridManager::DelayedSlideTiles, after the first tutorial board's merge
     //   -> TutorialText::ToggleTexts, SpawnManager::FillUpGridTutorial, Tutorial::ShowHand

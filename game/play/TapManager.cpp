@@ -53,10 +53,8 @@ void TapManager::CheckTap(const engine::RaycastHit& hitInfo) {
     if (!node) return;
     if (const auto refusal = Refusal(*node)) {
         // Without a sign the player would take a refused tap for a frozen game.
-        if (GameplayConfiguration::instance()->ShakeRefusedTaps) {
-            node->Tile->Shake();
-            EventBus::Publish(Message::OnTapRefused, *refusal);
-        }
+        if (GameplayConfiguration::instance()->ShakeRefusedTaps) node->Tile->Shake();
+        EventBus::Publish(Message::OnTapRefused, *refusal);
         return;
     }
     engine::Haptics::Current()->Light();

@@ -13,6 +13,7 @@
 #include "game/scene/GameTemplates.h"
 #include "game/scene/Hud.h"
 #include "game/scene/SceneValues.h"
+#include "game/sound/SoundPlayer.h"
 #include "game/tiles/ObjectPooler.h"
 #include "game/tiles/SpawnManager.h"
 #include "game/tutorial/Tutorial.h"
@@ -64,6 +65,7 @@ void BuildManagers(engine::Scene& scene) {
     input.AddComponent<PressedTile>();
     scene.CreateGameObject("Tutorial").AddComponent<Tutorial>();
     scene.CreateGameObject("Analytics").AddComponent<ZubAnalyticsManager>();
+    scene.CreateGameObject("SoundPlayer").AddComponent<SoundPlayer>();
     scene.CreateGameObject("ParticleManager").AddComponent<ParticleManager>();
     engine::GameObject& screens = scene.CreateGameObject("GUIManager");
     screens.AddComponent<GUIManager>();

@@ -12,6 +12,7 @@ namespace testing_support {
 void GameFixture::WriteSave(const GameFixtureOptions& options) {
     game::PlayerProgress progress;
     progress.tutorialDone = options.tutorialDone || options.saved.has_value();
+    progress.musicOn = options.musicOn;
     if (const auto& saved = options.saved) {
         progress.score = saved->score;
         progress.bestScore = saved->bestScore;

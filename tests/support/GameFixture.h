@@ -29,6 +29,7 @@ struct GameFixtureOptions {
     chainup::SessionDisplayMaker display;  // none: nothing is drawn
     bool enterGameplay = true;             // false: stop in the PreGameplay frame a level load passes through
     chainup::SaveKeeping saves = chainup::SaveKeeping::OnDisk;
+    bool musicOn = true;  // as a new record has it
 };
 
 class GameFixture {

@@ -90,6 +90,13 @@ test("the browser game on a phone", async (t) => {
   await page.evaluateOnNewDocument(() => {
     window.vibrations = [];
     navigator.vibrate = (pattern) => window.vibrations.push(pattern) > 0;
+    // The sounds the game starts, by their length in seconds.
+    window.sounds = [];
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...args) {
+      window.sounds.push(this.buffer.duration);
+      return start.apply(this, args);
+    };
   });
   try {
     await open(page, url);
@@ -191,6 +198,11 @@ test("the browser game on a phone", async (t) => {
       const stored = await page.evaluate(() => localStorage.getItem("chainup.analytics") || "");
       const events = stored.trim().split("\n").filter(Boolean).map((line) => JSON.parse(line).event);
       assert.ok(events.includes("game_started"), `stored analytics: ${stored}`);
+    });
+
+    await t.test("taps and merges sound through Web Audio", async () => {
+      const sounds = await page.evaluate(() => window.sounds);
+      assert.ok(sounds.length >= 4 && sounds.every((seconds) => seconds > 0 && seconds < 1), `sounds ${sounds}`);
     });
 
     await t.test("a second finger is ignored: the first one taps, once", async () => {

@@ -45,7 +45,12 @@ SdlOffscreen::~SdlOffscreen() {
 
 void SdlOffscreen::SaveScreenshot(const std::string& path) const {
     SDL_RenderFlush(renderer_);  // drawing is batched until flushed
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) ThrowSdlError("cannot write the screenshot \"" + path + "\"");
+    // A window shows no alpha: neither does its picture, so that it reads on any page.
+    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGB24, 0);
+    if (!opaque) ThrowSdlError("cannot convert the screenshot \"" + path + "\"");
+    const bool saved = IMG_SavePNG(opaque, path.c_str()) == 0;
+    SDL_FreeSurface(opaque);
+    if (!saved) ThrowSdlError("cannot write the screenshot \"" + path + "\"");
 }
 
 }  // namespace engine

@@ -28,7 +28,7 @@ public:
     HeadlessPlatform& platform() { return *platform_; }
     SdlRenderer2D& renderer() { return *renderer2D_; }
 
-    // Writes the last drawn frame as a PNG; throws SdlError when it cannot.
+    // Writes the last drawn frame as an opaque RGB PNG; throws SdlError when it cannot.
     void SaveScreenshot(const std::string& path) const;
 
 private:

@@ -10,6 +10,7 @@
 
 #include "engine/backends/FrameStep.h"
 #include "engine/backends/QuitSignals.h"
+#include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sdl/SdlError.h"
 #include "engine/backends/sdl/SdlEventTranslator.h"
 #include "engine/backends/sdl/SdlEventWait.h"
@@ -24,6 +25,7 @@
 #include "engine/present/RenderPass.h"
 #include "engine/render/FrameActivity.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/services/Audio.h"
 #include "engine/services/Haptics.h"
 #include "engine/time/Application.h"
 
@@ -34,6 +36,8 @@ namespace {
 using RealClock = std::chrono::steady_clock;
 
 constexpr int kFallbackRefreshRate = 60;
+// How long a window manager may take to tell the window's frame; without one, it is never told.
+constexpr double kSettleSeconds = 2.0;
 
 double SecondsSince(RealClock::time_point then) {
     return std::chrono::duration<double>(RealClock::now() - then).count();
@@ -48,7 +52,9 @@ SdlPlatform::SdlPlatform(Scene& scene, const SdlPlatformOptions& options)
     auto atlas = std::async(std::launch::async, [] { SpriteAtlas::Default(); });
     const SdlWindowPlace::Opening opening = SdlWindowPlace::Choose(options.size, options.remembered);
     window_ = std::make_unique<SdlWindow>(options.title, opening.rect);
-    if (opening.fitted) SdlWindowPlace::RefitToBorders(window());
+    SDL_SetWindowMinimumSize(window(), SdlWindowPlace::kMinimumSize.width, SdlWindowPlace::kMinimumSize.height);
+    settling_ = opening;
+    SettlePlacement();
     atlas.get();
     renderer2D_ = std::make_unique<SdlRenderer2D>(window_->renderer(), SdlRenderer2D::DefaultFontPath());
     UpdateScreen();
@@ -56,9 +62,11 @@ SdlPlatform::SdlPlatform(Scene& scene, const SdlPlatformOptions& options)
     pass_ = std::make_unique<RenderPass>(scene_, *renderer2D_);
     pass_->Install();
     InstallHaptics();
+    InstallAudio();
 }
 
 SdlPlatform::~SdlPlatform() {
+    if (previousAudio_) Audio::SetCurrent(previousAudio_);
     if (previousHaptics_) Haptics::SetCurrent(previousHaptics_);
     if (hapticsStarted_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
     pass_.reset();
@@ -136,6 +144,8 @@ void SdlPlatform::PumpEvents() {
         else if (event.type == SDL_APP_DIDENTERFOREGROUND) hidden_ = false;
         else if (auto input = translator_->Translate(event, metrics)) Input::Queue(*input);
     }
+    if (settling_) SettlePlacement();
+    audio_->Poll();
     UpdatePause();
 }
 
@@ -179,6 +189,20 @@ void SdlPlatform::InstallHaptics() {
         previousHaptics_ = Haptics::Current();
         Haptics::SetCurrent(std::move(haptics));
     }
+}
+
+void SdlPlatform::InstallAudio() {
+    // Sound devices come and go on the audio's own thread: nothing on screen changes for them.
+    SDL_EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
+    SDL_EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
+    audio_ = SdlAudio::Open();
+    previousAudio_ = Audio::Current();
+    Audio::SetCurrent(audio_);
+}
+
+void SdlPlatform::SettlePlacement() {
+    if (!settleStart_) settleStart_ = RealClock::now();
+    if (SdlWindowPlace::Settle(window(), *settling_) || SecondsSince(*settleStart_) > kSettleSeconds) settling_.reset();
 }
 
 }  // namespace engine

@@ -16,7 +16,8 @@
 // A quit signal ends a sleep at once (SdlQuitSignalWake), so a still or minimised window sleeps
 // with no deadline and wakes for nothing; under drivers whose wait would poll, see SdlEventWait.
 // The window and renderer: see SdlWindow. A rumble device, when present, becomes the Haptics for the platform's
-// lifetime.
+// lifetime, and SDL's audio (SdlAudio) the Audio, polled at every turn of the loop.
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@
 #include "engine/backends/WindowFit.h"
 #include "engine/backends/sdl/SdlError.h"
 #include "engine/backends/sdl/SdlEventWait.h"
+#include "engine/backends/sdl/SdlWindowPlace.h"
 #include "engine/scene/Scene.h"
 
 // Only pointers to SDL's types are held here, so that including this header needs no SDL.
@@ -34,7 +36,9 @@ struct SDL_WindowEvent;
 
 namespace engine {
 
+class Audio;
 class Haptics;
+class SdlAudio;
 class RenderPass;
 class SdlEventTranslator;
 class SdlLibrary;
@@ -77,6 +81,8 @@ private:
     void SleepUntilEvent(std::optional<double> seconds) const;
     void UpdateScreen();
     void InstallHaptics();
+    void InstallAudio();
+    void SettlePlacement();
 
     Scene& scene_;
     QuitSignals quitSignals_;
@@ -88,6 +94,10 @@ private:
     std::unique_ptr<SdlRenderer2D> renderer2D_;
     std::unique_ptr<RenderPass> pass_;
     std::shared_ptr<Haptics> previousHaptics_;
+    std::shared_ptr<SdlAudio> audio_;
+    std::shared_ptr<Audio> previousAudio_;
+    std::optional<SdlWindowPlace::Opening> settling_;  // until the window's frame is known
+    std::optional<std::chrono::steady_clock::time_point> settleStart_;
     bool hapticsStarted_ = false;
     bool quitRequested_ = false;
     bool unfocused_ = false;

@@ -34,30 +34,50 @@ std::optional<WindowRect> UsableArea(int display) {
     return std::nullopt;
 }
 
+// The frame the desktop draws round the window; none when the video driver cannot tell.
+std::optional<WindowBorders> Borders(SDL_Window* window) {
+    WindowBorders borders;
+    if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0)
+        return std::nullopt;
+    return borders;
+}
+
 }  // namespace
 
 SdlWindowPlace::Opening SdlWindowPlace::Choose(std::optional<WindowSize> size, std::optional<WindowRect> remembered) {
-    if (size) return {Centred(*size), false};
+    if (size) return {Centred(*size)};
     if (remembered) {
-        if (LiesOnADisplay(*remembered, DisplayBounds())) return {*remembered, false};
+        if (LiesOnADisplay(*remembered, DisplayBounds())) return {*remembered, false, true};
         Log::Info("The window's remembered place is on no display now: it opens at its fitted size");
     }
     const std::optional<WindowRect> usable = UsableArea(0);
-    if (!usable) return {Centred(kNoDisplaySize), false};
+    if (!usable) return {Centred(kNoDisplaySize)};
     return {FitPortraitWindow(*usable, kAssumedBorders), true};
 }
 
-void SdlWindowPlace::RefitToBorders(SDL_Window* window) {
-    WindowBorders borders;
-    if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0) return;
-    if (borders.top + borders.left + borders.bottom + borders.right == 0) return;  // not told yet
-    const int display = SDL_GetWindowDisplayIndex(window);
-    const std::optional<WindowRect> usable = UsableArea(display >= 0 ? display : 0);
-    if (!usable) return;
-    const WindowRect fitted = FitPortraitWindow(*usable, borders);
-    if (Current(window) == fitted) return;
-    SDL_SetWindowSize(window, fitted.width, fitted.height);
-    SDL_SetWindowPosition(window, fitted.x, fitted.y);
+bool SdlWindowPlace::Settle(SDL_Window* window, const Opening& opening) {
+    const std::optional<WindowBorders> told = Borders(window);
+    if (!told) return true;  // a driver that cannot tell never will
+    const WindowBorders borders = *told;
+    if (borders.top + borders.left + borders.bottom + borders.right == 0) return false;  // not told yet
+    WindowRect wanted;  // the game area's place: SDL moves a window by it
+    if (opening.fitted) {
+        const int display = SDL_GetWindowDisplayIndex(window);
+        const std::optional<WindowRect> usable = UsableArea(display >= 0 ? display : 0);
+        if (!usable) return true;
+        wanted = FitPortraitWindow(*usable, borders);
+    } else if (opening.remembered) {
+        wanted = {opening.rect.x + borders.left, opening.rect.y + borders.top, opening.rect.width, opening.rect.height};
+    } else {
+        return true;
+    }
+    WindowRect now;
+    SDL_GetWindowPosition(window, &now.x, &now.y);
+    SDL_GetWindowSize(window, &now.width, &now.height);
+    if (now == wanted) return true;
+    SDL_SetWindowSize(window, wanted.width, wanted.height);
+    SDL_SetWindowPosition(window, wanted.x, wanted.y);
+    return true;
 }
 
 std::optional<WindowRect> SdlWindowPlace::Current(SDL_Window* window) {
@@ -66,6 +86,10 @@ std::optional<WindowRect> SdlWindowPlace::Current(SDL_Window* window) {
     WindowRect rect;
     SDL_GetWindowPosition(window, &rect.x, &rect.y);
     SDL_GetWindowSize(window, &rect.width, &rect.height);
+    if (const std::optional<WindowBorders> borders = Borders(window)) {
+        rect.x -= borders->left;
+        rect.y -= borders->top;
+    }
     return rect;
 }
 

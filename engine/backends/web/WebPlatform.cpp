@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/backends/FrameStep.h"
+#include "engine/backends/web/WebAudio.h"
 #include "engine/backends/web/WebHaptics.h"
 #include "engine/backends/web/WebRenderer2D.h"
 #include "engine/backends/web/WebStorage.h"
@@ -15,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/present/RenderPass.h"
 #include "engine/render/FrameActivity.h"
+#include "engine/services/Audio.h"
 #include "engine/services/Haptics.h"
 
 namespace engine {
@@ -69,12 +71,15 @@ WebPlatform::WebPlatform(Scene& scene, std::string canvasSelector) : scene_(scen
     pass_->Install();
     previousHaptics_ = Haptics::Current();
     Haptics::SetCurrent(std::make_shared<WebHaptics>());
+    previousAudio_ = Audio::Current();
+    Audio::SetCurrent(std::make_shared<WebAudio>());
     InstallInput();
 }
 
 WebPlatform::~WebPlatform() {
     emscripten_html5_remove_all_event_listeners();
     Haptics::SetCurrent(previousHaptics_);
+    Audio::SetCurrent(previousAudio_);
     pass_.reset();
     renderer_.reset();
 }

@@ -11,7 +11,7 @@
 // long-press menu. The page turning hidden
 // (visibilitychange, pagehide) pauses the scene, so the game saves, and copies the data folder
 // back to the browser's storage (WebStorage); shown again, it resumes. Vibration becomes the
-// Haptics for the platform's lifetime.
+// Haptics and Web Audio the Audio for the platform's lifetime.
 #include <memory>
 #include <string>
 
@@ -22,6 +22,7 @@
 
 namespace engine {
 
+class Audio;
 class Haptics;
 class RenderPass;
 class WebRenderer2D;
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<WebRenderer2D> renderer_;
     std::unique_ptr<RenderPass> pass_;
     std::shared_ptr<Haptics> previousHaptics_;
+    std::shared_ptr<Audio> previousAudio_;
     TouchFilter touches_;
     double cssWidth_ = 1, cssHeight_ = 1;
     double lastFrameMilliseconds_ = -1;

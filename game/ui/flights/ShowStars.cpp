@@ -78,6 +78,7 @@ engine::Sequence ShowStars::Landing(int count) {
     TapManager& taps = *TapManager::instance();
     taps.RewardLanded(count);
     EventBus::Publish(Message::OnTapUpdate, SaturatingAdd(count, taps.TapsLeft()));
+    if (count > 0) EventBus::Publish(Message::OnStarsLanded, count);
     co_await engine::WaitForSeconds{kEffectTime};
     if (starVFX) starVFX->SetActive(false);
 }

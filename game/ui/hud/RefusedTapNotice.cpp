@@ -5,6 +5,7 @@
 #include "engine/ui/UIText.h"
 #include "game/core/EventBus.h"
 #include "game/core/Message.h"
+#include "game/core/config/GameplayConfiguration.h"
 
 namespace game {
 
@@ -23,6 +24,8 @@ void RefusedTapNotice::OnDisable() {
 }
 
 void RefusedTapNotice::Tell(TapRefusal refusal) {
+    // The setting that stills the shake stills the line too: both are the refusal's sign.
+    if (!GameplayConfiguration::instance()->ShakeRefusedTaps) return;
     if (toldThisGame >= kTimesPerGame || !line) return;
     ++toldThisGame;
     if (text) text->text = std::string(Explanation(refusal));

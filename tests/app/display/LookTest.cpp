@@ -1,4 +1,6 @@
 // What the player sees: offscreen frames of the real scene, saved as PNG and read back.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,6 +57,21 @@ protected:
                picture.width() * picture.height() / 100;
     }
 };
+
+// Every pixel of the PNG fully opaque, or no alpha channel at all.
+bool Opaque(const std::filesystem::path& png) {
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (!loaded) return false;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return false;
+    const auto* pixels = static_cast<const Uint8*>(rgba->pixels);
+    bool opaque = true;
+    for (int y = 0; y < rgba->h && opaque; ++y)
+        for (int x = 0; x < rgba->w && opaque; ++x) opaque = pixels[y * rgba->pitch + x * 4 + 3] == 255;
+    SDL_FreeSurface(rgba);
+    return opaque;
+}
 
 // A box of the screenshot, rows from the top.
 struct PixelBox {
@@ -113,6 +130,7 @@ TEST_F(LookTest, AGameBoardShowsTheColoursOfItsNumbers) {
     Picture picture(Shot(game, "game.png"));
     ASSERT_TRUE(picture.loaded());
     EXPECT_FALSE(Blank(picture));
+    EXPECT_TRUE(Opaque(game.dataDir() / "game.png")) << "a picture for any page, light or dark";
     std::set<int> numbers;
     for (const auto& row : game.CurrentBoard()) numbers.insert(row.begin(), row.end());
     for (int number : numbers) EXPECT_GT(PixelsOfNumber(picture, number), kTileBody) << "number " << number;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/display/OffscreenDisplay.h"
+#include "engine/backends/sdl/SdlWindowPlace.h"
 #include "engine/base/Screen.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Affine2D.h"
@@ -167,6 +168,22 @@ TEST_F(TextSizeTest, TheHudStaysReadableAndApartInASmallWindow) {
         game.Session().Wait(1.0);
         const std::vector<Shown> labels = VisibleLabels(game.Session().scene());
         for (const char* name : {"Score", "Best", "TapsLeft"}) EXPECT_NE(Find(labels, name), nullptr) << name;
+        ExpectReadableAndApart(labels, kMinLineHeight);
+        const engine::Rect board = BoardOnScreen();
+        for (const Shown& label : labels) EXPECT_FALSE(Overlap(label.rect, board)) << label.name << " and the board";
+    }
+}
+
+// The window can be no smaller than its minimum each way, whatever its shape.
+TEST_F(TextSizeTest, AtTheWindowsMinimumSizeEveryLabelReadsClearOfTheBoard) {
+    const auto [minWidth, minHeight] = engine::SdlWindowPlace::kMinimumSize;
+    for (const WindowShape shape :
+         {WindowShape{"the minimum", minWidth, minHeight}, WindowShape{"narrowest and tall", minWidth, 1920},
+          WindowShape{"lowest and wide", 1920, minHeight}}) {
+        SCOPED_TRACE(shape.name);
+        GameFixture game({.tutorialDone = true, .display = OffscreenOf(shape.width, shape.height)});
+        game.Session().Wait(1.0);
+        const std::vector<Shown> labels = VisibleLabels(game.Session().scene());
         ExpectReadableAndApart(labels, kMinLineHeight);
         const engine::Rect board = BoardOnScreen();
         for (const Shown& label : labels) EXPECT_FALSE(Overlap(label.rect, board)) << label.name << " and the board";

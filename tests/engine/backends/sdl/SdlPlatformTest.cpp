@@ -146,6 +146,15 @@ TEST_F(SdlPlatformTest, OpensAtAGivenSizeElseWhereItWasLeftWhileThatIsOnADisplay
     }
 }
 
+TEST_F(SdlPlatformTest, TheWindowIsNeverMadeSmallerThanItsMinimum) {
+    SdlPlatform platform(scene, {.size = WindowSize{300, 500}});
+    SDL_SetWindowSize(platform.window(), 100, 100);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(platform.window(), &width, &height);
+    EXPECT_EQ(width, SdlWindowPlace::kMinimumSize.width);
+    EXPECT_EQ(height, SdlWindowPlace::kMinimumSize.height);
+}
+
 TEST_F(SdlPlatformTest, FocusPausesAndResumesAndClosingQuitsAfterTellingTheScene) {
     Application::SetTargetFrameRate(1000);  // keeps the test quick
     SdlPlatform platform(scene);

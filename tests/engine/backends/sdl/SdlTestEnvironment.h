@@ -1,5 +1,6 @@
 #pragma once
-// What the SDL backend's tests share: no display (the dummy video driver), a fresh platform with
+// What the SDL backend's tests share: no display (the dummy video driver), no sound card (the
+// dummy audio driver, which takes every sound and plays none), a fresh platform with
 // the build's runtime resources (for the font), and the screen and resources root put back as
 // they found them.
 #include <cstdlib>
@@ -15,6 +16,7 @@ class SdlTestEnvironment {
 public:
     SdlTestEnvironment() {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
         ResetPlatform(dataFolder.Path());
     }
     ~SdlTestEnvironment() {
