@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/math/Random.h"
 
 namespace game {
 
@@ -15,9 +14,9 @@ RefillRange RefillRange::From(int highestInPlay, int subtractor) {
     return {top, (top - kSmallestTop) / 2};
 }
 
-int RefillRange::Draw(float smallestShare) const {
-    int r = engine::Random::Range(low, top);
-    while (r == low && engine::Random::Value() < smallestShare) r = engine::Random::Range(low, top);
+int RefillRange::Draw(rules::RulesRandom& random, float smallestShare) const {
+    int r = random.Range(low, top);
+    while (r == low && random.Value() < smallestShare) r = random.Range(low, top);
     return r;
 }
 

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "engine/math/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "game/board/GridManager.h"
@@ -50,6 +51,7 @@ void SpawnManager::Awake() {
     outerSlideTime = GameplayConfiguration::instance()->OuterSlideTime;
     maxNumberSpawnSubtractor = GameplayConfiguration::instance()->MaxNumberSpawnSubtractor;
     nodes = &GridManager::instance()->Nodes;
+    rulesRandom.Seed(engine::Random::StartSeed());
 }
 
 void SpawnManager::OnEnable() {
@@ -76,7 +78,8 @@ void SpawnManager::ResetBiggestNumber(GameState currState, GameState /*preState*
 
 void SpawnManager::SpawnTiles() {
     BiggestNumber = kFreshBiggestNumber;
-    for (GridNode* node : *nodes) TakeTile(node->Position(), *node).InitMaterial();
+    // 1, 2 or 3, drawn uniformly.
+    for (GridNode* node : *nodes) TakeTile(node->Position(), *node).InitMaterial(rulesRandom.Range(0, kFreshBiggestNumber));
 }
 
 GridNode* SpawnManager::RestoreTarget(const GameData::TileData& entry) const {
@@ -164,7 +167,7 @@ int SpawnManager::CalculateRandomNumber(const Tile& spawning) {
     const auto smallest =
         std::count_if(tiles.begin(), tiles.end(), [&](const Tile* tile) { return tile->Number == range.low + 1; });
     const float share = tiles.empty() ? 0.0f : static_cast<float>(smallest) / static_cast<float>(tiles.size());
-    return range.Draw(share);
+    return range.Draw(rulesRandom, share);
 }
 
 engine::Sequence SpawnManager::FinishSequence(std::vector<GridNode*> emptyNodes) {

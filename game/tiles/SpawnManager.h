@@ -15,6 +15,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameState.h"
 #include "game/core/SingletonBehaviour.h"
+#include "game/rules/RulesRandom.h"
 
 namespace game {
 
@@ -68,6 +69,8 @@ private:
     float outerSlideTime = 0;
     int maxNumberSpawnSubtractor = 0;
     std::vector<GridNode*>* nodes = nullptr;  // GridManager::Nodes itself
+    // The rules' draws, apart from the looks': seeded with the run's seed when the scene is built.
+    rules::RulesRandom rulesRandom;
 };
 
 }  // namespace game
