@@ -16,7 +16,7 @@
 #include "game/core/config/GameplayConfiguration.h"
 #include "game/flow/GameManager.h"
 #include "game/tiles/ObjectPooler.h"
-#include "game/tiles/RefillRange.h"
+#include "game/rules/RefillRange.h"
 #include "game/tiles/Tile.h"
 
 namespace game {
@@ -163,7 +163,7 @@ int SpawnManager::CalculateRandomNumber(const Tile& spawning) {
     std::erase(tiles, &spawning);
     const int highest = Highest(tiles);
     BiggestNumber = highest;
-    const RefillRange range = RefillRange::From(highest, maxNumberSpawnSubtractor);
+    const rules::RefillRange range = rules::RefillRange::From(highest, maxNumberSpawnSubtractor);
     const auto smallest =
         std::count_if(tiles.begin(), tiles.end(), [&](const Tile* tile) { return tile->Number == range.low + 1; });
     const float share = tiles.empty() ? 0.0f : static_cast<float>(smallest) / static_cast<float>(tiles.size());
@@ -184,7 +184,7 @@ engine::Sequence SpawnManager::FinishSequence(std::vector<GridNode*> emptyNodes)
 bool SpawnManager::EliminateMinimum() {
     const int highest = HighestInPlay();
     BiggestNumber = highest;
-    const int low = RefillRange::From(highest, maxNumberSpawnSubtractor).low;
+    const int low = rules::RefillRange::From(highest, maxNumberSpawnSubtractor).low;
     std::vector<GridNode*> toDelete;
     std::copy_if(nodes->begin(), nodes->end(), std::back_inserter(toDelete),
                  [low](const GridNode* node) { return node->Tile && node->Tile->Number <= low; });

@@ -72,6 +72,23 @@ std::vector<GoldenGame> ReadGoldenGames(const std::filesystem::path& path) {
     return games;
 }
 
+GoldenTurn TurnOf(const game::rules::Game& game, int column, int row) {
+    const game::rules::Board& board = game.board();
+    chainup::Board rows(static_cast<std::size_t>(board.Height()));
+    for (int row = 0; row < board.Height(); ++row)
+        for (int column = 0; column < board.Width(); ++column)
+            rows[static_cast<std::size_t>(board.Height() - 1 - row)].push_back(board.Number(board.IndexOf({column, row})));
+    const char* state = !game.TutorialDone() ? "Tutorial" : game.Lost() ? "GameOverLose" : "Gameplay";
+    return {column, row, BoardText(rows), game.TapsLeft(), game.Score(), game.BestScore(), state};
+}
+
+game::rules::Game StartOf(const GoldenGame& golden, const game::rules::Settings& settings) {
+    game::rules::Game game(settings, golden.seed);
+    if (golden.tutorial) game.StartTutorial();
+    else game.StartFresh();
+    return game;
+}
+
 void WriteGoldenGames(const std::filesystem::path& path, const std::vector<GoldenGame>& games) {
     std::ofstream out(path, std::ios::trunc);
     out << kHeader;

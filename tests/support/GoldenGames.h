@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/GameDump.h"
+#include "game/rules/Game.h"
 
 namespace testing_support {
 
@@ -38,5 +39,9 @@ std::vector<GoldenGame> ReadGoldenGames(const std::filesystem::path& path);
 void WriteGoldenGames(const std::filesystem::path& path, const std::vector<GoldenGame>& games);
 std::string BoardText(const chainup::Board& board);
 std::string TurnText(const GoldenTurn& turn);
+// The rules model's state as a golden turn, after the tap at (column, row), or at the start.
+GoldenTurn TurnOf(const game::rules::Game& game, int column = -1, int row = -1);
+// The model at a golden game's start, on the given settings.
+game::rules::Game StartOf(const GoldenGame& golden, const game::rules::Settings& settings);
 
 }  // namespace testing_support

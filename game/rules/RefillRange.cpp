@@ -1,9 +1,9 @@
-#include "game/tiles/RefillRange.h"
+#include "game/rules/RefillRange.h"
 
 #include <algorithm>
 
 
-namespace game {
+namespace game::rules {
 
 namespace {
 constexpr int kSmallestTop = 3;
@@ -14,10 +14,10 @@ RefillRange RefillRange::From(int highestInPlay, int subtractor) {
     return {top, (top - kSmallestTop) / 2};
 }
 
-int RefillRange::Draw(rules::RulesRandom& random, float smallestShare) const {
+int RefillRange::Draw(RulesRandom& random, float smallestShare) const {
     int r = random.Range(low, top);
     while (r == low && random.Value() < smallestShare) r = random.Range(low, top);
     return r;
 }
 
-}  // namespace game
+}  // namespace game::rules

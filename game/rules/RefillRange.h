@@ -4,7 +4,7 @@
 // range always holds at least three numbers.
 #include "game/rules/RulesRandom.h"
 
-namespace game {
+namespace game::rules {
 
 struct RefillRange {
     int top = 3;  // the highest number a refill gives
@@ -15,7 +15,7 @@ struct RefillRange {
     // A zero-based number (what Tile::InitMaterial takes) in [low, top). The smallest number is
     // drawn again with probability smallestShare, its share among the tiles in play, so the more
     // common it already is, the rarer new ones become.
-    int Draw(rules::RulesRandom& random, float smallestShare) const;
+    int Draw(RulesRandom& random, float smallestShare) const;
 };
 
-}  // namespace game
+}  // namespace game::rules

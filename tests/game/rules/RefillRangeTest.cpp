@@ -1,4 +1,4 @@
-#include "game/tiles/RefillRange.h"
+#include "game/rules/RefillRange.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "game/rules/RulesRandom.h"
 
-namespace game {
+namespace game::rules {
 namespace {
 
 TEST(RefillRangeTest, FollowsTheHighestNumberLessTheSubtractor) {
@@ -31,7 +31,7 @@ TEST(RefillRangeTest, FollowsTheHighestNumberLessTheSubtractor) {
 
 // Draws `count` numbers and returns how often each zero-based value came out.
 std::map<int, int> Tally(const RefillRange& range, float smallestShare, int count, std::uint64_t seed) {
-    rules::RulesRandom random(seed);
+    RulesRandom random(seed);
     std::map<int, int> tally;
     for (int i = 0; i < count; ++i) ++tally[range.Draw(random, smallestShare)];
     return tally;
@@ -67,4 +67,4 @@ TEST(RefillRangeTest, WithNoSmallestOnTheBoardEveryNumberIsEquallyLikely) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::rules
