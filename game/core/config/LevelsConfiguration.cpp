@@ -9,7 +9,7 @@ namespace game {
 
 namespace {
 
-constexpr int kMaxBoardSide = 64;
+constexpr int kMaxBoardSide = 16;
 // A board of one cell has no legal tap: its only tile always shows the highest number.
 constexpr int kMinBoardCells = 2;
 
