@@ -6,22 +6,20 @@
 
 namespace game::rules {
 
-// The flood fill, step for step as the scene's board builder made its cells: a new cell is listed
+// The flood fill, step for step as the scene's board builder made its cells: a new cell is made
 // before its own neighbours are explored, and a link is made both ways the first time either end
 // meets the other.
 class Board::Builder {
 public:
-    Builder(Board* board, Order& order) : board(board), order(order) {}
+    explicit Builder(Board* board) : board(board) {}
 
     void Build() { Generate((board->width - 1) / 2, board->height / 2); }
-    int Listed() const { return listed; }
 
 private:
     int Generate(int column, int row) {
         if (!board->Contains({column, row})) return -1;
         const int index = board->IndexOf({column, row});
         made[static_cast<std::size_t>(index)] = true;
-        order[static_cast<std::size_t>(listed++)] = static_cast<std::uint8_t>(index);
         Check(index, column - 1, row, kLeft);
         Check(index, column + 1, row, kRight);
         Check(index, column, row + 1, kUp);
@@ -64,17 +62,14 @@ private:
     }
 
     Board* board;
-    Order& order;
     std::array<bool, kMaxCells> made{};
-    int listed = 0;
 };
 
 Board::Board(int width, int height) : width(width), height(height) {
     if (width < 1 || height < 1 || width * height > kMaxCells)
         throw std::invalid_argument("a board of " + std::to_string(width) + " x " + std::to_string(height) +
                                     " cells: the rules hold 1 to " + std::to_string(kMaxCells));
-    Order order{};
-    Builder(this, order).Build();
+    Builder(this).Build();
 }
 
 int Board::Highest() const {
@@ -83,14 +78,32 @@ int Board::Highest() const {
     return highest;
 }
 
-int Board::ListOrder(Order& order) const {
-    // The links are made already: a copy builds only the order.
-    Board copy = *this;
-    copy.linkOrder = {};
-    copy.linkCount = {};
-    Builder builder(&copy, order);
-    builder.Build();
-    return builder.Listed();
+namespace {
+
+// The builder's listing alone: a cell is listed when first reached, its unlisted neighbours
+// explored left, right, up, down.
+void List(const Board& board, int column, int row, std::array<bool, Board::kMaxCells>& listed, Board::Order& order,
+          int& count) {
+    if (!board.Contains({column, row})) return;
+    const int index = board.IndexOf({column, row});
+    if (listed[static_cast<std::size_t>(index)]) return;
+    listed[static_cast<std::size_t>(index)] = true;
+    order[static_cast<std::size_t>(count++)] = static_cast<std::uint8_t>(index);
+    List(board, column - 1, row, listed, order, count);
+    List(board, column + 1, row, listed, order, count);
+    List(board, column, row + 1, listed, order, count);
+    List(board, column, row - 1, listed, order, count);
 }
+
+}  // namespace
+
+int Board::ListOrder(Order& order) const {
+    std::array<bool, kMaxCells> listed{};
+    int count = 0;
+    List(*this, (width - 1) / 2, height / 2, listed, order, count);
+    return count;
+}
+
+void Board::Clear() { numbers.fill(0); }
 
 }  // namespace game::rules

@@ -38,6 +38,8 @@ public:
 
     int Number(int index) const { return numbers[static_cast<std::size_t>(index)]; }
     void SetNumber(int index, int number) { numbers[static_cast<std::size_t>(index)] = number; }
+    // Every cell empty again.
+    void Clear();
     // The highest number on the board; 0 when it is empty.
     int Highest() const;
 

@@ -36,22 +36,80 @@ int Points(int count, float multiplier) {
     return TruncateToInt(multiplier * static_cast<float>(basePoints));
 }
 
+// A set of a board's cells, cheap to clear.
+class CellSet {
+public:
+    bool Has(int cell) const { return (words[Word(cell)] >> Bit(cell)) & 1U; }
+    void Put(int cell) { words[Word(cell)] |= std::uint64_t{1} << Bit(cell); }
+
+private:
+    static std::size_t Word(int cell) { return static_cast<std::size_t>(cell) / 64; }
+    static unsigned Bit(int cell) { return static_cast<unsigned>(cell) % 64; }
+
+    std::array<std::uint64_t, (Board::kMaxCells + 63) / 64> words{};
+};
+
 // A merge group: its cells in the order found, each with its distance from the receiving cell
-// (the first cell).
+// (the first cell). Only the first `size` entries are ever read.
 struct Group {
-    std::array<std::uint8_t, Board::kMaxCells> cells{};
-    std::array<std::uint8_t, Board::kMaxCells> distance{};
-    std::array<bool, Board::kMaxCells> member{};
+    std::array<std::uint8_t, Board::kMaxCells> cells;
+    std::array<std::uint8_t, Board::kMaxCells> distance;
+    CellSet members;
     int size = 0;
     int farthest = 0;
 
     void Add(int cell, int level) {
         cells[static_cast<std::size_t>(size)] = static_cast<std::uint8_t>(cell);
         distance[static_cast<std::size_t>(size)] = static_cast<std::uint8_t>(level);
-        member[static_cast<std::size_t>(cell)] = true;
+        members.Put(cell);
         farthest = level > farthest ? level : farthest;
         ++size;
     }
+};
+
+// Cells in an order; only the first `count` are ever read.
+using CellList = std::array<std::uint8_t, Board::kMaxCells>;
+
+// The counts a refill draws from: the tiles in play, the highest number among them and how many
+// show the smallest number the range gives. Kept up to date tile by tile as the refill goes.
+class RefillOdds {
+public:
+    RefillOdds(const Board& board, int subtractor) : subtractor(subtractor) { Recount(board); }
+
+    int Highest() const { return highest; }
+    const RefillRange& Range() const { return range; }
+    float SmallestShare() const {
+        return tiles == 0 ? 0.0f : static_cast<float>(smallest) / static_cast<float>(tiles);
+    }
+
+    // The board now shows `number` in one more cell.
+    void Add(const Board& board, int number) {
+        if (number > highest) {
+            Recount(board);
+            return;
+        }
+        ++tiles;
+        if (number == range.low + 1) ++smallest;
+    }
+
+private:
+    void Recount(const Board& board) {
+        highest = board.Highest();
+        range = RefillRange::From(highest, subtractor);
+        tiles = smallest = 0;
+        for (int cell = 0; cell < board.Size(); ++cell) {
+            const int number = board.Number(cell);
+            if (number == 0) continue;
+            ++tiles;
+            if (number == range.low + 1) ++smallest;
+        }
+    }
+
+    int subtractor;
+    int highest = 0;
+    RefillRange range;
+    int tiles = 0;
+    int smallest = 0;
 };
 
 }  // namespace
@@ -100,27 +158,22 @@ private:
     }
 
     void AddPoints(int points) {
+        result.points = SaturatingAdd(result.points, points);
         game.score = SaturatingAdd(game.score, points);
         if (game.bestScore < game.score) game.bestScore = game.score;
     }
 
-    // The connected cells showing the number of `origin`, level by level, each level searched
-    // from every cell found before it, in the order found.
+    // The connected cells showing the number of `origin`, breadth first: each cell's neighbours in
+    // their linked order, the cells in the order found.
     void FindGroup(int origin, Group& group) const {
         const int number = board.Number(origin);
         group.Add(origin, 0);
-        bool found = true;
-        for (int level = 1; found; ++level) {
-            found = false;
-            const int known = group.size;
-            for (int i = 0; i < known; ++i) {
-                const int cell = group.cells[static_cast<std::size_t>(i)];
-                for (int k = 0; k < board.NeighbourCount(cell); ++k) {
-                    const int next = board.Neighbour(cell, k);
-                    if (board.Number(next) != number || group.member[static_cast<std::size_t>(next)]) continue;
-                    group.Add(next, level);
-                    found = true;
-                }
+        for (int i = 0; i < group.size; ++i) {
+            const int cell = group.cells[static_cast<std::size_t>(i)];
+            const int level = group.distance[static_cast<std::size_t>(i)] + 1;
+            for (int k = 0; k < board.NeighbourCount(cell); ++k) {
+                const int next = board.Neighbour(cell, k);
+                if (board.Number(next) == number && !group.members.Has(next)) group.Add(next, level);
             }
         }
     }
@@ -185,7 +238,7 @@ private:
     // removal of the tiles grown too small.
     void SettleBoard() {
         do {
-            std::array<std::uint8_t, Board::kMaxCells> landed{};
+            CellList landed;
             for (int count = Gravity(landed); count > 0; count = Gravity(landed)) MergeAfterFalls(landed, count);
             Refill();
             Tell({StoryKind::Settled});
@@ -194,7 +247,7 @@ private:
 
     // Every tile drops as far as its column allows, bottom row first; returns how many fell,
     // with the cells they landed in.
-    int Gravity(std::array<std::uint8_t, Board::kMaxCells>& landed) {
+    int Gravity(CellList& landed) {
         game.listedInRows = true;
         Tell({StoryKind::Gravity});
         int count = 0;
@@ -213,18 +266,18 @@ private:
 
     // Every group a landed tile completes merges into that tile at once; then the raised tiles
     // are checked the same way, until none completes a group.
-    void MergeAfterFalls(std::array<std::uint8_t, Board::kMaxCells>& cells, int count) {
+    void MergeAfterFalls(CellList& cells, int count) {
         while (count > 0) {
-            std::array<bool, Board::kMaxCells> visited{};
-            std::array<std::uint8_t, Board::kMaxCells> receiving{};
-            std::array<int, Board::kMaxCells> sizes{};
+            CellSet visited;
+            CellList receiving;
+            std::array<int, Board::kMaxCells> sizes;
             int merging = 0;
             for (int i = 0; i < count; ++i) {
                 const int cell = cells[static_cast<std::size_t>(i)];
-                if (visited[static_cast<std::size_t>(cell)]) continue;
+                if (visited.Has(cell)) continue;
                 Group group;
                 FindGroup(cell, group);
-                for (int m = 0; m < group.size; ++m) visited[group.cells[static_cast<std::size_t>(m)]] = true;
+                for (int m = 0; m < group.size; ++m) visited.Put(group.cells[static_cast<std::size_t>(m)]);
                 if (!Merges(group)) continue;
                 Leave(group);
                 receiving[static_cast<std::size_t>(merging)] = static_cast<std::uint8_t>(cell);
@@ -242,10 +295,13 @@ private:
     // Each empty cell, in the board's list order, gets a number from the refill range of the
     // tiles in play, the ones just dropped in included.
     void Refill() {
+        RefillOdds odds(board, game.settings.maxNumberSpawnSubtractor);
         for (int cell = 0; cell < board.Size(); ++cell) {
             if (board.Number(cell) != 0) continue;
-            const int number = game.DrawRefillNumber();
+            game.highestKnown = odds.Highest();
+            const int number = odds.Range().Draw(game.random, odds.SmallestShare()) + 1;
             board.SetNumber(cell, number);
+            odds.Add(board, number);
             Tell({StoryKind::Refill, Short(cell), -1, number});
         }
     }
@@ -300,18 +356,9 @@ private:
 
 // A number as the refill gives it, from the tiles now in play; the rules learn the highest.
 int Game::DrawRefillNumber() {
-    const int highest = cells.Highest();
-    highestKnown = highest;
-    const RefillRange range = RefillRange::From(highest, settings.maxNumberSpawnSubtractor);
-    int tiles = 0, smallest = 0;
-    for (int cell = 0; cell < cells.Size(); ++cell) {
-        const int number = cells.Number(cell);
-        if (number == 0) continue;
-        ++tiles;
-        if (number == range.low + 1) ++smallest;
-    }
-    const float share = tiles == 0 ? 0.0f : static_cast<float>(smallest) / static_cast<float>(tiles);
-    return range.Draw(random, share) + 1;
+    const RefillOdds odds(cells, settings.maxNumberSpawnSubtractor);
+    highestKnown = odds.Highest();
+    return odds.Range().Draw(random, odds.SmallestShare()) + 1;
 }
 
 void Game::StartTutorial() {
@@ -327,7 +374,8 @@ void Game::StartTutorial() {
 }
 
 void Game::StartFresh(Story* story) {
-    cells = Board(settings.width, settings.height);
+    if (cells.Width() == settings.width && cells.Height() == settings.height) cells.Clear();
+    else cells = Board(settings.width, settings.height);
     Board::Order order{};
     const int size = cells.ListOrder(order);
     if (story) story->Tell({StoryKind::NewBoard, -1, -1, kFreshTaps, size});

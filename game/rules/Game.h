@@ -38,6 +38,7 @@ struct TurnResult {
     int chainMerges = 0;     // the tap's chain alone: the stars it earns
     int eliminations = 0;    // removals of the tiles grown too small
     int highestReached = 0;  // the greatest new highest number passed; 0 when none
+    int points = 0;          // every point scored, bonuses included, even when a loss then clears the score
     bool lost = false;
     bool Accepted() const { return refusal == Refusal::None; }
 };

@@ -157,10 +157,11 @@ void SpawnManager::Refill(const std::function<int(const Tile&)>& numberFor) {
 }
 
 int SpawnManager::CalculateRandomNumber(const Tile& spawning) {
-    // The tile being spawned is already in play but still shows its previous use's number,
-    // which must not move the range.
-    std::vector<Tile*> tiles = pooler->GetActiveTiles();
-    std::erase(tiles, &spawning);
+    // The tiles on the board: a tile that merged away may still be finishing its flight, and the
+    // tile being spawned still shows its previous use's number; neither may move the range.
+    std::vector<Tile*> tiles;
+    for (const GridNode* node : *nodes)
+        if (node->Tile && node->Tile != &spawning) tiles.push_back(node->Tile);
     const int highest = Highest(tiles);
     BiggestNumber = highest;
     const rules::RefillRange range = rules::RefillRange::From(highest, maxNumberSpawnSubtractor);

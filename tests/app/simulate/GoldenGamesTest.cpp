@@ -9,11 +9,11 @@
 #include <optional>
 
 #include "app/GameSession.h"
-#include "app/simulate/GameMeasures.h"
 #include "app/simulate/Policy.h"
 #include "app/simulate/SimulatedGame.h"
 #include "game/core/PlayerProgress.h"
 #include "game/core/PlayerProgressHelper.h"
+#include "game/core/config/RulesSettings.h"
 #include "game/flow/GameManager.h"
 #include "game/play/ScoreManager.h"
 #include "game/play/TapManager.h"
@@ -90,16 +90,18 @@ std::optional<Cell> FirstLegal(const chainup::Board& board) {
     return std::nullopt;
 }
 
+// The policies choose on the rules model, played alongside; what is recorded is the scene's.
 GoldenGame Record(const Recording& recording) {
     GoldenGame game{recording.policy, recording.seed, recording.tutorial, {}};
     GoldenScene scene(recording.seed, recording.tutorial);
+    game::rules::Game model = testing_support::StartOf(game, game::RulesSettings());
     game.turns.push_back(scene.Turn());
     const auto kind = chainup::simulate::PolicyFromName(recording.policy);
     chainup::simulate::Policy policy(kind.value_or(chainup::simulate::PolicyKind::Random), recording.seed);
-    chainup::simulate::GameMeasures measures(0);
     while (!Lost() && static_cast<int>(game.turns.size()) <= kMaxTaps) {
-        const auto cell = kind ? policy.Choose(scene.Session(), measures) : FirstLegal(scene.Session().CurrentBoard());
+        const auto cell = kind ? policy.Choose(model) : FirstLegal(scene.Session().CurrentBoard());
         if (!cell) break;
+        model.Play(*cell);
         game.turns.push_back(scene.Play(cell->column, cell->row));
     }
     return game;
