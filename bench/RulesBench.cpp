@@ -41,7 +41,8 @@ void BM_RulesRandomLegalTap(benchmark::State& state) {
         const auto pick = chainup::simulate::SplitMix(draws) % cells.size();
         benchmark::DoNotOptimize(game.Play(cells[pick]));
     }
-    state.counters["taps_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["taps_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RulesRandomLegalTap)->Unit(benchmark::kNanosecond)->MinTime(1.0);
 

@@ -55,7 +55,8 @@ void LegalTaps(const game::rules::Board& board, std::vector<Cell>& cells) {
     cells.clear();
     const int highest = board.Highest();
     for (int index = 0; index < board.Size(); ++index)
-        if (const int number = board.Number(index); number != 0 && number != highest) cells.push_back(board.CellOf(index));
+        if (const int number = board.Number(index); number != 0 && number != highest)
+            cells.push_back(board.CellOf(index));
 }
 
 Policy::Policy(PolicyKind kind, std::uint64_t seed) : kind_(kind), state_(seed ^ kPolicyStream) {}

@@ -4,7 +4,8 @@
 
 namespace chainup::simulate {
 
-void TryEachTap(const game::rules::Game& game, const std::vector<game::rules::Cell>& cells, std::vector<TapOutcome>& outcomes) {
+void TryEachTap(const game::rules::Game& game, const std::vector<game::rules::Cell>& cells,
+                std::vector<TapOutcome>& outcomes) {
     outcomes.clear();
     for (const game::rules::Cell& cell : cells) {
         game::rules::Game copy = game;

@@ -17,6 +17,7 @@ struct TapOutcome {
 };
 
 // One outcome per cell, in order; fills `outcomes`, reusing its room.
-void TryEachTap(const game::rules::Game& game, const std::vector<game::rules::Cell>& cells, std::vector<TapOutcome>& outcomes);
+void TryEachTap(const game::rules::Game& game, const std::vector<game::rules::Cell>& cells,
+                std::vector<TapOutcome>& outcomes);
 
 }  // namespace chainup::simulate

@@ -10,7 +10,6 @@
 #include "game/core/Message.h"
 #include "game/core/config/GameplayConfiguration.h"
 #include "game/flow/GameManager.h"
-#include "game/play/PlayerInput.h"
 #include "game/tiles/ObjectPooler.h"
 #include "game/tiles/Tile.h"
 #include "game/util/SaturatingMath.h"
@@ -55,12 +54,14 @@ void TapManager::CheckTap(const engine::RaycastHit& hitInfo) {
         return;
     }
     engine::Haptics::Current()->Light();
+    GameManager& game = *GameManager::instance();
+    game.PlayTurn(node->Position());
     if (--tapsLeft == 0) messageFromHere = true;
     // The listeners (this one among them) set the budget to the published value.
     EventBus::Publish(Message::OnTapUpdate, tapsLeft);
     EventBus::Publish(Message::OnGridUpdate, node, tapsLeft);
-    // A tap that merged nothing is a turn that settled at once; a merge saves at its refill's end.
-    if (!PlayerInput::instance()->TurnInProgress()) GameManager::instance()->SaveSettledTurn();
+    // The model knows the turn's outcome already: a kill from now on brings back the board after it.
+    game.SaveSettledTurn();
 }
 
 void TapManager::UpdateTaps(int val) {

@@ -11,9 +11,9 @@ namespace game::rules {
 
 namespace {
 
-constexpr int kBonusCount = 100;       // a new highest number scores as a merge of this many
-constexpr int kComboGroupSize = 3;     // every third tile of a group adds one to the multiplier
-constexpr int kTutorialRefill = 6;     // the second tutorial board's new tiles
+constexpr int kBonusCount = 100;    // a new highest number scores as a merge of this many
+constexpr int kComboGroupSize = 3;  // every third tile of a group adds one to the multiplier
+constexpr int kTutorialRefill = 6;  // the second tutorial board's new tiles
 constexpr int kTutorialForbidden[] = {2, 6};
 constexpr int kPointsPerTile = 10;
 
@@ -78,9 +78,7 @@ public:
 
     int Highest() const { return highest; }
     const RefillRange& Range() const { return range; }
-    float SmallestShare() const {
-        return tiles == 0 ? 0.0f : static_cast<float>(smallest) / static_cast<float>(tiles);
-    }
+    float SmallestShare() const { return tiles == 0 ? 0.0f : static_cast<float>(smallest) / static_cast<float>(tiles); }
 
     // The board now shows `number` in one more cell.
     void Add(const Board& board, int number) {

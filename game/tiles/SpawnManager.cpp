@@ -14,9 +14,8 @@
 #include "game/core/GameData.h"
 #include "game/core/Message.h"
 #include "game/core/config/GameplayConfiguration.h"
-#include "game/flow/GameManager.h"
-#include "game/tiles/ObjectPooler.h"
 #include "game/rules/RefillRange.h"
+#include "game/tiles/ObjectPooler.h"
 #include "game/tiles/Tile.h"
 
 namespace game {
@@ -25,7 +24,7 @@ namespace {
 
 constexpr int kFreshBiggestNumber = 3;
 constexpr engine::Vector3 kDropFrom{0, 5, 0};
-constexpr float kSaveToTrailSwap = 0.2f;
+constexpr float kLandedToTrailSwap = 0.2f;
 
 // Removal: each too small tile hops once off the bottom of the board, towards the camera.
 constexpr engine::Vector3 kJumpOffBy{0, -7, -1};
@@ -79,7 +78,8 @@ void SpawnManager::ResetBiggestNumber(GameState currState, GameState /*preState*
 void SpawnManager::SpawnTiles() {
     BiggestNumber = kFreshBiggestNumber;
     // 1, 2 or 3, drawn uniformly.
-    for (GridNode* node : *nodes) TakeTile(node->Position(), *node).InitMaterial(rulesRandom.Range(0, kFreshBiggestNumber));
+    for (GridNode* node : *nodes)
+        TakeTile(node->Position(), *node).InitMaterial(rulesRandom.Range(0, kFreshBiggestNumber));
 }
 
 GridNode* SpawnManager::RestoreTarget(const GameData::TileData& entry) const {
@@ -172,9 +172,9 @@ int SpawnManager::CalculateRandomNumber(const Tile& spawning) {
 }
 
 engine::Sequence SpawnManager::FinishSequence(std::vector<GridNode*> emptyNodes) {
+    // The new tiles land; the turn's outcome was saved with its tap.
     co_await engine::WaitForSeconds{outerSlideTime};
-    GameManager::instance()->SaveSettledTurn();
-    co_await engine::WaitForSeconds{kSaveToTrailSwap};
+    co_await engine::WaitForSeconds{kLandedToTrailSwap};
     for (GridNode* node : emptyNodes) {
         node->Tile->HideLongTrail();
         node->Tile->ShowShortTrail();

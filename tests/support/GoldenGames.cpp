@@ -13,7 +13,8 @@ constexpr const char* kHeader =
     "# CHAINUP_RECORD_GOLDEN=1 build/chainup_app_tests --gtest_filter='GoldenGames*'\n";
 
 char Digit(int number) {
-    if (number < 0 || number >= 36) throw std::out_of_range("a number beyond one base-36 digit: " + std::to_string(number));
+    if (number < 0 || number >= 36)
+        throw std::out_of_range("a number beyond one base-36 digit: " + std::to_string(number));
     return "0123456789abcdefghijklmnopqrstuvwxyz"[number];
 }
 
@@ -77,7 +78,8 @@ GoldenTurn TurnOf(const game::rules::Game& game, int column, int row) {
     chainup::Board rows(static_cast<std::size_t>(board.Height()));
     for (int row = 0; row < board.Height(); ++row)
         for (int column = 0; column < board.Width(); ++column)
-            rows[static_cast<std::size_t>(board.Height() - 1 - row)].push_back(board.Number(board.IndexOf({column, row})));
+            rows[static_cast<std::size_t>(board.Height() - 1 - row)].push_back(
+                board.Number(board.IndexOf({column, row})));
     const char* state = !game.TutorialDone() ? "Tutorial" : game.Lost() ? "GameOverLose" : "Gameplay";
     return {column, row, BoardText(rows), game.TapsLeft(), game.Score(), game.BestScore(), state};
 }

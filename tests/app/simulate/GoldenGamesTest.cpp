@@ -38,7 +38,7 @@ struct Recording {
     bool tutorial;
 };
 constexpr Recording kRecordings[] = {
-    {"random", 11, false}, {"random", 12, false}, {"random", 13, false}, {"greedy", 21, false},
+    {"random", 11, false}, {"random", 12, false},    {"random", 13, false},    {"greedy", 21, false},
     {"greedy", 22, false}, {"lookahead", 31, false}, {"lookahead", 32, false}, {kFirstLegal, 41, true},
 };
 
@@ -118,7 +118,8 @@ TEST(GoldenGames, TheSceneSettlesOnEveryRecordedTurn) {
     ASSERT_EQ(games.size(), std::size(kRecordings));
     for (std::size_t g = 0; g < games.size(); ++g) {
         const GoldenGame& golden = games[g];
-        SCOPED_TRACE("game " + std::to_string(g) + " (" + golden.policy + ", seed " + std::to_string(golden.seed) + ")");
+        SCOPED_TRACE("game " + std::to_string(g) + " (" + golden.policy + ", seed " + std::to_string(golden.seed) +
+                     ")");
         GoldenScene scene(golden.seed, golden.tutorial);
         ASSERT_GE(golden.turns.size(), 2u);
         ASSERT_EQ(TurnText(scene.Turn()), TurnText(golden.turns.front()));

@@ -30,20 +30,20 @@ Played Simulate(PolicyKind policy, std::uint64_t seed, int maxTaps = kTaps) {
     testing_support::TempFolder folder;
     testing_support::ResetGame(folder.Path(), seed);
     Played played;
-    played.measures =
-        PlayGame({.seed = seed, .policy = policy, .maxTaps = maxTaps}, [&](const Cell& tap, const game::rules::Game& game) {
-            played.taps.push_back(tap);
-            played.turns.push_back(TurnText(testing_support::TurnOf(game, tap.column, tap.row)));
-        });
+    played.measures = PlayGame({.seed = seed, .policy = policy, .maxTaps = maxTaps},
+                               [&](const Cell& tap, const game::rules::Game& game) {
+                                   played.taps.push_back(tap);
+                                   played.turns.push_back(TurnText(testing_support::TurnOf(game, tap.column, tap.row)));
+                               });
     return played;
 }
 
 // A dump of the runner's as the golden games write a turn.
 std::string TurnFromDump(const Cell& tap, const std::string& dump) {
     const auto json = nlohmann::json::parse(dump);
-    return testing_support::TurnText({tap.column, tap.row, testing_support::BoardText(json["board"].get<chainup::Board>()),
-                     json["taps"].get<int>(), json["score"].get<int>(), json["best"].get<int>(),
-                     json["state"].get<std::string>()});
+    return testing_support::TurnText(
+        {tap.column, tap.row, testing_support::BoardText(json["board"].get<chainup::Board>()), json["taps"].get<int>(),
+         json["score"].get<int>(), json["best"].get<int>(), json["state"].get<std::string>()});
 }
 
 // The runner's script for the same taps, played in the scene on the same fresh board and seed:

@@ -32,7 +32,8 @@ TEST(RulesGoldenGames, TheModelSettlesOnEveryRecordedTurn) {
     auto story = std::make_unique<Story>();
     for (std::size_t g = 0; g < games.size(); ++g) {
         const GoldenGame& golden = games[g];
-        SCOPED_TRACE("game " + std::to_string(g) + " (" + golden.policy + ", seed " + std::to_string(golden.seed) + ")");
+        SCOPED_TRACE("game " + std::to_string(g) + " (" + golden.policy + ", seed " + std::to_string(golden.seed) +
+                     ")");
         Game game = testing_support::StartOf(golden, settings);
         ASSERT_EQ(TurnText(testing_support::TurnOf(game)), TurnText(golden.turns.front()));
         for (std::size_t t = 1; t < golden.turns.size(); ++t) {
@@ -54,7 +55,8 @@ std::vector<PlacedTile> Layout(const std::vector<std::vector<int>>& rows) {
     const int height = static_cast<int>(rows.size());
     for (int row = 0; row < height; ++row)
         for (int column = 0; column < static_cast<int>(rows[static_cast<std::size_t>(row)].size()); ++column)
-            tiles.push_back({{column, height - 1 - row}, rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]});
+            tiles.push_back(
+                {{column, height - 1 - row}, rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]});
     return tiles;
 }
 
@@ -74,11 +76,11 @@ TEST(RulesTurnTest, ATapTellsItsChainFallsAfterFallMergesAndRefillInOrder) {
     auto story = std::make_unique<Story>();
     const TurnResult result = game.Play({0, 0}, story.get());
     using K = StoryKind;
-    const std::vector<K> expected = {K::Tap,   K::Raise, K::Group,   K::Leave,    K::Leave, K::Score,  K::Raise,
-                                     K::Group, K::Leave, K::Leave,   K::Score,    K::NewHighest, K::Raise, K::ChainEnd,
-                                     K::Gravity, K::Fall, K::Fall,   K::Fall,     K::Fall,  K::Group,  K::Leave,
-                                     K::Leave, K::Raise, K::Score,   K::Gravity,  K::Refill, K::Refill, K::Refill,
-                                     K::Refill, K::Refill, K::Refill, K::Settled};
+    const std::vector<K> expected = {
+        K::Tap,     K::Raise,  K::Group,  K::Leave,      K::Leave,  K::Score,    K::Raise,   K::Group,
+        K::Leave,   K::Leave,  K::Score,  K::NewHighest, K::Raise,  K::ChainEnd, K::Gravity, K::Fall,
+        K::Fall,    K::Fall,   K::Fall,   K::Group,      K::Leave,  K::Leave,    K::Raise,   K::Score,
+        K::Gravity, K::Refill, K::Refill, K::Refill,     K::Refill, K::Refill,   K::Refill,  K::Settled};
     std::vector<K> kinds;
     for (const StoryEvent& event : *story) kinds.push_back(event.kind);
     ASSERT_EQ(kinds, expected);
@@ -95,9 +97,9 @@ TEST(RulesTurnTest, ATapTellsItsChainFallsAfterFallMergesAndRefillInOrder) {
     EXPECT_EQ(result.merges, 3);
     EXPECT_EQ(result.chainMerges, 2);
     EXPECT_EQ(result.highestReached, 5);
-    EXPECT_EQ(game.TapsLeft(), 4 + 2);                 // the tap spent, a star per chained merge
-    EXPECT_EQ(game.Score(), 60 + 60 + 1000 + 60);      // groups of three score twice their 30
-    EXPECT_EQ(game.HighestKnown(), 5);                 // learnt at the refill
+    EXPECT_EQ(game.TapsLeft(), 4 + 2);             // the tap spent, a star per chained merge
+    EXPECT_EQ(game.Score(), 60 + 60 + 1000 + 60);  // groups of three score twice their 30
+    EXPECT_EQ(game.HighestKnown(), 5);             // learnt at the refill
     EXPECT_EQ(board.Number(board.IndexOf({0, 0})), 5);
     EXPECT_EQ(board.Number(board.IndexOf({2, 0})), 2);
     for (int cell = 0; cell < board.Size(); ++cell) EXPECT_GE(board.Number(cell), 1);
