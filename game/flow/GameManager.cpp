@@ -133,6 +133,10 @@ std::vector<rules::PlacedTile> GameManager::SavedTiles(const GameData& gameData)
     return tiles;
 }
 
+rules::Refusal GameManager::Check(engine::Vector3 position) const {
+    return rules.Check(CellAt(position, rules.board().Width(), rules.board().Height()));
+}
+
 void GameManager::PlayTurn(engine::Vector3 position) {
     const rules::Board& board = rules.board();
     const bool inTutorial = !rules.TutorialDone();

@@ -44,6 +44,8 @@ public:
     void SaveLevelData();
     // A tap was taken or a turn has settled: the model's board and the file.
     void SaveSettledTurn();
+    // Why the model refuses a tap on the cell at `position`, or Refusal::None.
+    rules::Refusal Check(engine::Vector3 position) const;
     // An accepted tap on the cell at `position`: the model plays its whole turn now.
     void PlayTurn(engine::Vector3 position);
     // The rules model, in step with the scene whenever the board is settled.

@@ -10,7 +10,6 @@
 #include "game/core/Message.h"
 #include "game/core/config/GameplayConfiguration.h"
 #include "game/flow/GameManager.h"
-#include "game/tiles/ObjectPooler.h"
 #include "game/tiles/Tile.h"
 #include "game/util/SaturatingMath.h"
 
@@ -34,21 +33,18 @@ GridNode* TapManager::TappedNode(const engine::RaycastHit& hitInfo) const {
     return node && node->Tile ? node : nullptr;
 }
 
-bool TapManager::Refused(const GridNode& node) const {
-    const auto tiles = ObjectPooler::instance()->GetActiveTiles();
-    int highest = 0;
-    for (const Tile* tile : tiles) highest = std::max(highest, tile->Number);
-    const int number = node.Tile->Number;
-    if (number == highest) return true;  // the highest number in play can't be tapped
-    if (!GameManager::instance()->Progress.tutorialDone && (number == 2 || number == 6)) return true;
-    // A tap the player does not have is refused like any other: the budget never goes below 0.
-    return tapsLeft <= 0;
+rules::Refusal TapManager::RefusalOf(const GridNode& node) const {
+    const rules::Refusal refusal = GameManager::instance()->Check(node.Position());
+    // The budget is the one the player sees: stars still flying are not in it yet, and a tap the
+    // player does not have is refused like any other, so the budget never goes below 0.
+    if (refusal == rules::Refusal::None && tapsLeft <= 0) return rules::Refusal::NoTaps;
+    return refusal;
 }
 
 void TapManager::CheckTap(const engine::RaycastHit& hitInfo) {
     GridNode* node = TappedNode(hitInfo);
     if (!node) return;
-    if (Refused(*node)) {
+    if (RefusalOf(*node) != rules::Refusal::None) {
         // Without a sign the player would take a refused tap for a frozen game.
         if (GameplayConfiguration::instance()->ShakeRefusedTaps) node->Tile->Shake();
         return;
@@ -74,7 +70,5 @@ void TapManager::UpdateTaps(int val) {
 void TapManager::RewardLaunched(int count) { rewardInFlight = SaturatingAdd(rewardInFlight, count); }
 
 void TapManager::RewardLanded(int count) { rewardInFlight = std::max(0, rewardInFlight - count); }
-
-int TapManager::EarnedTaps() const { return SaturatingAdd(tapsLeft, rewardInFlight); }
 
 }  // namespace game

@@ -20,10 +20,10 @@ private:
         if (!board->Contains({column, row})) return -1;
         const int index = board->IndexOf({column, row});
         made[static_cast<std::size_t>(index)] = true;
-        Check(index, column - 1, row, kLeft);
-        Check(index, column + 1, row, kRight);
-        Check(index, column, row + 1, kUp);
-        Check(index, column, row - 1, kDown);
+        Check(index, column - 1, row, Left);
+        Check(index, column + 1, row, Right);
+        Check(index, column, row + 1, Up);
+        Check(index, column, row - 1, Down);
         return index;
     }
 
@@ -53,12 +53,12 @@ private:
 
     static Direction Opposite(Direction direction) {
         switch (direction) {
-            case kLeft: return kRight;
-            case kRight: return kLeft;
-            case kUp: return kDown;
-            case kDown: return kUp;
+            case Left: return Right;
+            case Right: return Left;
+            case Up: return Down;
+            case Down: return Up;
         }
-        return kLeft;
+        return Left;
     }
 
     Board* board;

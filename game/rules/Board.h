@@ -47,7 +47,7 @@ public:
     // The k-th neighbour linked to the cell.
     int Neighbour(int index, int k) const {
         const int direction = (linkOrder[static_cast<std::size_t>(index)] >> (2 * k)) & 3;
-        return index + (direction == kLeft ? -1 : direction == kRight ? 1 : direction == kUp ? width : -width);
+        return index + (direction == Left ? -1 : direction == Right ? 1 : direction == Up ? width : -width);
     }
 
     // The cells in the order the builder listed them; returns Size().
@@ -56,7 +56,7 @@ public:
     bool operator==(const Board&) const = default;
 
 private:
-    enum Direction { kLeft = 0, kRight = 1, kUp = 2, kDown = 3 };
+    enum Direction { Left = 0, Right = 1, Up = 2, Down = 3 };
     class Builder;
 
     std::array<int, kMaxCells> numbers{};
