@@ -204,7 +204,7 @@ void GameManager::SaveLevelData() {
     // The cells in the order the scene lists them: as built until the first fall, then in rows.
     const rules::Board& board = rules.board();
     rules::Board::Order order{};
-    const int count = board.ListOrder(order);
+    const int count = rules.ListedInRows() ? board.Size() : board.ListOrder(order);
     CurrentGameData->Tiles.clear();
     for (int i = 0; i < count; ++i) {
         const int cell = rules.ListedInRows() ? i : order[static_cast<std::size_t>(i)];

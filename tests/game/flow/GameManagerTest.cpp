@@ -11,6 +11,7 @@
 #include "tests/support/Boards.h"
 #include "tests/support/EventLog.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/GoldenGames.h"
 
 using namespace testing_support;
 using game::GameManager;
@@ -246,6 +247,17 @@ TEST(GameManagerTest, ASavedLevelWithNoUsableTileIsNoSavedLevelAndHolesAreFilled
     EXPECT_GE(restored[3][2], 1);
     EXPECT_EQ(restored[6], Staircase()[6]);
     EXPECT_TRUE(game::PlayerInput::instance()->inputEnabled());
+    // The rules drew the same numbers for the holes, and play on from the same board.
+    EXPECT_EQ(TurnOf(GameManager::instance()->Rules()).board, BoardText(restored));
+    int played = 0;
+    for (const auto& [column, row] : {std::pair{1, 1}, std::pair{3, 2}, std::pair{0, 4}}) {
+        if (GameManager::instance()->Rules().Check({column, row}) != game::rules::Refusal::None) continue;
+        partial.Tap(column, row);
+        partial.Settle();
+        ++played;
+        EXPECT_EQ(TurnOf(GameManager::instance()->Rules()).board, BoardText(partial.CurrentBoard()));
+    }
+    EXPECT_GT(played, 0);
 }
 
 TEST(GameManagerTest, APauseBeforePlayStartsKeepsTheRestoredBoard) {
