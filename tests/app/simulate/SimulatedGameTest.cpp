@@ -38,7 +38,7 @@ Played Simulate(PolicyKind policy, std::uint64_t seed, int maxTaps = kTaps) {
     return played;
 }
 
-// A dump of the runner's as the golden games write a turn.
+// A line of the runner's dump, written as a golden turn.
 std::string TurnFromDump(const Cell& tap, const std::string& dump) {
     const auto json = nlohmann::json::parse(dump);
     return testing_support::TurnText(
