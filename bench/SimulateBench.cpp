@@ -1,6 +1,6 @@
-// Simulated games per second on one core, per player model: a whole game from a fresh board,
-// tap and settle until it is lost. Greedy and lookahead try every legal tap in a forked copy,
-// which is most of their time; the rate is over wall time, as the copies run outside this process.
+// Simulated games per second on one core, per player model: a whole game from a fresh board on
+// the rules model, turn after turn until it is lost. Greedy and lookahead try every legal tap on
+// a copy of the game's value.
 #include <benchmark/benchmark.h>
 
 #include "app/simulate/SimulatedGame.h"

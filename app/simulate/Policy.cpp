@@ -51,6 +51,14 @@ std::vector<Cell> LegalTaps(const Board& board) {
     return cells;
 }
 
+void LegalTaps(const game::rules::Board& board, std::vector<Cell>& cells) {
+    cells.clear();
+    const int highest = board.Highest();
+    for (int index = 0; index < board.Size(); ++index)
+        if (const int number = board.Number(index); number != 0 && number != highest)
+            cells.push_back(board.CellOf(index));
+}
+
 Policy::Policy(PolicyKind kind, std::uint64_t seed) : kind_(kind), state_(seed ^ kPolicyStream) {}
 
 std::size_t Policy::Below(std::size_t bound) {
@@ -63,15 +71,15 @@ std::size_t Policy::Below(std::size_t bound) {
     return static_cast<std::size_t>(draw % bound);
 }
 
-std::optional<Cell> Policy::Choose(GameSession& session, const GameMeasures& measures) {
-    const std::vector<Cell> cells = LegalTaps(session.CurrentBoard());
-    if (cells.empty()) return std::nullopt;
-    if (kind_ == PolicyKind::Random) return cells[Below(cells.size())];
-    const std::vector<TapOutcome> outcomes = TryEachTap(session, measures, cells);
+std::optional<Cell> Policy::Choose(const game::rules::Game& game) {
+    LegalTaps(game.board(), cells_);
+    if (cells_.empty()) return std::nullopt;
+    if (kind_ == PolicyKind::Random) return cells_[Below(cells_.size())];
+    TryEachTap(game, cells_, outcomes_);
     std::size_t best = 0;
-    for (std::size_t i = 1; i < outcomes.size(); ++i)
-        if (Rank(kind_, outcomes[i]) > Rank(kind_, outcomes[best])) best = i;
-    return cells[best];
+    for (std::size_t i = 1; i < outcomes_.size(); ++i)
+        if (Rank(kind_, outcomes_[i]) > Rank(kind_, outcomes_[best])) best = i;
+    return cells_[best];
 }
 
 }  // namespace chainup::simulate

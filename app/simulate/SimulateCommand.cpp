@@ -182,23 +182,35 @@ int Simulate(const SimulateOptions& options) {
     return ExitCode::Ok;
 }
 
-// The policy chooses headless (its trials fork the process, which a window's must not be); the
-// window then plays the chosen taps on the same seed, so it shows the same game.
+void PrintScript(const Cell& tap) { std::cout << "tap " << tap.column << ' ' << tap.row << "\nsettle\n"; }
+
+// The policy chooses on the rules model; the scene then plays the chosen taps from the same seed,
+// headless, offscreen or in the window, so it shows the same game. Headless and offscreen, the
+// row printed is the scene's own, measured from its events, and it must be the model's.
 int Replay(const ReplayOptions& options, const SessionDisplayMaker& offscreen, const WindowPlayer& window) {
     const ScratchFolder data;
     engine::Screen::SetSize(1080, 1920);
     LoadSettings(options.resources);
+    const GameSetup setup{options.seed, options.policy, options.maxTaps};
     std::vector<Cell> taps;
+    const Measures model = PlayGame(setup, [&](const Cell& tap, const game::rules::Game&) { taps.push_back(tap); });
+    if (!options.offscreen && !options.headless && window) {
+        for (const Cell& tap : taps) PrintScript(tap);
+        std::cout << "# " << FormatRow({0, options.seed, options.policy, model}) << std::endl;
+        return window(taps, [&options] { PrepareFreshGame(options.seed); });
+    }
     const auto observe = [&](const Cell& tap, GameSession& session) {
-        std::cout << "tap " << tap.column << ' ' << tap.row << "\nsettle\n";
-        taps.push_back(tap);
+        PrintScript(tap);
         if (options.screenshot) session.Screenshot(*options.screenshot);
     };
-    const Measures measures = PlayGame({options.seed, options.policy, options.maxTaps}, observe,
-                                       options.offscreen ? offscreen : SessionDisplayMaker());
-    std::cout << "# " << FormatRow({0, options.seed, options.policy, measures}) << std::endl;
-    if (options.offscreen || options.headless || !window) return ExitCode::Ok;
-    return window(taps, [&options] { PrepareFreshGame(options.seed); });
+    const Measures scene = PlaySceneGame(setup, taps, observe, options.offscreen ? offscreen : SessionDisplayMaker());
+    std::cout << "# " << FormatRow({0, options.seed, options.policy, scene}) << std::endl;
+    if (scene != model && !engine::HeadlessPlatform::QuitRequested()) {
+        std::cerr << "chainup: the scene played the game otherwise than the rules, whose row is "
+                  << FormatRow({0, options.seed, options.policy, model}) << '\n';
+        return ExitCode::Failure;
+    }
+    return ExitCode::Ok;
 }
 
 // Prints the usage for --help; otherwise runs `body`, turning each kind of failure into its message and exit code.

@@ -1,15 +1,18 @@
 #pragma once
-// One simulated game: a fresh board with the tutorial behind it, the game's generator seeded
-// with the game's own seed, saves kept in memory, played by a policy as the runner plays a
-// script: tap, then settle. It ends when the game is lost, when no tile can be tapped, at the
-// tap limit or on a quit signal.
+// One simulated game: a fresh board with the tutorial behind it, the rules' generator seeded with
+// the game's own seed, played by a policy on the rules model alone, turn after turn. It ends when
+// the game is lost, when no tile can be tapped, at the tap limit or on a quit signal. The same
+// taps can then be played through the game scene (PlaySceneGame), which measures the game from
+// the scene's own events: the scene is the reference, and the two rows agree.
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "app/GameSession.h"
 #include "app/SessionDisplay.h"
 #include "app/simulate/GameMeasures.h"
 #include "app/simulate/Policy.h"
+#include "game/rules/Game.h"
 
 namespace chainup::simulate {
 
@@ -23,13 +26,21 @@ struct GameSetup {
 };
 
 // Empty saves in memory but for a record that says the tutorial is done, scores at zero, and
-// the game's generator seeded: what a game's scene is then built on.
+// the generators seeded: what a game's scene is then built on.
 void PrepareFreshGame(std::uint64_t seed);
 
-// Called after every settle with the tap just played.
+// Called after every turn with the tap just played and the game after it.
+using TurnObserver = std::function<void(const Cell& tap, const game::rules::Game& game)>;
+// Called after every settle of the scene with the tap just played.
 using SettleObserver = std::function<void(const Cell& tap, GameSession& session)>;
 
-// The data folder must already be set (PersistentData::SetPath); nothing is written in it.
-Measures PlayGame(const GameSetup& setup, const SettleObserver& observer = {}, const SessionDisplayMaker& display = {});
+// On the rules model, with the loaded settings.
+Measures PlayGame(const GameSetup& setup, const TurnObserver& observer = {});
+
+// The taps played through the game scene, tap and settle, from the same fresh start. The data
+// folder must already be set (PersistentData::SetPath); nothing is written in it. Throws
+// SessionError when the scene refuses a tap.
+Measures PlaySceneGame(const GameSetup& setup, const std::vector<Cell>& taps, const SettleObserver& observer = {},
+                       const SessionDisplayMaker& display = {});
 
 }  // namespace chainup::simulate

@@ -1,15 +1,11 @@
 #pragma once
-// Plays a candidate tap on an exact copy of the running game and reports what its turn did. The
-// copy is a fork() of this process: the scene, the singletons, the saves kept in memory and the
-// generator's state all come along as they are, so the candidate's aftermath is the very one the
-// game would play, and nothing of it reaches the original. (Saving and reloading the level would
-// rebuild the scene, which draws from the generator and restarts the tiles' animations: not the
-// same game.)
+// Plays a candidate tap on a copy of the game's rules and reports what its whole turn did (the
+// chain, the falls and their merges, the refills, the stars landed). The copy is a plain value:
+// the original is untouched and nothing is shared, so trying every tap of a board costs a few
+// microseconds.
 #include <vector>
 
-#include "app/GameSession.h"
-#include "app/simulate/GameMeasures.h"
-#include "app/simulate/Policy.h"
+#include "game/rules/Game.h"
 
 namespace chainup::simulate {
 
@@ -20,7 +16,8 @@ struct TapOutcome {
     bool lost = false;
 };
 
-// One outcome per cell, in order. Throws SessionError when a copy cannot be made or fails.
-std::vector<TapOutcome> TryEachTap(GameSession& session, const GameMeasures& measures, const std::vector<Cell>& cells);
+// One outcome per cell, in order; fills `outcomes`, reusing its room.
+void TryEachTap(const game::rules::Game& game, const std::vector<game::rules::Cell>& cells,
+                std::vector<TapOutcome>& outcomes);
 
 }  // namespace chainup::simulate

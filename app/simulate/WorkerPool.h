@@ -1,7 +1,8 @@
 #pragma once
-// Plays games in worker processes. The engine keeps process-wide state (the scene's singletons,
-// the event bus, the generator), so a worker is a process, not a thread: worker k of J plays the
-// games at positions k, k + J, ... of the list and sends each row back over its pipe as a line.
+// Plays games in worker processes. A game on the rules model shares nothing, but the settings it
+// reads are process-wide singletons, loaded per run of settings, so a worker is a process: worker
+// k of J plays the games at positions k, k + J, ... of the list and sends each row back over its
+// pipe as a line.
 // The rows come back ordered by game index, so the result does not depend on J.
 #include <functional>
 #include <vector>

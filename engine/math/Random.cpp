@@ -7,11 +7,16 @@ namespace engine {
 
 namespace {
 
-std::mt19937_64& Generator() {
-    static std::mt19937_64 generator{[] {
+std::uint64_t& GivenSeed() {
+    static std::uint64_t seed = [] {
         std::random_device device;
         return (std::uint64_t{device()} << 32) | device();
-    }()};
+    }();
+    return seed;
+}
+
+std::mt19937_64& Generator() {
+    static std::mt19937_64 generator{GivenSeed()};
     return generator;
 }
 
@@ -30,7 +35,12 @@ constexpr std::uint64_t kValueSteps = std::uint64_t{1} << 24;
 
 }  // namespace
 
-void Random::Seed(std::uint64_t seed) { Generator().seed(seed); }
+void Random::Seed(std::uint64_t seed) {
+    GivenSeed() = seed;
+    Generator().seed(seed);
+}
+
+std::uint64_t Random::StartSeed() { return GivenSeed(); }
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

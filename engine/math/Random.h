@@ -1,5 +1,6 @@
 #pragma once
-// The one uniform generator behind every random draw. It starts from std::random_device; only the
+// The uniform generator behind the looks' random draws (the rules draw from a generator of their
+// own, seeded with the same seed: StartSeed). It starts from std::random_device; only the
 // platform seeds it (tests, the runner's --seed), so a seeded run replays draw for draw. The
 // mapping from raw bits to ranges is our own, so a seed gives the same draws with any standard
 // library.
@@ -14,6 +15,8 @@ public:
     Random() = delete;
 
     static void Seed(std::uint64_t seed);
+    // The seed given last, or the one drawn from std::random_device when none was given.
+    static std::uint64_t StartSeed();
 
     // An int in [minInclusive, maxExclusive); minInclusive when the range is empty.
     static int Range(int minInclusive, int maxExclusive);

@@ -23,7 +23,7 @@ public:
     static constexpr std::string_view PostGameStateChange = "PostGameStateChange";
     // (RaycastHit, published even when nothing was hit) PlayerInput::OnClick -> TapManager::CheckTap
     static constexpr std::string_view OnClick = "OnClick";
-    // (TapRefusal why) TapManager::CheckTap, per tap the rules refuse -> RefusedTapNotice::Tell,
+    // (rules::Refusal why) TapManager::CheckTap, per tap the rules refuse -> RefusedTapNotice::Tell,
     //   SoundPlayer::OnTapRefused
     static constexpr std::string_view OnTapRefused = "OnTapRefused";
     // (GridNode* tapped, int taps left) TapManager::CheckTap, per accepted tap -> MergeManager::MergeTiles,

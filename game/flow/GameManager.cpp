@@ -1,8 +1,11 @@
 #include "game/flow/GameManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/base/Screen.h"
+#include "engine/math/Random.h"
 #include "engine/services/Haptics.h"
 #include "engine/time/Application.h"
 #include "engine/time/LocalClock.h"
@@ -13,18 +16,14 @@
 #include "game/core/PlayerProgressHelper.h"
 #include "game/core/config/GameplayConfiguration.h"
 #include "game/core/config/LevelsConfiguration.h"
-#include "game/play/PlayerInput.h"
+#include "game/core/config/RulesSettings.h"
 #include "game/play/ScoreManager.h"
-#include "game/play/TapManager.h"
 #include "game/tiles/ObjectPooler.h"
 #include "game/tiles/SpawnManager.h"
-#include "game/tiles/Tile.h"
 
 namespace game {
 
 namespace {
-constexpr int kFreshLevelTaps = 5;
-constexpr int kTutorialTaps = 4;
 constexpr float kPreloadDelay = 0.1f;
 }  // namespace
 
@@ -36,6 +35,9 @@ void GameManager::Awake() {
     Progress = PlayerProgressHelper::ReadPlayerProgress();
     Progress.FillData();
     ScoreManager::LoadScores(Progress.score, Progress.bestScore);
+    // Seeded as the scene's own draws are, so the two agree draw for draw.
+    rules = rules::Game(RulesSettings(), engine::Random::StartSeed());
+    rules.SetStage(Progress.tutorialDone ? rules::Stage::Done : rules::Stage::FirstTutorialBoard);
     // The frame loop follows the display: vertical sync off, one frame per refresh.
     engine::Application::SetVSyncCount(0);
     engine::Application::SetTargetFrameRate(engine::Screen::refreshRate());
@@ -89,16 +91,57 @@ void GameManager::LoadLevel() {
         // A budget below zero is a lost game like zero; the counter never shows it.
         EventBus::Publish(Message::OnTapUpdate, std::max(0, CurrentGameData->TapsLeft));
         SpawnManager::instance()->SpawnTilesFromSave(*CurrentGameData);
+        rules.Restore(SavedTiles(*CurrentGameData), CurrentGameData->TapsLeft);
     } else if (Progress.tutorialDone) {
-        EventBus::Publish(Message::OnTapUpdate, kFreshLevelTaps);
+        EventBus::Publish(Message::OnTapUpdate, rules::Game::kFreshTaps);
         SpawnManager::instance()->SpawnTiles();
+        if (!std::exchange(freshBoardDrawn, false)) rules.StartFresh();
     } else {
         SetGameState(game::GameState::Tutorial);
-        EventBus::Publish(Message::OnTapUpdate, kTutorialTaps);
+        EventBus::Publish(Message::OnTapUpdate, rules::Game::kTutorialTaps);
         GridManager::instance()->GenerateGrid(GetStartingTilePosition(2, 2), 2, 2);
         SpawnManager::instance()->SpawnFirstTutorial();
+        rules.StartTutorial();
     }
-    settledScore = ScoreManager::Score();
+    rules.SetScores(ScoreManager::Score(), ScoreManager::BestScore());
+}
+
+namespace {
+
+// The cell of a board of width x height centred on the origin at a world position.
+rules::Cell CellAt(engine::Vector3 position, int width, int height) {
+    return {static_cast<int>(std::lround(position.x + static_cast<float>(width - 1) / 2)),
+            static_cast<int>(std::lround(position.y + static_cast<float>(height - 1) / 2))};
+}
+
+engine::Vector3 PositionOf(rules::Cell cell, int width, int height) {
+    return {static_cast<float>(cell.column) - static_cast<float>(width - 1) / 2,
+            static_cast<float>(cell.row) - static_cast<float>(height - 1) / 2, 0};
+}
+
+}  // namespace
+
+// Saved entries restore into the cells they fit, as the spawner places them; the others go.
+std::vector<rules::PlacedTile> GameManager::SavedTiles(const GameData& gameData) const {
+    std::vector<rules::PlacedTile> tiles;
+    tiles.reserve(gameData.Tiles.size());
+    for (const GameData::TileData& entry : gameData.Tiles) {
+        const GridNode* node = GridManager::NodeInPosition(GridManager::instance()->Nodes, entry.Position);
+        const rules::Cell cell = node ? CellAt(node->Position(), width, height) : rules::Cell{-1, -1};
+        tiles.push_back({cell, entry.Number});
+    }
+    return tiles;
+}
+
+rules::Refusal GameManager::Check(engine::Vector3 position) const {
+    return rules.Check(CellAt(position, rules.board().Width(), rules.board().Height()));
+}
+
+void GameManager::PlayTurn(engine::Vector3 position) {
+    const rules::Board& board = rules.board();
+    const bool inTutorial = !rules.TutorialDone();
+    rules.Play(CellAt(position, board.Width(), board.Height()));
+    if (inTutorial && rules.TutorialDone()) freshBoardDrawn = true;
 }
 
 // A saved level that would leave nothing to tap (no tile that fits a cell, or all alike) is no
@@ -130,7 +173,16 @@ void GameManager::OnLevelWin() {
 
 void GameManager::GoToMenu() { SetGameState(game::GameState::Menu); }
 
-void GameManager::UpdateProgress() { WriteRecord(Progress); }
+void GameManager::UpdateProgress() { WriteRecord(SettledRecord()); }
+
+PlayerProgress GameManager::SettledRecord() const {
+    PlayerProgress record = Progress;
+    record.score = rules.Score();
+    record.bestScore = rules.BestScore();
+    // The tutorial's end is written by its last tap, not when its closing animation is over.
+    record.tutorialDone = Progress.tutorialDone || rules.TutorialDone();
+    return record;
+}
 
 void GameManager::WriteRecord(const PlayerProgress& record, engine::FileStore::Durability durability) {
     EventBus::Publish(Message::OnProgressSaved, PlayerProgressHelper::SavePlayerProgress(&record, durability));
@@ -144,28 +196,31 @@ void GameManager::UpdateScore(int score, int bestScore) {
 void GameManager::SaveLevelData() {
     // The one frame before play starts shows the level just loaded: its saved board stays.
     if (GameState() == game::GameState::PreGameplay) return;
-    if (GameState() != game::GameState::Gameplay || Progress.score <= 0) {
+    if (GameState() != game::GameState::Gameplay || rules.Lost() || rules.Score() <= 0) {
         Progress.gameData = nullptr;
         Progress.isLevelSaved = false;
-        settledScore = Progress.score;
         return;
     }
-    const auto& nodes = GridManager::instance()->Nodes;
-    // A board with holes is between two settled ones: the last settled one stays saved.
-    if (!std::all_of(nodes.begin(), nodes.end(), [](const GridNode* node) { return node->Tile; })) return;
+    // The cells in the order the scene lists them: as built until the first fall, then in rows.
+    const rules::Board& board = rules.board();
+    rules::Board::Order order{};
+    const int count = rules.ListedInRows() ? board.Size() : board.ListOrder(order);
     CurrentGameData->Tiles.clear();
-    for (const GridNode* node : nodes)
-        CurrentGameData->Tiles.emplace_back(node->transform().position(), node->Tile->Number);
-    CurrentGameData->TapsLeft = TapManager::instance()->EarnedTaps();
+    for (int i = 0; i < count; ++i) {
+        const int cell = rules.ListedInRows() ? i : order[static_cast<std::size_t>(i)];
+        CurrentGameData->Tiles.emplace_back(PositionOf(board.CellOf(cell), board.Width(), board.Height()),
+                                            board.Number(cell));
+    }
+    CurrentGameData->TapsLeft = rules.TapsLeft();
     Progress.isLevelSaved = true;
     Progress.gameData = CurrentGameData;
-    settledScore = Progress.score;
 }
 
 void GameManager::SaveSettledTurn() {
     SaveLevelData();
     const bool sync = settledTurnSyncs.Due(engine::SyncPacer::Clock::now());
-    WriteRecord(Progress, sync ? engine::FileStore::Durability::Synced : engine::FileStore::Durability::Unsynced);
+    WriteRecord(SettledRecord(),
+                sync ? engine::FileStore::Durability::Synced : engine::FileStore::Durability::Unsynced);
 }
 
 void GameManager::LoadDataFromSave() { CurrentGameData = Progress.gameData; }
@@ -173,17 +228,9 @@ void GameManager::LoadDataFromSave() { CurrentGameData = Progress.gameData; }
 void GameManager::OnQuitTimeSave() { Progress.appQuitTime = engine::LocalClock::NowMinutesSinceYearOne(); }
 
 void GameManager::SaveEverything() {
-    // Mid-turn, the last settled board is saved, with the score that went with it.
-    const bool midTurn = GameState() == game::GameState::Gameplay && PlayerInput::instance()->TurnInProgress();
-    if (!midTurn) SaveLevelData();
+    SaveLevelData();
     OnQuitTimeSave();
-    if (!midTurn) {
-        UpdateProgress();
-        return;
-    }
-    PlayerProgress settled = Progress;
-    settled.score = settledScore;
-    WriteRecord(settled);
+    UpdateProgress();
 }
 
 void GameManager::OnApplicationPause(bool paused) {

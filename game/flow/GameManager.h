@@ -2,10 +2,14 @@
 // The spine of the game: holds the player's progress record for the life of the app, keeps the
 // game state and announces every change of it (before and after it is stored), builds and tears
 // down levels through the board, the spawner and the pool, restores a level that was in progress,
-// ends the game when the taps run out, and writes the save file each time a turn settles and when
-// the app is paused or quits. A pause in the middle of a turn writes the last settled board, with
-// the score it had, so a kill at any moment brings back a board the player really had.
+// ends the game when the taps run out, and writes the save file when a tap is taken, each time a
+// turn settles and when the app is paused or quits. It keeps the rules model in step with the
+// scene: every level starts in both, every accepted tap is played in the model at once, and the
+// save is built from the model's value, so a save in the middle of a turn already holds the
+// turn's outcome (the tap spent, the points and stars earned): a kill at any moment brings back
+// the board the turn settles on, never a tap to take again.
 #include <memory>
+#include <vector>
 
 #include "engine/math/Vector3.h"
 #include "engine/storage/FileStore.h"
@@ -16,6 +20,7 @@
 #include "game/core/GameState.h"
 #include "game/core/PlayerProgress.h"
 #include "game/core/SingletonBehaviour.h"
+#include "game/rules/Game.h"
 
 namespace game {
 
@@ -37,8 +42,14 @@ public:
     void UpdateProgress();
     void UpdateScore(int score, int bestScore);
     void SaveLevelData();
-    // A turn has settled (a refill's end, or a tap that merged nothing): the board and the file.
+    // A tap was taken or a turn has settled: the model's board and the file.
     void SaveSettledTurn();
+    // Why the model refuses a tap on the cell at `position`, or Refusal::None.
+    rules::Refusal Check(engine::Vector3 position) const;
+    // An accepted tap on the cell at `position`: the model plays its whole turn now.
+    void PlayTurn(engine::Vector3 position);
+    // The rules model, in step with the scene whenever the board is settled.
+    const rules::Game& Rules() const { return rules; }
 
     static engine::Vector3 GetStartingTilePosition(int width, int height);
 
@@ -61,13 +72,17 @@ private:
     void WriteRecord(const PlayerProgress& record,
                      engine::FileStore::Durability durability = engine::FileStore::Durability::Synced);
     bool CanRestoreSavedLevel() const;
+    std::vector<rules::PlacedTile> SavedTiles(const GameData& gameData) const;
+    // The record to write: the progress with the model's scores and tutorial.
+    PlayerProgress SettledRecord() const;
 
     int width = 0;
     int height = 0;
     game::GameState _previousGameState = game::GameState::Tutorial;
     game::GameState _gameState = game::GameState::Tutorial;
-    // The score that goes with the last settled board, for a save made in the middle of a turn.
-    int settledScore = 0;
+    rules::Game rules;
+    // The tutorial's last turn drew the board of the level that follows it.
+    bool freshBoardDrawn = false;
     // Settled turns always reach the file; they wait for the disk at most once a second, and a
     // pause or quit always does (each turn of a player who takes longer stays synced).
     engine::SyncPacer settledTurnSyncs{std::chrono::seconds(1)};

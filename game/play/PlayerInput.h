@@ -25,8 +25,6 @@ public:
     void DisableInput();
     void ToggleInput(GameState currState, GameState preState);
     bool inputEnabled() const { return input && input->Player.enabled(); }
-    // Between a tap's first merge and the end of its refill: the board is not settled.
-    bool TurnInProgress() const { return turnInProgress; }
 
 protected:
     void Awake() override;

@@ -10,8 +10,6 @@
 #include "game/core/Message.h"
 #include "game/core/config/GameplayConfiguration.h"
 #include "game/flow/GameManager.h"
-#include "game/play/PlayerInput.h"
-#include "game/tiles/ObjectPooler.h"
 #include "game/tiles/Tile.h"
 #include "game/util/SaturatingMath.h"
 
@@ -35,35 +33,32 @@ GridNode* TapManager::TappedNode(const engine::RaycastHit& hitInfo) const {
     return node && node->Tile ? node : nullptr;
 }
 
-std::optional<TapRefusal> TapManager::Refusal(const GridNode& node) const {
-    const auto tiles = ObjectPooler::instance()->GetActiveTiles();
-    int highest = 0;
-    for (const Tile* tile : tiles) highest = std::max(highest, tile->Number);
-    const int number = node.Tile->Number;
-    if (number == highest) return TapRefusal::HighestNumber;
-    if (!GameManager::instance()->Progress.tutorialDone && (number == 2 || number == 6))
-        return TapRefusal::TutorialNumber;
-    // A tap the player does not have is refused like any other: the budget never goes below 0.
-    if (tapsLeft <= 0) return TapRefusal::NoTapsLeft;
-    return std::nullopt;
+rules::Refusal TapManager::RefusalOf(const GridNode& node) const {
+    const rules::Refusal refusal = GameManager::instance()->Check(node.Position());
+    // The budget is the one the player sees: stars still flying are not in it yet, and a tap the
+    // player does not have is refused like any other, so the budget never goes below 0.
+    if (refusal == rules::Refusal::None && tapsLeft <= 0) return rules::Refusal::NoTaps;
+    return refusal;
 }
 
 void TapManager::CheckTap(const engine::RaycastHit& hitInfo) {
     GridNode* node = TappedNode(hitInfo);
     if (!node) return;
-    if (const auto refusal = Refusal(*node)) {
+    if (const rules::Refusal refusal = RefusalOf(*node); refusal != rules::Refusal::None) {
         // Without a sign the player would take a refused tap for a frozen game.
         if (GameplayConfiguration::instance()->ShakeRefusedTaps) node->Tile->Shake();
-        EventBus::Publish(Message::OnTapRefused, *refusal);
+        EventBus::Publish(Message::OnTapRefused, refusal);
         return;
     }
     engine::Haptics::Current()->Light();
+    GameManager& game = *GameManager::instance();
+    game.PlayTurn(node->Position());
     if (--tapsLeft == 0) messageFromHere = true;
     // The listeners (this one among them) set the budget to the published value.
     EventBus::Publish(Message::OnTapUpdate, tapsLeft);
     EventBus::Publish(Message::OnGridUpdate, node, tapsLeft);
-    // A tap that merged nothing is a turn that settled at once; a merge saves at its refill's end.
-    if (!PlayerInput::instance()->TurnInProgress()) GameManager::instance()->SaveSettledTurn();
+    // The model knows the turn's outcome already: a kill from now on brings back the board after it.
+    game.SaveSettledTurn();
 }
 
 void TapManager::UpdateTaps(int val) {
@@ -76,7 +71,5 @@ void TapManager::UpdateTaps(int val) {
 void TapManager::RewardLaunched(int count) { rewardInFlight = SaturatingAdd(rewardInFlight, count); }
 
 void TapManager::RewardLanded(int count) { rewardInFlight = std::max(0, rewardInFlight - count); }
-
-int TapManager::EarnedTaps() const { return SaturatingAdd(tapsLeft, rewardInFlight); }
 
 }  // namespace game

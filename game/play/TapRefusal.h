@@ -1,26 +1,24 @@
 #pragma once
-// Why the rules refuse a tap on a tile, and the line that tells the player so.
+// The line that tells the player why the rules refused a tap, and the refusal as the argument of
+// "OnTapRefused".
 #include <string_view>
 
 #include "game/core/EventBus.h"
+#include "game/rules/Game.h"
 
 namespace game {
 
-enum class TapRefusal {
-    HighestNumber,   // the tile shows the highest number in play
-    TutorialNumber,  // a 2 or a 6, before the tutorial is done
-    NoTapsLeft,      // the budget is spent (stars still in flight may refill it)
-};
-
-constexpr std::string_view Explanation(TapRefusal refusal) {
+constexpr std::string_view Explanation(rules::Refusal refusal) {
     switch (refusal) {
-        case TapRefusal::HighestNumber: return "The highest number can't be tapped";
-        case TapRefusal::TutorialNumber: return "2s and 6s can't be tapped in the tutorial";
-        case TapRefusal::NoTapsLeft: return "No taps left";
+        case rules::Refusal::HighestNumber: return "The highest number can't be tapped";
+        case rules::Refusal::TutorialForbidden: return "2s and 6s can't be tapped in the tutorial";
+        case rules::Refusal::NoTaps: return "No taps left";
+        case rules::Refusal::None:
+        case rules::Refusal::NotATile: break;  // no tile was tapped: nothing to explain
     }
     return "";
 }
 
 }  // namespace game
 
-CHAINUP_EVENT_TYPE_NAME(game::TapRefusal, "TapRefusal");
+CHAINUP_EVENT_TYPE_NAME(game::rules::Refusal, "Refusal");

@@ -72,7 +72,7 @@ void SoundPlayer::OnNewBiggestNumber(int, bool newHighest) {
     PlayEffect(newHighest ? Sound::NewHighest : Sound::Elimination);
 }
 
-void SoundPlayer::OnTapRefused(TapRefusal) { PlayEffect(Sound::Refused); }
+void SoundPlayer::OnTapRefused(rules::Refusal) { PlayEffect(Sound::Refused); }
 
 void SoundPlayer::OnGameStateChange(GameState gameState, GameState) {
     if (gameState == GameState::GameOverLose) PlayEffect(Sound::Loss);

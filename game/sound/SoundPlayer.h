@@ -41,7 +41,7 @@ private:
     void OnMerge(int tilesMerged, engine::Vector3 position);
     void OnStarsLanded(int stars);
     void OnNewBiggestNumber(int number, bool newHighest);
-    void OnTapRefused(TapRefusal why);
+    void OnTapRefused(rules::Refusal why);
     void OnGameStateChange(GameState gameState, GameState previousGameState);
     void PlayEffect(Sound sound, float rate = 1.0f) const;
 

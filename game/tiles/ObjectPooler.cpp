@@ -42,7 +42,7 @@ void ObjectPooler::DisableObjects() {
     for (engine::GameObject* object : pooled) object->SetActive(false);
 }
 
-// Fisher–Yates from the end, on the game's one generator.
+// Fisher–Yates from the end, on the looks' generator: which object shows a tile is no rule.
 void ObjectPooler::Shuffle() {
     for (int k = static_cast<int>(pooled.size()); k > 1;) {
         const int j = engine::Random::Range(0, k);

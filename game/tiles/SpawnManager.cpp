@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "engine/math/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "game/board/GridManager.h"
@@ -13,9 +14,8 @@
 #include "game/core/GameData.h"
 #include "game/core/Message.h"
 #include "game/core/config/GameplayConfiguration.h"
-#include "game/flow/GameManager.h"
+#include "game/rules/RefillRange.h"
 #include "game/tiles/ObjectPooler.h"
-#include "game/tiles/RefillRange.h"
 #include "game/tiles/Tile.h"
 
 namespace game {
@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kFreshBiggestNumber = 3;
 constexpr engine::Vector3 kDropFrom{0, 5, 0};
-constexpr float kSaveToTrailSwap = 0.2f;
+constexpr float kLandedToTrailSwap = 0.2f;
 
 // Removal: each too small tile hops once off the bottom of the board, towards the camera.
 constexpr engine::Vector3 kJumpOffBy{0, -7, -1};
@@ -50,6 +50,7 @@ void SpawnManager::Awake() {
     outerSlideTime = GameplayConfiguration::instance()->OuterSlideTime;
     maxNumberSpawnSubtractor = GameplayConfiguration::instance()->MaxNumberSpawnSubtractor;
     nodes = &GridManager::instance()->Nodes;
+    rulesRandom.Seed(engine::Random::StartSeed());
 }
 
 void SpawnManager::OnEnable() {
@@ -76,7 +77,9 @@ void SpawnManager::ResetBiggestNumber(GameState currState, GameState /*preState*
 
 void SpawnManager::SpawnTiles() {
     BiggestNumber = kFreshBiggestNumber;
-    for (GridNode* node : *nodes) TakeTile(node->Position(), *node).InitMaterial();
+    // 1, 2 or 3, drawn uniformly.
+    for (GridNode* node : *nodes)
+        TakeTile(node->Position(), *node).InitMaterial(rulesRandom.Range(0, kFreshBiggestNumber));
 }
 
 GridNode* SpawnManager::RestoreTarget(const GameData::TileData& entry) const {
@@ -154,23 +157,24 @@ void SpawnManager::Refill(const std::function<int(const Tile&)>& numberFor) {
 }
 
 int SpawnManager::CalculateRandomNumber(const Tile& spawning) {
-    // The tile being spawned is already in play but still shows its previous use's number,
-    // which must not move the range.
-    std::vector<Tile*> tiles = pooler->GetActiveTiles();
-    std::erase(tiles, &spawning);
+    // The tiles on the board: a tile that merged away may still be finishing its flight, and the
+    // tile being spawned still shows its previous use's number; neither may move the range.
+    std::vector<Tile*> tiles;
+    for (const GridNode* node : *nodes)
+        if (node->Tile && node->Tile != &spawning) tiles.push_back(node->Tile);
     const int highest = Highest(tiles);
     BiggestNumber = highest;
-    const RefillRange range = RefillRange::From(highest, maxNumberSpawnSubtractor);
+    const rules::RefillRange range = rules::RefillRange::From(highest, maxNumberSpawnSubtractor);
     const auto smallest =
         std::count_if(tiles.begin(), tiles.end(), [&](const Tile* tile) { return tile->Number == range.low + 1; });
     const float share = tiles.empty() ? 0.0f : static_cast<float>(smallest) / static_cast<float>(tiles.size());
-    return range.Draw(share);
+    return range.Draw(rulesRandom, share);
 }
 
 engine::Sequence SpawnManager::FinishSequence(std::vector<GridNode*> emptyNodes) {
+    // The new tiles land; the turn's outcome was saved with its tap.
     co_await engine::WaitForSeconds{outerSlideTime};
-    GameManager::instance()->SaveSettledTurn();
-    co_await engine::WaitForSeconds{kSaveToTrailSwap};
+    co_await engine::WaitForSeconds{kLandedToTrailSwap};
     for (GridNode* node : emptyNodes) {
         node->Tile->HideLongTrail();
         node->Tile->ShowShortTrail();
@@ -181,7 +185,7 @@ engine::Sequence SpawnManager::FinishSequence(std::vector<GridNode*> emptyNodes)
 bool SpawnManager::EliminateMinimum() {
     const int highest = HighestInPlay();
     BiggestNumber = highest;
-    const int low = RefillRange::From(highest, maxNumberSpawnSubtractor).low;
+    const int low = rules::RefillRange::From(highest, maxNumberSpawnSubtractor).low;
     std::vector<GridNode*> toDelete;
     std::copy_if(nodes->begin(), nodes->end(), std::back_inserter(toDelete),
                  [low](const GridNode* node) { return node->Tile && node->Tile->Number <= low; });

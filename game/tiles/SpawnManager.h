@@ -1,8 +1,8 @@
 #pragma once
 // Puts tiles on the board: random small numbers on a new board, the saved numbers on a restored
 // one, the two tutorial boards, and after every settled merge a new tile dropped into each empty
-// cell with a number from the refill range. At the end of each refill it saves the level and
-// removes the tiles that have become too small, which starts gravity and another refill; only a
+// cell with a number from the refill range. At the end of each refill it removes the tiles that
+// have become too small, which starts gravity and another refill; only a
 // refill that removes nothing switches input back on. It also keeps BiggestNumber, against which
 // a tile decides that it has reached a new highest number.
 #include <functional>
@@ -15,6 +15,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameState.h"
 #include "game/core/SingletonBehaviour.h"
+#include "game/rules/RulesRandom.h"
 
 namespace game {
 
@@ -68,6 +69,8 @@ private:
     float outerSlideTime = 0;
     int maxNumberSpawnSubtractor = 0;
     std::vector<GridNode*>* nodes = nullptr;  // GridManager::Nodes itself
+    // The rules' draws, apart from the looks': seeded with the run's seed when the scene is built.
+    rules::RulesRandom rulesRandom;
 };
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/math/Random.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
@@ -41,8 +40,6 @@ void Tile::InitMaterial(int rnd) {
     text->text = std::to_string(rnd + 1);
     Number = rnd + 1;
 }
-
-void Tile::InitMaterial() { InitMaterial(engine::Random::Range(std::max(0, maxNumber - 10), maxNumber)); }
 
 void Tile::Increment(bool isTap) {
     // A number restored from a save may sit at the top of the range: it stays there.

@@ -44,8 +44,6 @@ public:
 
     // Shows the number rnd + 1 (rnd ≥ 0) in palette entry rnd mod palette size.
     void InitMaterial(int rnd);
-    // Shows 1, 2 or 3, drawn uniformly.
-    void InitMaterial();
     // One number up; passing the spawner's highest number earns a bonus and a banner first.
     void Increment(bool isTap);
 
@@ -83,7 +81,6 @@ private:
 
     const Palette* tileMaterials = nullptr;  // the settings asset's own list, shared by every tile
     std::map<int, std::shared_ptr<engine::Material>> materials;
-    int maxNumber = 3;
     engine::Animator* animator = nullptr;
     std::optional<engine::Tween> shake;
     engine::Vector3 bodyRest;  // where the body sits when no shake moves it

@@ -3,11 +3,13 @@
 #include <limits>
 #include <stdexcept>
 
+#include "game/rules/Board.h"
+
 namespace game {
 
 namespace {
 
-constexpr int kMaxBoardSide = 64;
+constexpr int kMaxBoardSide = 16;
 // A board of one cell has no legal tap: its only tile always shows the highest number.
 constexpr int kMinBoardCells = 2;
 
@@ -25,6 +27,11 @@ LevelsConfiguration LevelsConfiguration::FromAsset(const engine::SettingsAsset& 
     config.Height = asset.ReadInt("Height", 1, kMaxBoardSide);
     if (config.Width * config.Height < kMinBoardCells) {
         asset.Fail("Width", "expected a board of at least " + std::to_string(kMinBoardCells) + " cells, not " +
+                                std::to_string(config.Width) + " x " + std::to_string(config.Height));
+    }
+    // The rules keep a board in a value of fixed size.
+    if (config.Width * config.Height > rules::Board::kMaxCells) {
+        asset.Fail("Width", "expected a board of at most " + std::to_string(rules::Board::kMaxCells) + " cells, not " +
                                 std::to_string(config.Width) + " x " + std::to_string(config.Height));
     }
     return config;

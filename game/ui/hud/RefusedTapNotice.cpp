@@ -23,7 +23,7 @@ void RefusedTapNotice::OnDisable() {
     EventBus::Unsubscribe(Message::PostGameStateChange, this, &RefusedTapNotice::OnGameStateChange);
 }
 
-void RefusedTapNotice::Tell(TapRefusal refusal) {
+void RefusedTapNotice::Tell(rules::Refusal refusal) {
     // The setting that stills the shake stills the line too: both are the refusal's sign.
     if (!GameplayConfiguration::instance()->ShakeRefusedTaps) return;
     if (toldThisGame >= kTimesPerGame || !line) return;

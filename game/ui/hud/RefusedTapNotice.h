@@ -29,7 +29,7 @@ public:
     engine::CanvasGroup* group = nullptr;
     engine::UIText* text = nullptr;
 
-    void Tell(TapRefusal refusal);
+    void Tell(rules::Refusal refusal);
     void OnGameStateChange(GameState state, GameState previous);
     int told() const { return toldThisGame; }
 

@@ -9,6 +9,7 @@
 #include "app/Script.h"
 #include "app/simulate/Policy.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/GoldenGames.h"
 #include "tests/support/ResetGame.h"
 #include "tests/support/TempFolder.h"
 
@@ -21,23 +22,32 @@ constexpr int kTaps = 12;
 
 struct Played {
     std::vector<Cell> taps;
-    std::vector<std::string> dumps;  // after every settle
+    std::vector<std::string> turns;  // after every turn, as the golden games write them
     Measures measures;
 };
 
-Played Simulate(PolicyKind policy, std::uint64_t seed) {
+Played Simulate(PolicyKind policy, std::uint64_t seed, int maxTaps = kTaps) {
     testing_support::TempFolder folder;
     testing_support::ResetGame(folder.Path(), seed);
     Played played;
-    played.measures = PlayGame({.seed = seed, .policy = policy, .maxTaps = kTaps},
-                               [&](const Cell& tap, chainup::GameSession& session) {
+    played.measures = PlayGame({.seed = seed, .policy = policy, .maxTaps = maxTaps},
+                               [&](const Cell& tap, const game::rules::Game& game) {
                                    played.taps.push_back(tap);
-                                   played.dumps.push_back(session.Dump().dump());
+                                   played.turns.push_back(TurnText(testing_support::TurnOf(game, tap.column, tap.row)));
                                });
     return played;
 }
 
-// The runner's script for the same taps, played on the same fresh board and seed.
+// A line of the runner's dump, written as a golden turn.
+std::string TurnFromDump(const Cell& tap, const std::string& dump) {
+    const auto json = nlohmann::json::parse(dump);
+    return testing_support::TurnText(
+        {tap.column, tap.row, testing_support::BoardText(json["board"].get<chainup::Board>()), json["taps"].get<int>(),
+         json["score"].get<int>(), json["best"].get<int>(), json["state"].get<std::string>()});
+}
+
+// The runner's script for the same taps, played in the scene on the same fresh board and seed:
+// each settled turn as the golden games write it.
 std::vector<std::string> RunAsScript(const std::vector<Cell>& taps, std::uint64_t seed) {
     GameFixture game({.seed = seed, .tutorialDone = true, .saves = chainup::SaveKeeping::InMemory});
     std::string script = "settle\n";
@@ -46,26 +56,35 @@ std::vector<std::string> RunAsScript(const std::vector<Cell>& taps, std::uint64_
     std::istringstream input(script);
     std::ostringstream out;
     chainup::RunScript(chainup::ParseScript(input), game.Session(), out);
-    std::vector<std::string> dumps;
+    std::vector<std::string> turns;
     std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) dumps.push_back(line);
-    return dumps;
+    for (std::string line; std::getline(lines, line);) turns.push_back(TurnFromDump(taps[turns.size()], line));
+    return turns;
 }
 
 class SimulatedGameTest : public ::testing::TestWithParam<PolicyKind> {};
 
-TEST_P(SimulatedGameTest, IsTheGameTheRunnerPlaysWithTheSameSeedAndTaps) {
-    const std::uint64_t seed = GameSeed(11, 3);
-    const Played played = Simulate(GetParam(), seed);
-    ASSERT_FALSE(played.taps.empty());
-    EXPECT_EQ(RunAsScript(played.taps, seed), played.dumps);
-    EXPECT_EQ(played.measures.taps, static_cast<int>(played.taps.size()));
+// The rules model is the game the scene plays: many games, turn by turn, and their rows.
+TEST_P(SimulatedGameTest, IsTheGameTheSceneSettlesOnWithTheSameSeedAndTaps) {
+    for (int index = 0; index < 12; ++index) {
+        const std::uint64_t seed = GameSeed(11, index);
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const Played played = Simulate(GetParam(), seed, 150);
+        ASSERT_FALSE(played.taps.empty());
+        const std::vector<std::string> scene = RunAsScript(played.taps, seed);
+        ASSERT_EQ(scene.size(), played.turns.size());
+        for (std::size_t t = 0; t < scene.size(); ++t) ASSERT_EQ(scene[t], played.turns[t]) << "turn " << t;
+        EXPECT_EQ(played.measures.taps, static_cast<int>(played.taps.size()));
+        const testing_support::TempFolder folder;
+        testing_support::ResetGame(folder.Path(), seed);
+        EXPECT_EQ(PlaySceneGame({seed, GetParam(), 150}, played.taps), played.measures);
+    }
 }
 
 TEST_P(SimulatedGameTest, TheSameSeedPlaysTheSameGameAndAnotherSeedAnother) {
     const Played first = Simulate(GetParam(), 5);
-    EXPECT_EQ(Simulate(GetParam(), 5).dumps, first.dumps);
-    EXPECT_NE(Simulate(GetParam(), 6).dumps, first.dumps);
+    EXPECT_EQ(Simulate(GetParam(), 5).turns, first.turns);
+    EXPECT_NE(Simulate(GetParam(), 6).turns, first.turns);
 }
 
 INSTANTIATE_TEST_SUITE_P(Policies, SimulatedGameTest,

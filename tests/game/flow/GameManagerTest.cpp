@@ -11,6 +11,7 @@
 #include "tests/support/Boards.h"
 #include "tests/support/EventLog.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/GoldenGames.h"
 
 using namespace testing_support;
 using game::GameManager;
@@ -64,22 +65,18 @@ TEST(GameManagerTest, ASavedLevelComesBackWithItsTapsAndTiles) {
     EXPECT_EQ(game::ScoreManager::BestScore(), 400);
 }
 
-TEST(GameManagerTest, SavingDropsTheLevelWithNoScoreAndKeepsTheLastBoardOverAnEmptyCell) {
-    GameFixture game({.saved = SavedLevel{Staircase(), 3, 0, 400}});
+TEST(GameManagerTest, SavingDropsTheLevelWithNoScoreUntilATapScores) {
+    GameFixture game({.saved = SavedLevel{CornerMerge(), 3, 0, 400}});
     game.Session().Pause();
-    game::PlayerProgress saved = ReadBack();
+    const game::PlayerProgress saved = ReadBack();
     EXPECT_FALSE(saved.isLevelSaved) << "score 0";
     EXPECT_EQ(saved.gameData, nullptr);
-
-    game::ScoreManager::AddPoints(1);
-    game.Session().Pause();
-    EXPECT_TRUE(ReadBack().isLevelSaved);
-
-    game::GridManager::instance()->Nodes.front()->Tile = nullptr;
-    game.Session().Pause();
-    const game::PlayerProgress kept = ReadBack();
-    ASSERT_TRUE(kept.isLevelSaved) << "a board with a hole keeps the last whole one";
-    EXPECT_EQ(kept.gameData->Tiles.size(), 35u);
+    game.Session().Resume();
+    game.Tap(0, 0);  // merges: the tap's own save holds the points
+    const game::PlayerProgress scored = ReadBack();
+    ASSERT_TRUE(scored.isLevelSaved);
+    EXPECT_GT(scored.score, 0);
+    EXPECT_EQ(scored.gameData->Tiles.size(), 35u);
 }
 
 TEST(GameManagerTest, PauseStoresTheQuitTimeAndTheBoard) {
@@ -150,18 +147,53 @@ TEST(GameManagerTest, EachSettledTurnIsWrittenSoAKillKeepsIt) {
     EXPECT_EQ(game::ScoreManager::Score(), score);
 }
 
-TEST(GameManagerTest, APauseMidTurnKeepsTheLastSettledBoardAndItsScore) {
-    GameFixture game({.saved = SavedLevel{CornerMerge(), 4, 100, 500}});
+// The save taken with the tap holds the turn's outcome: a kill before the turn has settled
+// brings back the board it settles on, with the tap spent and the points and star earned.
+TEST(GameManagerTest, AKillMidTurnBringsBackTheTurnsOutcome) {
+    const GameFixtureOptions options{.saved = SavedLevel{CornerMerge(), 4, 100, 500}};
+    Board settled;
+    int settledScore = 0;
+    {
+        GameFixture whole(options);
+        whole.Tap(0, 0);
+        whole.Settle();
+        settled = whole.CurrentBoard();
+        settledScore = game::ScoreManager::Score();
+    }
+    GameFixture game(options);
     game.Tap(0, 0);
-    // Until the merge has scored: the board still has the hole the group left.
     ASSERT_TRUE(game.Session().platform().RunUntil([] { return game::ScoreManager::Score() > 100; }, 5));
-    game.Session().Pause();
-    const game::PlayerProgress saved = ReadBack();
-    ASSERT_TRUE(saved.isLevelSaved);
-    EXPECT_EQ(saved.score, 100);
-    EXPECT_EQ(saved.gameData->TapsLeft, 4);
+    ASSERT_NE(game.CurrentBoard(), settled) << "still in the middle of the turn";
+    for (const bool paused : {true, false}) {
+        SCOPED_TRACE(paused ? "paused, then killed" : "killed");
+        if (paused) game.Session().Pause();
+        game.Kill();
+        EXPECT_EQ(game.CurrentBoard(), settled);
+        EXPECT_EQ(game::TapManager::instance()->TapsLeft(), 4);
+        EXPECT_EQ(game::ScoreManager::Score(), settledScore);
+        EXPECT_GT(settledScore, 100);
+    }
+}
+
+// The tutorial's points and its end are written by its last tap: a kill during its closing
+// animation comes back past the tutorial.
+TEST(GameManagerTest, TheTutorialsEndIsWrittenByItsLastTap) {
+    GameFixture game;
+    for (int tap = 0; tap < 3; ++tap) {
+        game.Tap(1, 0);
+        game.Settle();
+    }
+    ASSERT_EQ(GameManager::instance()->GameState(), GameState::Tutorial);
+    EXPECT_FALSE(ReadBack().tutorialDone);
+    game.Tap(1, 0);  // the second board's merge
+    ASSERT_FALSE(GameManager::instance()->Progress.tutorialDone) << "its closing animation runs yet";
+    const game::PlayerProgress written = ReadBack();
+    EXPECT_TRUE(written.tutorialDone);
+    EXPECT_EQ(written.score, 2160);
     game.Kill();
-    EXPECT_EQ(game.CurrentBoard(), CornerMerge());
+    EXPECT_EQ(GameManager::instance()->GameState(), GameState::Gameplay);
+    EXPECT_EQ(game::ScoreManager::Score(), 2160);
+    EXPECT_EQ(game.CurrentBoard().size(), 7u);
 }
 
 TEST(GameManagerTest, AFailedSaveIsShownUntilTheNextGoodOne) {
@@ -215,6 +247,17 @@ TEST(GameManagerTest, ASavedLevelWithNoUsableTileIsNoSavedLevelAndHolesAreFilled
     EXPECT_GE(restored[3][2], 1);
     EXPECT_EQ(restored[6], Staircase()[6]);
     EXPECT_TRUE(game::PlayerInput::instance()->inputEnabled());
+    // The rules drew the same numbers for the holes, and play on from the same board.
+    EXPECT_EQ(TurnOf(GameManager::instance()->Rules()).board, BoardText(restored));
+    int played = 0;
+    for (const auto& [column, row] : {std::pair{1, 1}, std::pair{3, 2}, std::pair{0, 4}}) {
+        if (GameManager::instance()->Rules().Check({column, row}) != game::rules::Refusal::None) continue;
+        partial.Tap(column, row);
+        partial.Settle();
+        ++played;
+        EXPECT_EQ(TurnOf(GameManager::instance()->Rules()).board, BoardText(partial.CurrentBoard()));
+    }
+    EXPECT_GT(played, 0);
 }
 
 TEST(GameManagerTest, APauseBeforePlayStartsKeepsTheRestoredBoard) {

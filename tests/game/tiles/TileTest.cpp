@@ -4,7 +4,6 @@
 
 #include <limits>
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -111,20 +110,6 @@ TEST_F(TileTest, TrailColourReplacesOnlyTheFirstColourKeyOfEveryTrailShownOrHidd
             EXPECT_EQ(kept[i].time, alphas[i].time);
         }
     }
-}
-
-TEST_F(TileTest, DrawnNumbersAreOneToThreeAboutEquallyOften) {
-    Tile& tile = NewTile();
-    constexpr int kDraws = 6000;
-    std::array<int, 4> counts{};
-    for (int i = 0; i < kDraws; ++i) {
-        tile.InitMaterial();
-        ASSERT_GE(tile.Number, 1);
-        ASSERT_LE(tile.Number, 3);
-        ++counts[static_cast<std::size_t>(tile.Number)];
-    }
-    for (int number = 1; number <= 3; ++number)
-        EXPECT_NEAR(counts[static_cast<std::size_t>(number)], kDraws / 3, kDraws / 30);
 }
 
 // Records what the board showed when the banner and the score heard of a new highest number.

@@ -85,9 +85,11 @@ struct BadAsset {
 TEST_F(ConfigurationTest, EveryBadAssetStopsLoadingWithOneLineNamingFileAndField) {
     const BadAsset cases[] = {
         {"Levels", R"({"AllLevels": [], "LevelRepeatStartIndex": 0, "Width": 0, "Height": 7})",
-         R"(field "Width": expected an integer from 1 to 64)", "Levels"},
-        {"Levels", R"({"AllLevels": [], "LevelRepeatStartIndex": 0, "Width": 5, "Height": 65})",
-         R"(field "Height": expected an integer from 1 to 64)", "Levels"},
+         R"(field "Width": expected an integer from 1 to 16)", "Levels"},
+        {"Levels", R"({"AllLevels": [], "LevelRepeatStartIndex": 0, "Width": 5, "Height": 17})",
+         R"(field "Height": expected an integer from 1 to 16)", "Levels"},
+        {"Levels", R"({"AllLevels": [], "LevelRepeatStartIndex": 0, "Width": 16, "Height": 9})",
+         R"(field "Width": expected a board of at most 128 cells, not 16 x 9)", "Levels"},
         {"Levels", R"({"AllLevels": [], "LevelRepeatStartIndex": -1, "Width": 5, "Height": 7})",
          R"(field "LevelRepeatStartIndex": expected an integer >= 0)", "Levels"},
         {"Levels", nullptr, "missing settings asset", "Levels"},
@@ -251,7 +253,7 @@ TEST_F(NumberRangeTest, TheEndsOfEveryRangeLoad) {
         {"Gameplay", "/MaxNumberSpawnSubtractor", "64"},
         {"Gameplay", "/MergeSpeedCurve/0/inTangent", "-1000"},
         {"Gameplay", "/MergeSpeedCurve/1/time", "1000"},
-        {"Levels", "/Width", "64"},
+        {"Levels", "/Width", "16"},
         {"Levels", "/Height", "1"},
         {"GUI", "/SafeAreaPadding/top", "4096"},
         {"GUI", "/SafeAreaPadding/right", "0"},

@@ -111,7 +111,6 @@ TEST_F(ShowStarsTest, ALandingOnAHugeBudgetSaturates) {
     EventBus::Publish(Message::OnTapUpdate, std::numeric_limits<int>::max() - 1);
     published.clear();
     stars->SpawnStars(3, kTappedTile);
-    EXPECT_EQ(game::TapManager::instance()->EarnedTaps(), std::numeric_limits<int>::max());
     RunFor(1.0);
     EXPECT_EQ(published, std::vector<int>{std::numeric_limits<int>::max()});
 }

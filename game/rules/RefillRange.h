@@ -2,7 +2,9 @@
 // The numbers a refill may drop in, which climb with the highest number in play: the refill gives
 // low + 1 … top, and every tile showing low or less has become too small and is removed. The
 // range always holds at least three numbers.
-namespace game {
+#include "game/rules/RulesRandom.h"
+
+namespace game::rules {
 
 struct RefillRange {
     int top = 3;  // the highest number a refill gives
@@ -13,7 +15,7 @@ struct RefillRange {
     // A zero-based number (what Tile::InitMaterial takes) in [low, top). The smallest number is
     // drawn again with probability smallestShare, its share among the tiles in play, so the more
     // common it already is, the rarer new ones become.
-    int Draw(float smallestShare) const;
+    int Draw(RulesRandom& random, float smallestShare) const;
 };
 
-}  // namespace game
+}  // namespace game::rules

@@ -1,13 +1,14 @@
-#include "game/tiles/RefillRange.h"
+#include "game/rules/RefillRange.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
-#include "engine/math/Random.h"
+#include "game/rules/RulesRandom.h"
 
-namespace game {
+namespace game::rules {
 namespace {
 
 TEST(RefillRangeTest, FollowsTheHighestNumberLessTheSubtractor) {
@@ -29,19 +30,19 @@ TEST(RefillRangeTest, FollowsTheHighestNumberLessTheSubtractor) {
 }
 
 // Draws `count` numbers and returns how often each zero-based value came out.
-std::map<int, int> Tally(const RefillRange& range, float smallestShare, int count) {
+std::map<int, int> Tally(const RefillRange& range, float smallestShare, int count, std::uint64_t seed) {
+    RulesRandom random(seed);
     std::map<int, int> tally;
-    for (int i = 0; i < count; ++i) ++tally[range.Draw(smallestShare)];
+    for (int i = 0; i < count; ++i) ++tally[range.Draw(random, smallestShare)];
     return tally;
 }
 
 TEST(RefillRangeTest, TheSmallestNumberGetsRarerTheMoreCommonItIs) {
-    engine::Random::Seed(99);
     // Five numbers (3 … 7), a fifth of the board already shows 3: P(3) = (1 - p) / (k - p) = 1/6,
     // every other number 1 / (k - p) = 5/24.
     const RefillRange range = RefillRange::From(9, 2);
     constexpr int kDraws = 60000;
-    const auto tally = Tally(range, 5.0f / 25.0f, kDraws);
+    const auto tally = Tally(range, 5.0f / 25.0f, kDraws, 99);
     ASSERT_EQ(tally.begin()->first, range.low);
     ASSERT_EQ(tally.rbegin()->first, range.top - 1);
     for (const auto& [value, count] : tally) {
@@ -52,20 +53,18 @@ TEST(RefillRangeTest, TheSmallestNumberGetsRarerTheMoreCommonItIs) {
 }
 
 TEST(RefillRangeTest, ABoardOfOnlyTheSmallestNumberAlmostNeverGetsAnother) {
-    engine::Random::Seed(5);
     const RefillRange range = RefillRange::From(3, 2);
-    const auto tally = Tally(range, 1.0f, 3000);
+    const auto tally = Tally(range, 1.0f, 3000, 5);
     EXPECT_EQ(tally.count(range.low), 0u);
     EXPECT_EQ(tally.size(), 2u);
 }
 
 TEST(RefillRangeTest, WithNoSmallestOnTheBoardEveryNumberIsEquallyLikely) {
-    engine::Random::Seed(6);
     const RefillRange range = RefillRange::From(6, 2);  // 1 … 4
     constexpr int kDraws = 40000;
-    for (const auto& [value, count] : Tally(range, 0.0f, kDraws))
+    for (const auto& [value, count] : Tally(range, 0.0f, kDraws, 6))
         EXPECT_NEAR(static_cast<double>(count) / kDraws, 0.25, 0.01);
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::rules

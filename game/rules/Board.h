@@ -1,0 +1,69 @@
+#pragma once
+// The board as the rules see it: width x height cells addressed by (column, row from the bottom),
+// each holding a number (0: empty). A cell's neighbours keep the order in which the board's
+// builder linked them (a depth-first flood fill from the middle cell, trying left, right, up,
+// down): that order decides which cells a group finds first and where a leaving tile flies.
+// Fixed capacity, no heap: copying a board copies its bytes.
+#include <array>
+#include <cstdint>
+
+namespace game::rules {
+
+struct Cell {
+    int column = 0;
+    int row = 0;  // from the bottom
+    bool operator==(const Cell&) const = default;
+};
+
+class Board {
+public:
+    static constexpr int kMaxCells = 128;
+    // Cells in the order the builder listed them.
+    using Order = std::array<std::uint8_t, kMaxCells>;
+
+    Board() = default;
+    // Every cell empty. std::invalid_argument unless 1 <= width * height <= kMaxCells.
+    Board(int width, int height);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    int Size() const { return width * height; }
+
+    // Index = row * width + column: ascending indexes go bottom row first, each row left to right.
+    bool Contains(Cell cell) const {
+        return cell.column >= 0 && cell.row >= 0 && cell.column < width && cell.row < height;
+    }
+    int IndexOf(Cell cell) const { return cell.row * width + cell.column; }
+    Cell CellOf(int index) const { return {index % width, index / width}; }
+
+    int Number(int index) const { return numbers[static_cast<std::size_t>(index)]; }
+    void SetNumber(int index, int number) { numbers[static_cast<std::size_t>(index)] = number; }
+    // Every cell empty again.
+    void Clear();
+    // The highest number on the board; 0 when it is empty.
+    int Highest() const;
+
+    int NeighbourCount(int index) const { return linkCount[static_cast<std::size_t>(index)]; }
+    // The k-th neighbour linked to the cell.
+    int Neighbour(int index, int k) const {
+        const int direction = (linkOrder[static_cast<std::size_t>(index)] >> (2 * k)) & 3;
+        return index + (direction == Left ? -1 : direction == Right ? 1 : direction == Up ? width : -width);
+    }
+
+    // The cells in the order the builder listed them; returns Size().
+    int ListOrder(Order& order) const;
+
+    bool operator==(const Board&) const = default;
+
+private:
+    enum Direction { Left = 0, Right = 1, Up = 2, Down = 3 };
+    class Builder;
+
+    std::array<int, kMaxCells> numbers{};
+    std::array<std::uint8_t, kMaxCells> linkOrder{};  // two bits per neighbour, first linked lowest
+    std::array<std::uint8_t, kMaxCells> linkCount{};
+    int width = 0;
+    int height = 0;
+};
+
+}  // namespace game::rules
