@@ -1,46 +1,14 @@
 #include "app/simulate/GameRow.h"
 
-#include <charconv>
 #include <sstream>
+
+#include "app/simulate/CsvFields.h"
 
 namespace chainup::simulate {
 
 namespace {
 
 constexpr int kColumns = 11;
-
-// A field as a message quotes it: control characters written out (\r, \t, \x01), so that none
-// is invisible or moves the terminal's cursor.
-std::string Quoted(const std::string& text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\r') quoted += "\\r";
-        else if (c == '\t') quoted += "\\t";
-        else if (c == '\\' || c == '"') (quoted += '\\') += c;
-        else if (byte < 0x20 || byte == 0x7f) {
-            constexpr char kHex[] = "0123456789abcdef";
-            ((quoted += "\\x") += kHex[byte >> 4]) += kHex[byte & 0xf];
-        } else quoted += c;
-    }
-    return quoted + '"';
-}
-
-template <class Number>
-Number Field(const std::string& text, const char* name) {
-    Number value{};
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || ptr != end || value < 0)
-        throw CsvError(std::string(name) + " is not a non-negative whole number: " + Quoted(text));
-    return value;
-}
-
-// A line without the carriage return that ends it in a file saved with CRLF line ends.
-std::istream& ReadLine(std::istream& in, std::string& line) {
-    if (std::getline(in, line) && line.ends_with('\r')) line.pop_back();
-    return in;
-}
 
 }  // namespace
 
@@ -58,11 +26,7 @@ std::string FormatRow(const GameRow& row) {
 }
 
 GameRow ParseRow(const std::string& line) {
-    std::vector<std::string> fields;
-    std::istringstream in(line);
-    for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
-    if (fields.size() != kColumns)
-        throw CsvError("a row has " + std::to_string(fields.size()) + " fields, not " + std::to_string(kColumns));
+    const std::vector<std::string> fields = SplitFields(line, kColumns);
     GameRow row;
     row.index = Field<int>(fields[0], "game");
     row.seed = Field<std::uint64_t>(fields[1], "seed");

@@ -6,17 +6,30 @@
 #include <vector>
 
 #include "app/simulate/GameRow.h"
+#include "app/simulate/TapTrace.h"
 
 namespace chainup::simulate {
 
 struct SettingsRun {
     std::string label;  // the settings folder, as given
     std::vector<GameRow> rows;
+    std::vector<TapRecord> taps;  // with --trace: every tap of every game, in the rows' order
 };
 
 struct RunResults {
     SettingsRun base;
     std::optional<SettingsRun> compare;
 };
+
+// The games of one model within a run of settings, in game order.
+struct PolicyGames {
+    PolicySpec policy;
+    std::vector<GameRow> rows;
+};
+
+// The rows of each model, the models in the order they first appear.
+std::vector<PolicyGames> ByPolicy(const std::vector<GameRow>& rows);
+// Rows grouped as ByPolicy groups them, each group in game order.
+void SortByPolicyThenGame(std::vector<GameRow>& rows);
 
 }  // namespace chainup::simulate

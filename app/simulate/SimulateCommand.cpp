@@ -9,6 +9,7 @@
 #include <iostream>
 #include <set>
 #include <thread>
+#include <tuple>
 
 #include "app/Options.h"
 #include "app/SystemReason.h"
@@ -35,6 +36,8 @@ enum ExitCode { Ok = 0, Failure = 1, Usage = 2, Settings = 3 };
 
 constexpr const char* kGamesFile = "games.csv";
 constexpr const char* kCompareGamesFile = "games-compare.csv";
+constexpr const char* kTapsFile = "taps.csv";
+constexpr const char* kCompareTapsFile = "taps-compare.csv";
 
 // Bad input files, as opposed to a failure of the run.
 struct InputError : std::runtime_error {
@@ -75,13 +78,24 @@ SettingsRun PlaySettings(const SimulateOptions& options, const std::string& reso
     std::vector<int> indexes;
     for (int i = 0; i < options.games; ++i)
         if (options.shard.Holds(i)) indexes.push_back(i);
-    ProgressBar progress(LabelOf(resources), indexes.size());
-    const auto play = [&](int index) {
-        const std::uint64_t seed = GameSeed(options.seed, index);
-        return GameRow{index, seed, options.policy, PlayGame({seed, options.policy, options.maxTaps})};
-    };
-    return {LabelOf(resources),
-            PlayInWorkers(indexes, options.jobs, play, [&](std::size_t done) { progress.Update(done); })};
+    // Every model plays the same seeds, one model after the other.
+    SettingsRun run{LabelOf(resources), {}};
+    for (const PolicySpec& policy : options.policies) {
+        ProgressBar progress(LabelOf(resources) + ", " + NameOf(policy), indexes.size());
+        const auto play = [&](int index) {
+            const std::uint64_t seed = GameSeed(options.seed, index);
+            PlayedGame game;
+            game.row = {index, seed, policy, PlayGame({seed, policy, options.maxTaps}, {}, options.trace ? &game.taps : nullptr)};
+            for (TapRecord& tap : game.taps) tap.game = index;
+            return game;
+        };
+        for (PlayedGame& game :
+             PlayInWorkers(indexes, options.jobs, play, [&](std::size_t done) { progress.Update(done); })) {
+            run.rows.push_back(game.row);
+            run.taps.insert(run.taps.end(), game.taps.begin(), game.taps.end());
+        }
+    }
+    return run;
 }
 
 void WriteFile(const fs::path& path, const std::string& text) {
@@ -94,6 +108,12 @@ void WriteFile(const fs::path& path, const std::string& text) {
 std::string CsvText(const std::vector<GameRow>& rows) {
     std::ostringstream out;
     WriteCsv(out, rows);
+    return out.str();
+}
+
+std::string CsvText(const std::vector<TapRecord>& taps) {
+    std::ostringstream out;
+    WriteTapsCsv(out, taps);
     return out.str();
 }
 
@@ -113,18 +133,42 @@ void WriteOutputs(const fs::path& folder, const RunResults& results) {
     MakeOutputFolder(folder);
     WriteFile(folder / kGamesFile, CsvText(results.base.rows));
     if (results.compare) WriteFile(folder / kCompareGamesFile, CsvText(results.compare->rows));
+    if (!results.base.taps.empty()) WriteFile(folder / kTapsFile, CsvText(results.base.taps));
+    if (results.compare && !results.compare->taps.empty())
+        WriteFile(folder / kCompareTapsFile, CsvText(results.compare->taps));
     WriteFile(folder / "summary.json", SummaryJson(results).dump(2) + "\n");
     WriteFile(folder / "report.html", ReportHtml(results));
 }
 
-std::vector<GameRow> ReadRows(const fs::path& path) {
+template <class Read>
+auto ReadFile(const fs::path& path, Read read) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw InputError("cannot read " + path.string());
     try {
-        return ReadCsv(in, path.string());
+        return read(in, path.string());
     } catch (const CsvError& error) {
         throw InputError(error.what());
     }
+}
+
+std::vector<GameRow> ReadRows(const fs::path& path) { return ReadFile(path, ReadCsv); }
+
+// A shard's trace, when it kept one.
+void JoinTaps(std::vector<TapRecord>& into, const fs::path& path) {
+    if (!fs::exists(path)) return;
+    const auto taps = ReadFile(path, ReadTapsCsv);
+    into.insert(into.end(), taps.begin(), taps.end());
+}
+
+// In the rows' order: the models as the rows list them, each model's games by index.
+void SortTaps(std::vector<TapRecord>& taps, const std::vector<GameRow>& rows) {
+    const auto groups = ByPolicy(rows);
+    const auto rank = [&](const TapRecord& tap) {
+        const auto group = std::find_if(groups.begin(), groups.end(),
+                                        [&](const PolicyGames& games) { return games.policy == tap.policy; });
+        return std::tuple(group - groups.begin(), tap.game, tap.tap);
+    };
+    std::stable_sort(taps.begin(), taps.end(), [&](const TapRecord& a, const TapRecord& b) { return rank(a) < rank(b); });
 }
 
 // The settings' labels as the shard wrote them, or plain names when its summary is unreadable.
@@ -140,10 +184,12 @@ std::pair<std::string, std::string> LabelsOf(const fs::path& folder) {
     return {label("settings", "settings"), label("compare", "compare")};
 }
 
-void Join(std::vector<GameRow>& into, std::set<int>& seen, const std::vector<GameRow>& rows, const fs::path& path) {
+void Join(std::vector<GameRow>& into, std::set<std::pair<std::string, int>>& seen, const std::vector<GameRow>& rows,
+          const fs::path& path) {
     for (const GameRow& row : rows) {
-        if (!seen.insert(row.index).second)
-            throw InputError(path.string() + ": game " + std::to_string(row.index) + " is in more than one shard");
+        if (!seen.insert({NameOf(row.policy), row.index}).second)
+            throw InputError(path.string() + ": game " + std::to_string(row.index) + " of " + NameOf(row.policy) +
+                             " is in more than one shard");
         into.push_back(row);
     }
 }
@@ -154,16 +200,23 @@ RunResults MergeOutputs(const std::vector<std::string>& folders) {
     results.base.label = base;
     const bool compared = fs::exists(fs::path(folders.front()) / kCompareGamesFile);
     if (compared) results.compare = SettingsRun{compare, {}};
-    std::set<int> seenBase, seenCompare;
+    std::set<std::pair<std::string, int>> seenBase, seenCompare;
     for (const std::string& folder : folders) {
         Join(results.base.rows, seenBase, ReadRows(fs::path(folder) / kGamesFile), folder);
+        JoinTaps(results.base.taps, fs::path(folder) / kTapsFile);
         if (compared != fs::exists(fs::path(folder) / kCompareGamesFile))
             throw InputError(folder + ": some shards compare two settings and some do not");
-        if (compared) Join(results.compare->rows, seenCompare, ReadRows(fs::path(folder) / kCompareGamesFile), folder);
+        if (compared) {
+            Join(results.compare->rows, seenCompare, ReadRows(fs::path(folder) / kCompareGamesFile), folder);
+            JoinTaps(results.compare->taps, fs::path(folder) / kCompareTapsFile);
+        }
     }
-    const auto byIndex = [](const GameRow& a, const GameRow& b) { return a.index < b.index; };
-    std::sort(results.base.rows.begin(), results.base.rows.end(), byIndex);
-    if (compared) std::sort(results.compare->rows.begin(), results.compare->rows.end(), byIndex);
+    SortByPolicyThenGame(results.base.rows);
+    SortTaps(results.base.taps, results.base.rows);
+    if (compared) {
+        SortByPolicyThenGame(results.compare->rows);
+        SortTaps(results.compare->taps, results.compare->rows);
+    }
     return results;
 }
 

@@ -17,10 +17,26 @@ int ParseCount(const std::string& option, const std::string& text, int min, int 
     return value;
 }
 
-PolicyKind ParsePolicy(const std::string& name) {
+PolicySpec ParsePolicy(const std::string& option, const std::string& name) {
     const auto policy = PolicyFromName(name);
-    if (!policy) throw UsageError("--policy expects random, greedy or lookahead, got \"" + name + "\"");
+    if (!policy)
+        throw UsageError(option + " expects random, greedy, lookahead, softmax:T (T from 0) or rollouts:N (N from 1), got \"" +
+                         name + "\"");
     return *policy;
+}
+
+std::vector<PolicySpec> ParsePolicies(const std::string& list) {
+    std::vector<PolicySpec> policies;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = list.find(',', start);
+        const PolicySpec policy = ParsePolicy("--policies", list.substr(start, comma - start));
+        if (std::find(policies.begin(), policies.end(), policy) != policies.end())
+            throw UsageError("--policies names " + NameOf(policy) + " twice");
+        policies.push_back(policy);
+        if (comma == std::string::npos) return policies;
+        start = comma + 1;
+    }
 }
 
 Shard ParseShard(const std::string& text) {
@@ -55,7 +71,10 @@ void ForEachOption(const std::vector<std::string>& arguments, Read read) {
 
 const char* SimulateUsageText() {
     return "usage: chainup simulate [--resources DIR] [--compare DIR2] [--games N] [--seed S] [--jobs J]\n"
-           "                        [--policy random|greedy|lookahead] [--max-taps T] [--shard K/M] --out OUTDIR\n"
+           "                        [--policy P | --policies P1,P2,...] [--max-taps T] [--shard K/M]\n"
+           "                        [--trace] --out OUTDIR\n"
+           "         P: random, greedy, lookahead, softmax:T (noisy greedy at temperature T) or\n"
+           "            rollouts:N (N random playouts a tap)\n"
            "       chainup simulate --merge OUTDIR... --out OUTDIR\n"
            "       chainup replay [--resources DIR] --seed S [--policy P] [--max-taps T]\n"
            "                      [--headless | --offscreen [--screenshot FILE]]\n";
@@ -63,7 +82,7 @@ const char* SimulateUsageText() {
 
 SimulateOptions ParseSimulateOptions(const std::vector<std::string>& arguments, int cores) {
     SimulateOptions options;
-    bool jobsGiven = false, playOptionGiven = false;
+    bool jobsGiven = false, playOptionGiven = false, policyGiven = false;
     ForEachOption(arguments, [&](const std::string& option, auto value, auto rest) {
         playOptionGiven = playOptionGiven || (option != "--merge" && option != "--out");
         if (option == "--resources") options.resources = value();
@@ -73,9 +92,13 @@ SimulateOptions ParseSimulateOptions(const std::vector<std::string>& arguments, 
         else if (option == "--jobs") {
             options.jobs = ParseCount(option, value(), 1, kMaxJobs);
             jobsGiven = true;
-        } else if (option == "--policy") options.policy = ParsePolicy(value());
-        else if (option == "--max-taps") options.maxTaps = ParseCount(option, value(), 1, kMaxTapsLimit);
+        } else if (option == "--policy" || option == "--policies") {
+            if (policyGiven) throw UsageError("give one of --policy and --policies, once");
+            policyGiven = true;
+            options.policies = option == "--policy" ? std::vector{ParsePolicy(option, value())} : ParsePolicies(value());
+        } else if (option == "--max-taps") options.maxTaps = ParseCount(option, value(), 1, kMaxTapsLimit);
         else if (option == "--shard") options.shard = ParseShard(value());
+        else if (option == "--trace") options.trace = true;
         else if (option == "--out") options.out = value();
         else if (option == "--merge") {
             options.merge = rest();
@@ -98,7 +121,7 @@ ReplayOptions ParseReplayOptions(const std::vector<std::string>& arguments) {
         else if (option == "--seed") {
             options.seed = ParseSeed(value());
             seedGiven = true;
-        } else if (option == "--policy") options.policy = ParsePolicy(value());
+        } else if (option == "--policy") options.policy = ParsePolicy(option, value());
         else if (option == "--max-taps") options.maxTaps = ParseCount(option, value(), 1, kMaxTapsLimit);
         else if (option == "--offscreen") options.offscreen = true;
         else if (option == "--headless") options.headless = true;

@@ -1,7 +1,7 @@
 #pragma once
 // The designers' commands, read apart from the game's own options:
 //   chainup simulate [--resources DIR] [--compare DIR2] [--games N] [--seed S] [--jobs J]
-//                    [--policy random|greedy|lookahead] [--max-taps T] [--shard K/M] --out OUTDIR
+//                    [--policy P | --policies P1,P2,...] [--max-taps T] [--shard K/M] [--trace] --out OUTDIR
 //   chainup simulate --merge OUTDIR... --out OUTDIR
 //   chainup replay [--resources DIR] --seed S [--policy P] [--max-taps T]
 //                  [--headless | --offscreen [--screenshot FILE]]
@@ -33,9 +33,11 @@ struct SimulateOptions {
     int games = 1000;
     std::uint64_t seed = 1;
     int jobs = 1;  // set to the core count when not given
-    PolicyKind policy = PolicyKind::Random;
+    // One or more models, played on the same seeds: --policy gives one, --policies several.
+    std::vector<PolicySpec> policies{PolicyKind::Random};
     int maxTaps = 10'000;
     Shard shard;
+    bool trace = false;  // write taps.csv, a line per tap
     std::string out;
     std::vector<std::string> merge;  // non-empty: join these outputs instead of playing
 };
@@ -43,7 +45,7 @@ struct SimulateOptions {
 struct ReplayOptions {
     std::string resources;
     std::uint64_t seed = 0;  // the game's own seed, as games.csv gives it
-    PolicyKind policy = PolicyKind::Random;
+    PolicySpec policy;
     int maxTaps = 10'000;
     bool offscreen = false;
     bool headless = false;  // print the game's script and open no window

@@ -56,7 +56,7 @@ std::uint64_t GameSeed(std::uint64_t runSeed, int index) {
     return SplitMix(state);
 }
 
-Measures PlayGame(const GameSetup& setup, const TurnObserver& observer) {
+Measures PlayGame(const GameSetup& setup, const TurnObserver& observer, std::vector<TapRecord>* trace) {
     game::rules::Game game(game::RulesSettings(), setup.seed);
     game.StartFresh();
     Measures measures;
@@ -74,6 +74,9 @@ Measures PlayGame(const GameSetup& setup, const TurnObserver& observer) {
         // A tap the game did not take would be chosen again and again.
         if (!turn.Accepted()) throw SessionError("the game refused a legal tap");
         Count(measures, turn, scoreBefore);
+        if (trace)
+            trace->push_back({0, setup.policy, measures.taps, game.TapsLeft(), measures.bestNumber, turn.merges,
+                              turn.chainMerges, turn.eliminations, measures.score});
         if (observer) observer(*cell, game);
     }
     return measures;

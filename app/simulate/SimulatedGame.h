@@ -12,6 +12,7 @@
 #include "app/SessionDisplay.h"
 #include "app/simulate/GameMeasures.h"
 #include "app/simulate/Policy.h"
+#include "app/simulate/TapTrace.h"
 #include "game/rules/Game.h"
 
 namespace chainup::simulate {
@@ -21,7 +22,7 @@ std::uint64_t GameSeed(std::uint64_t runSeed, int index);
 
 struct GameSetup {
     std::uint64_t seed = 0;
-    PolicyKind policy = PolicyKind::Random;
+    PolicySpec policy;
     int maxTaps = 10'000;
 };
 
@@ -34,8 +35,9 @@ using TurnObserver = std::function<void(const Cell& tap, const game::rules::Game
 // Called after every settle of the scene with the tap just played.
 using SettleObserver = std::function<void(const Cell& tap, GameSession& session)>;
 
-// On the rules model, with the loaded settings.
-Measures PlayGame(const GameSetup& setup, const TurnObserver& observer = {});
+// On the rules model, with the loaded settings. With a trace, each tap is added to it (its game
+// index and policy left for the caller to fill).
+Measures PlayGame(const GameSetup& setup, const TurnObserver& observer = {}, std::vector<TapRecord>* trace = nullptr);
 
 // The taps played through the game scene, tap and settle, from the same fresh start. The data
 // folder must already be set (PersistentData::SetPath); nothing is written in it. Throws

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <string>
+#include <string_view>
 
 namespace chainup::simulate {
 
@@ -17,7 +18,11 @@ struct Worker {
     pid_t pid = -1;
     int fd = -1;
     std::string pending;  // bytes read, not yet a whole line
+    std::vector<TapRecord> taps;  // the trace of the game whose row comes next
 };
+
+constexpr std::string_view kTapPrefix = "tap ";
+constexpr std::string_view kErrorPrefix = "error ";
 
 void WriteAll(int fd, const std::string& text) {
     for (std::size_t sent = 0; sent < text.size();) {
@@ -32,10 +37,14 @@ void WriteAll(int fd, const std::string& text) {
                             int out) {
     int code = 0;
     try {
-        for (std::size_t i = first; i < indexes.size(); i += static_cast<std::size_t>(jobs))
-            WriteAll(out, FormatRow(play(indexes[i])) + "\n");
+        for (std::size_t i = first; i < indexes.size(); i += static_cast<std::size_t>(jobs)) {
+            const PlayedGame game = play(indexes[i]);
+            std::string lines;
+            for (const TapRecord& tap : game.taps) ((lines += kTapPrefix) += FormatTap(tap)) += '\n';
+            WriteAll(out, lines + FormatRow(game.row) + "\n");
+        }
     } catch (const std::exception& error) {
-        WriteAll(out, std::string("error ") + error.what() + "\n");
+        WriteAll(out, std::string(kErrorPrefix) + error.what() + "\n");
         code = 1;
     }
     ::_exit(code);
@@ -59,12 +68,16 @@ Worker StartWorker(const std::vector<int>& indexes, std::size_t first, int jobs,
 }
 
 // Takes the whole lines out of the worker's pending bytes.
-void TakeLines(Worker& worker, std::vector<GameRow>& rows, std::string& failure) {
+void TakeLines(Worker& worker, std::vector<PlayedGame>& games, std::string& failure) {
     for (auto end = worker.pending.find('\n'); end != std::string::npos; end = worker.pending.find('\n')) {
         const std::string line = worker.pending.substr(0, end);
         worker.pending.erase(0, end + 1);
-        if (line.rfind("error ", 0) == 0) failure = line.substr(6);
-        else rows.push_back(ParseRow(line));
+        if (line.starts_with(kErrorPrefix)) failure = line.substr(kErrorPrefix.size());
+        else if (line.starts_with(kTapPrefix)) worker.taps.push_back(ParseTap(line.substr(kTapPrefix.size())));
+        else {
+            games.push_back({ParseRow(line), std::move(worker.taps)});
+            worker.taps.clear();
+        }
     }
 }
 
@@ -79,10 +92,10 @@ void StopAll(std::vector<Worker>& workers) {
 
 }  // namespace
 
-std::vector<GameRow> PlayInWorkers(const std::vector<int>& indexes, int jobs, const PlayOne& play, const OnRow& onRow) {
+std::vector<PlayedGame> PlayInWorkers(const std::vector<int>& indexes, int jobs, const PlayOne& play, const OnRow& onRow) {
     jobs = std::max(1, std::min<int>(jobs, static_cast<int>(indexes.size())));
     std::vector<Worker> workers;
-    std::vector<GameRow> rows;
+    std::vector<PlayedGame> rows;
     std::string failure;
     try {
         for (int k = 0; k < jobs && !indexes.empty(); ++k)
@@ -132,7 +145,8 @@ std::vector<GameRow> PlayInWorkers(const std::vector<int>& indexes, int jobs, co
     if (rows.size() != indexes.size())
         throw WorkerError("a worker stopped after " + std::to_string(rows.size()) + " of " +
                           std::to_string(indexes.size()) + " games");
-    std::sort(rows.begin(), rows.end(), [](const GameRow& a, const GameRow& b) { return a.index < b.index; });
+    std::sort(rows.begin(), rows.end(),
+              [](const PlayedGame& a, const PlayedGame& b) { return a.row.index < b.row.index; });
     return rows;
 }
 

@@ -90,6 +90,8 @@ public:
     // Loaded progress: the score and the best score as they were.
     void SetScores(int newScore, int newBest);
     void SetStage(game::rules::Stage value) { stage = value; }
+    // A copy whose draws to come differ from the original's: what a player guesses of refills.
+    void ReseedRandom(std::uint64_t seed) { random.Seed(seed); }
 
     bool operator==(const Game&) const = default;
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -82,7 +83,7 @@ TEST_F(SimulateCommandTest, GamesDoNotDependOnTheNumberOfWorkers) {
 }
 
 TEST_F(SimulateCommandTest, ShardsMergeIntoTheWholeRun) {
-    const std::string common = "--games 11 --seed 8 --jobs 3";
+    const std::string common = "--games 11 --seed 8 --jobs 3 --policies random,softmax:1 --trace";
     const fs::path whole = Simulate("whole", common);
     const fs::path first = Simulate("first", common + " --shard 1/2");
     const fs::path second = Simulate("second", common + " --shard 2/2");
@@ -91,6 +92,7 @@ TEST_F(SimulateCommandTest, ShardsMergeIntoTheWholeRun) {
                                    (folder / "merged").string());
     ASSERT_EQ(merged.exitCode, 0) << merged.err;
     EXPECT_EQ(Read(folder / "merged" / "games.csv"), Read(whole / "games.csv"));
+    EXPECT_EQ(Read(folder / "merged" / "taps.csv"), Read(whole / "taps.csv"));
     EXPECT_EQ(Read(folder / "merged" / "summary.json"), Read(whole / "summary.json"));
 
     // The same shard twice is refused: its games would count double.
@@ -152,7 +154,8 @@ TEST_F(SimulateCommandTest, TheReportHoldsItsFiguresAndNothingFromOutside) {
     };
     EXPECT_EQ(count("<svg class='histogram'"), 3u);
     EXPECT_EQ(count("<svg class='survival'"), 1u);
-    EXPECT_EQ(count("<polyline"), 2u);  // one survival curve per settings
+    EXPECT_EQ(count("<svg class='hazard'"), 1u);
+    EXPECT_EQ(count("<svg class='first-reach'"), 0u);  // drawn from a trace only
     EXPECT_GT(count("#2b6cb0"), 0u);
     EXPECT_GT(count("#dd6b20"), 0u);
     EXPECT_EQ(count("difference of means"), 1u);
@@ -163,10 +166,51 @@ TEST_F(SimulateCommandTest, TheReportHoldsItsFiguresAndNothingFromOutside) {
     const auto summary = nlohmann::json::parse(Read(out / "summary.json"));
     EXPECT_EQ(summary["settings"]["games"], 12);
     EXPECT_EQ(summary["compare"]["resources"], other.string());
-    EXPECT_TRUE(summary["difference"]["score"]["ci95"].is_array());
+    EXPECT_TRUE(summary["difference"]["random"]["score"]["ci95"].is_array());
     const std::string compared = Read(out / "games-compare.csv");
     EXPECT_EQ(std::count(compared.begin(), compared.end(), '\n'), 13);
     EXPECT_NE(compared, Read(out / "games.csv"));
+}
+
+TEST_F(SimulateCommandTest, ATraceHoldsEveryTapOfEveryModelAndTheReportDrawsIt) {
+    const fs::path out = Simulate("traced", "--games 25 --seed 3 --policies random,rollouts:10 --max-taps 60 --trace");
+    std::istringstream games(Read(out / "games.csv"));
+    std::string line;
+    std::getline(games, line);
+    std::map<std::pair<std::string, int>, int> tapsOf;  // (policy, game) -> taps
+    while (std::getline(games, line)) {
+        std::istringstream fields(line);
+        std::string index, seed, policy, taps;
+        std::getline(fields, index, ',');
+        std::getline(fields, seed, ',');
+        std::getline(fields, policy, ',');
+        std::getline(fields, taps, ',');
+        tapsOf[{policy, std::stoi(index)}] = std::stoi(taps);
+    }
+    EXPECT_EQ(tapsOf.size(), 50u);
+    // Every game's taps are numbered 1, 2, ... up to its row's count.
+    std::istringstream trace(Read(out / "taps.csv"));
+    std::getline(trace, line);
+    EXPECT_EQ(line, "game,policy,tap,taps_left,highest_number,merges,chain_length,eliminations,score");
+    std::map<std::pair<std::string, int>, int> traced;
+    while (std::getline(trace, line)) {
+        std::istringstream fields(line);
+        std::string index, policy, tap;
+        std::getline(fields, index, ',');
+        std::getline(fields, policy, ',');
+        std::getline(fields, tap, ',');
+        int& count = traced[std::pair(policy, std::stoi(index))];
+        EXPECT_EQ(std::stoi(tap), ++count) << line;
+    }
+    EXPECT_EQ(traced, tapsOf);
+
+    const std::string html = Read(out / "report.html");
+    for (const char* chart : {"<svg class='first-reach'", "<svg class='chains'", "rollouts:10"})
+        EXPECT_NE(html.find(chart), std::string::npos) << chart;
+    const auto summary = nlohmann::json::parse(Read(out / "summary.json"));
+    EXPECT_EQ(summary["settings"]["skill_depth"]["between"], nlohmann::json::array({"random", "rollouts:10"}));
+    // The search player outlasts the careless one.
+    EXPECT_GT(summary["settings"]["skill_depth"]["difference"]["taps"]["mean"].get<double>(), 0);
 }
 
 TEST_F(SimulateCommandTest, HelpPrintsTheUsageAndPlaysNothing) {

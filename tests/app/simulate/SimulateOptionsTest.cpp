@@ -21,7 +21,7 @@ TEST(SimulateOptionsTest, EveryOptionIsRead) {
     EXPECT_EQ(options.games, 50);
     EXPECT_EQ(options.seed, 9u);
     EXPECT_EQ(options.jobs, 3);
-    EXPECT_EQ(options.policy, PolicyKind::Lookahead);
+    EXPECT_EQ(options.policies, std::vector<PolicySpec>{PolicyKind::Lookahead});
     EXPECT_EQ(options.maxTaps, 70);
     EXPECT_EQ(options.shard.index, 2);
     EXPECT_EQ(options.shard.count, 5);
@@ -33,8 +33,14 @@ TEST(SimulateOptionsTest, DefaultsUseEveryCore) {
     EXPECT_EQ(options.games, 1000);
     EXPECT_EQ(options.jobs, 12);
     EXPECT_EQ(options.maxTaps, 10'000);
-    EXPECT_EQ(options.policy, PolicyKind::Random);
+    EXPECT_EQ(options.policies, std::vector<PolicySpec>{PolicyKind::Random});
     EXPECT_EQ(ParseSimulateOptions({"--out", "o"}, 0).jobs, 1);
+}
+
+TEST(SimulateOptionsTest, PoliciesAreReadInTheirOrder) {
+    const SimulateOptions options = ParseSimulateOptions({"--policies", "random,softmax:0.5,rollouts:200", "--out", "o"}, 4);
+    EXPECT_EQ(options.policies, (std::vector<PolicySpec>{PolicyKind::Random, {PolicyKind::Softmax, 0.5},
+                                                         {PolicyKind::Rollouts, 0, 200}}));
 }
 
 TEST(SimulateOptionsTest, MergeTakesFoldersUntilTheNextOption) {
@@ -69,6 +75,10 @@ TEST(SimulateOptionsTest, BadCommandLinesNameTheirFault) {
         {{"--out", "o", "--seed", "-1"}, "--seed expects"},
         {{"--out", "o", "--seed", "99999999999999999999"}, "--seed expects"},
         {{"--out", "o", "--policy", "clever"}, "--policy expects"},
+        {{"--out", "o", "--policies", "random,softmax:-1"}, "--policies expects"},
+        {{"--out", "o", "--policies", "random,"}, "--policies expects"},
+        {{"--out", "o", "--policies", "greedy,greedy"}, "names greedy twice"},
+        {{"--out", "o", "--policy", "greedy", "--policies", "random"}, "give one of --policy and --policies"},
         {{"--out", "o", "--max-taps", "0"}, "--max-taps expects"},
         {{"--out", "o", "--shard", "3/2"}, "--shard expects"},
         {{"--out", "o", "--shard", "0/2"}, "--shard expects"},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,11 @@
 using namespace chainup::simulate;
 using testing_support::GameFixture;
 
+namespace chainup::simulate {
+// gtest prints a parameter by its name, not its bytes.
+void PrintTo(const PolicySpec& spec, std::ostream* out) { *out << NameOf(spec); }
+}  // namespace chainup::simulate
+
 namespace {
 
 constexpr int kTaps = 12;
@@ -26,7 +32,7 @@ struct Played {
     Measures measures;
 };
 
-Played Simulate(PolicyKind policy, std::uint64_t seed, int maxTaps = kTaps) {
+Played Simulate(const PolicySpec& policy, std::uint64_t seed, int maxTaps = kTaps) {
     testing_support::TempFolder folder;
     testing_support::ResetGame(folder.Path(), seed);
     Played played;
@@ -62,7 +68,7 @@ std::vector<std::string> RunAsScript(const std::vector<Cell>& taps, std::uint64_
     return turns;
 }
 
-class SimulatedGameTest : public ::testing::TestWithParam<PolicyKind> {};
+class SimulatedGameTest : public ::testing::TestWithParam<PolicySpec> {};
 
 // The rules model is the game the scene plays: many games, turn by turn, and their rows.
 TEST_P(SimulatedGameTest, IsTheGameTheSceneSettlesOnWithTheSameSeedAndTaps) {
@@ -88,8 +94,14 @@ TEST_P(SimulatedGameTest, TheSameSeedPlaysTheSameGameAndAnotherSeedAnother) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Policies, SimulatedGameTest,
-                         ::testing::Values(PolicyKind::Random, PolicyKind::Greedy, PolicyKind::Lookahead),
-                         [](const auto& info) { return std::string(NameOf(info.param)); });
+                         ::testing::Values(PolicyKind::Random, PolicyKind::Greedy, PolicyKind::Lookahead,
+                                           PolicySpec(PolicyKind::Softmax, 0.5), PolicySpec(PolicyKind::Rollouts, 0, 20)),
+                         [](const auto& info) {
+                             std::string name = NameOf(info.param);
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 TEST(SimulatedGameLimitTest, AGameStopsAtTheTapLimitAndSaysSo) {
     const Played played = Simulate(PolicyKind::Lookahead, 9);
