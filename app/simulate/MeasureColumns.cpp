@@ -23,4 +23,19 @@ std::vector<double> ValuesOf(const std::vector<GameRow>& rows, const MeasureColu
     return values;
 }
 
+std::pair<std::vector<double>, std::vector<double>> PairedValuesOf(const std::vector<GameRow>& a,
+                                                                   const std::vector<GameRow>& b,
+                                                                   const MeasureColumn& column) {
+    std::pair<std::vector<double>, std::vector<double>> values;
+    for (std::size_t i = 0, j = 0; i < a.size() && j < b.size();) {
+        if (a[i].index < b[j].index) ++i;
+        else if (b[j].index < a[i].index) ++j;
+        else {
+            values.first.push_back(column.value(a[i++].measures));
+            values.second.push_back(column.value(b[j++].measures));
+        }
+    }
+    return values;
+}
+
 }  // namespace chainup::simulate

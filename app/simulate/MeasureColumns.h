@@ -2,6 +2,7 @@
 // The measures a summary and a report speak of, each with its name in summary.json and the
 // words a designer reads.
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "app/simulate/GameRow.h"
@@ -16,5 +17,10 @@ struct MeasureColumn {
 
 const std::array<MeasureColumn, 8>& AllMeasures();
 std::vector<double> ValuesOf(const std::vector<GameRow>& rows, const MeasureColumn& column);
+// The values of the games both sets played (the same index, so the same seed), pair by pair;
+// the rows in index order.
+std::pair<std::vector<double>, std::vector<double>> PairedValuesOf(const std::vector<GameRow>& a,
+                                                                   const std::vector<GameRow>& b,
+                                                                   const MeasureColumn& column);
 
 }  // namespace chainup::simulate

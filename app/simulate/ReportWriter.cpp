@@ -36,6 +36,22 @@ std::string Escape(const std::string& text) {
     return out;
 }
 
+std::string PValue(double p) {
+    if (std::isnan(p)) return "&ndash;";
+    if (p < 0.001) return "&lt; 0.001";
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2g", p);
+    return text;
+}
+
+// An effect size to two decimals.
+std::string Fixed(double value) {
+    if (std::isnan(value)) return "&ndash;";
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
 std::string Number(double value) {
     if (std::isnan(value)) return "&ndash;";
     char text[32];
@@ -288,12 +304,15 @@ std::string SummaryTable(const Series& run) {
 
 std::string DifferenceTable(const Series& a, const Series& b) {
     std::ostringstream html;
-    html << "<h2>difference of means (" << Escape(b.label) << " minus " << Escape(a.label)
-         << ")</h2>\n<table><tr><th>measure</th><th>difference</th><th>95% CI</th></tr>\n";
+    html << "<h2>" << Escape(b.label) << " minus " << Escape(a.label)
+         << ", game for game</h2>\n<table><tr><th>measure</th><th>difference of means</th><th>95% CI</th>"
+            "<th>p (paired t)</th><th>Cohen's d</th><th>Cliff's delta</th><th>games for power 0.8</th></tr>\n";
     for (const MeasureColumn& column : AllMeasures()) {
-        const Difference d = DifferenceOfMeans(ValuesOf(a.rows, column), ValuesOf(b.rows, column));
+        const auto [first, second] = PairedValuesOf(a.rows, b.rows, column);
+        const PairedDifference d = ComparePaired(first, second);
         html << "<tr><td>" << Escape(column.label) << "</td><td>" << Number(d.mean) << "</td><td>" << Number(d.ci.low)
-             << " &ndash; " << Number(d.ci.high) << "</td></tr>\n";
+             << " &ndash; " << Number(d.ci.high) << "</td><td>" << PValue(d.p) << "</td><td>" << Fixed(d.cohensD)
+             << "</td><td>" << Fixed(d.cliffsDelta) << "</td><td>" << Number(d.gamesForPower) << "</td></tr>\n";
     }
     html << "</table>\n";
     return html.str();
@@ -334,7 +353,8 @@ std::string ReportHtml(const RunResults& results) {
         for (std::size_t first = 0; first < series.size(); first += models)
             html << DifferenceTable(series[first], series[first + models - 1]);
     html << "<p>Quantiles interpolate linearly between order statistics; the interval of a mean is "
-            "mean &plusmn; 1.96&middot;s/&radic;n.</p>\n</body></html>\n";
+            "mean &plusmn; t&middot;s/&radic;n, t Student's with n &minus; 1 degrees of freedom. Differences "
+            "pair each game with the same seed's game on the other side.</p>\n</body></html>\n";
     return html.str();
 }
 

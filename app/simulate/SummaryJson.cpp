@@ -1,11 +1,32 @@
 #include "app/simulate/SummaryJson.h"
 
+#include <cmath>
+
 #include "app/simulate/MeasureColumns.h"
 #include "app/simulate/Statistics.h"
 
 namespace chainup::simulate {
 
 namespace {
+
+// To `digits` significant digits: enough for a measure of whole numbers, and no float noise.
+double Significant(double value, int digits) {
+    if (!std::isfinite(value) || value == 0) return value;
+    const double scale = std::pow(10.0, digits - 1 - static_cast<int>(std::floor(std::log10(std::fabs(value)))));
+    return std::round(value * scale) / scale;
+}
+
+// A mean and its interval to the place of the interval's second significant digit: the digits
+// past it are noise.
+nlohmann::ordered_json WithInterval(double mean, Interval ci) {
+    const double half = (ci.high - ci.low) / 2;
+    const auto round = [&](double value) {
+        if (!(half > 0) || !std::isfinite(half)) return Significant(value, 6);
+        const double scale = std::pow(10.0, 1 - static_cast<int>(std::floor(std::log10(half))));
+        return std::round(value * scale) / scale;
+    };
+    return {{"mean", round(mean)}, {"ci95", {round(ci.low), round(ci.high)}}};
+}
 
 nlohmann::ordered_json PolicyJson(const std::vector<GameRow>& rows) {
     nlohmann::ordered_json json;
@@ -15,13 +36,14 @@ nlohmann::ordered_json PolicyJson(const std::vector<GameRow>& rows) {
     json["games_that_hit_max_taps"] = hit;
     for (const MeasureColumn& column : AllMeasures()) {
         const Summary s = Summarize(ValuesOf(rows, column));
-        json["measures"][column.name] = {{"mean", s.mean},
-                                         {"median", s.median},
-                                         {"q1", s.q1},
-                                         {"q3", s.q3},
-                                         {"p5", s.p5},
-                                         {"p95", s.p95},
-                                         {"mean_ci95", {s.meanCi.low, s.meanCi.high}}};
+        const auto mean = WithInterval(s.mean, s.meanCi);
+        json["measures"][column.name] = {{"mean", mean["mean"]},
+                                         {"median", Significant(s.median, 6)},
+                                         {"q1", Significant(s.q1, 6)},
+                                         {"q3", Significant(s.q3, 6)},
+                                         {"p5", Significant(s.p5, 6)},
+                                         {"p95", Significant(s.p95, 6)},
+                                         {"mean_ci95", mean["ci95"]}};
     }
     return json;
 }
@@ -29,8 +51,15 @@ nlohmann::ordered_json PolicyJson(const std::vector<GameRow>& rows) {
 nlohmann::ordered_json DifferenceJson(const std::vector<GameRow>& a, const std::vector<GameRow>& b) {
     nlohmann::ordered_json json;
     for (const MeasureColumn& column : AllMeasures()) {
-        const Difference d = DifferenceOfMeans(ValuesOf(a, column), ValuesOf(b, column));
-        json[column.name] = {{"mean", d.mean}, {"ci95", {d.ci.low, d.ci.high}}};
+        const auto [first, second] = PairedValuesOf(a, b, column);
+        const PairedDifference d = ComparePaired(first, second);
+        json[column.name] = WithInterval(d.mean, d.ci);
+        json[column.name]["pairs"] = d.pairs;
+        json[column.name]["paired_t"] = Significant(d.t, 4);
+        json[column.name]["p"] = Significant(d.p, 2);
+        json[column.name]["cohens_d"] = Significant(d.cohensD, 3);
+        json[column.name]["cliffs_delta"] = Significant(d.cliffsDelta, 3);
+        json[column.name]["games_for_power_0_8"] = d.gamesForPower;
     }
     return json;
 }
@@ -54,11 +83,14 @@ nlohmann::ordered_json SettingsJson(const SettingsRun& run) {
 nlohmann::ordered_json SummaryJson(const RunResults& results) {
     nlohmann::ordered_json json;
     json["quantiles"] = "linear between order statistics: h = (n - 1) p, Hyndman-Fan definition 7";
-    json["mean_ci95"] = "mean +- 1.96 s / sqrt(n), s the sample standard deviation";
+    json["mean_ci95"] = "mean +- t(0.975, n - 1) s / sqrt(n), s the sample standard deviation";
+    json["rounding"] = "means and intervals to the interval's second significant digit, quantiles to 6 digits";
     json["settings"] = SettingsJson(results.base);
     if (!results.compare) return json;
     json["compare"] = SettingsJson(*results.compare);
-    json["difference_note"] = "compare minus settings, interval from sqrt(sa^2 / na + sb^2 / nb)";
+    json["difference_note"] =
+        "compare minus settings, game for game on the same seeds: paired t interval and test (two-sided p), "
+        "Cohen's d over the pooled standard deviation, Cliff's delta, games needed for power 0.8 at the 5% level";
     const auto compared = ByPolicy(results.compare->rows);
     for (const PolicyGames& group : ByPolicy(results.base.rows))
         for (const PolicyGames& other : compared)
