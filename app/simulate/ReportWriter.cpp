@@ -318,6 +318,35 @@ std::string DifferenceTable(const Series& a, const Series& b) {
     return html.str();
 }
 
+std::string HashList(const SettingsHashes& hashes) {
+    std::string list;
+    for (const auto& [file, hash] : hashes) list += Escape(file) + " " + hash + "<br>";
+    return list;
+}
+
+// The run's details, for the foot of the report.
+std::string RunFoot(const RunResults& results) {
+    const RunInfo& run = results.run;
+    std::string policies;
+    for (const std::string& policy : run.policies) policies += (policies.empty() ? "" : ", ") + Escape(policy);
+    std::ostringstream html;
+    html << "<h2>The run</h2>\n<table class='run'>"
+         << "<tr><td>command line</td><td>" << Escape(run.commandLine) << "</td></tr>"
+         << "<tr><td>player models</td><td>" << policies << "</td></tr>"
+         << "<tr><td>seed</td><td>" << run.seed << "</td></tr>"
+         << "<tr><td>games per model</td><td>" << run.games << "</td></tr>"
+         << "<tr><td>tap limit</td><td>" << run.maxTaps << "</td></tr>"
+         << "<tr><td>shard</td><td>" << Escape(run.shard) << "</td></tr>"
+         << "<tr><td>settings files of " << Escape(results.base.label) << "</td><td>" << HashList(run.settings)
+         << "</td></tr>";
+    if (results.compare && run.compare)
+        html << "<tr><td>settings files of " << Escape(results.compare->label) << "</td><td>" << HashList(*run.compare)
+             << "</td></tr>";
+    html << "<tr><td>version</td><td>" << Escape(run.version) << "</td></tr>"
+         << "<tr><td>date</td><td>" << Escape(run.date) << "</td></tr></table>\n";
+    return html.str();
+}
+
 std::string Legend(const std::vector<Series>& series) {
     std::ostringstream html;
     html << "<p class='legend'>";
@@ -336,8 +365,12 @@ std::string ReportHtml(const RunResults& results) {
             "<style>body{font-family:sans-serif;margin:24px;color:#222}figure{display:inline-block;margin:4px}"
             "table{border-collapse:collapse}td,th{border:1px solid #ccc;padding:3px 8px;text-align:right}"
             "td:first-child{text-align:left}</style></head><body>\n"
-         << "<h1>Balancing report</h1>\n"
-         << Legend(series);
+         << "<h1>Balancing report: " << Escape(results.base.label)
+         << (results.compare ? " against " + Escape(results.compare->label) : std::string()) << "</h1>\n";
+    if (results.missingGames > 0)
+        html << "<p class='warning'><b>Partial:</b> " << results.missingGames
+             << " games of the run are missing from the shards merged here.</p>\n";
+    html << Legend(series);
     for (const char* name : {"score", "taps", "best_number"})
         for (const MeasureColumn& column : AllMeasures())
             if (std::string(column.name) == name) html << MeasureHistogram(series, column);
@@ -354,7 +387,8 @@ std::string ReportHtml(const RunResults& results) {
             html << DifferenceTable(series[first], series[first + models - 1]);
     html << "<p>Quantiles interpolate linearly between order statistics; the interval of a mean is "
             "mean &plusmn; t&middot;s/&radic;n, t Student's with n &minus; 1 degrees of freedom. Differences "
-            "pair each game with the same seed's game on the other side.</p>\n</body></html>\n";
+            "pair each game with the same seed's game on the other side.</p>\n"
+         << RunFoot(results) << "</body></html>\n";
     return html.str();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/simulate/GameRow.h"
+#include "app/simulate/RunInfo.h"
 #include "app/simulate/TapTrace.h"
 
 namespace chainup::simulate {
@@ -17,8 +18,10 @@ struct SettingsRun {
 };
 
 struct RunResults {
+    RunInfo run;
     SettingsRun base;
     std::optional<SettingsRun> compare;
+    int missingGames = 0;  // of a partial merge: games of the run no shard held, per model and settings
 };
 
 // The games of one model within a run of settings, in game order.

@@ -171,46 +171,80 @@ void SortTaps(std::vector<TapRecord>& taps, const std::vector<GameRow>& rows) {
     std::stable_sort(taps.begin(), taps.end(), [&](const TapRecord& a, const TapRecord& b) { return rank(a) < rank(b); });
 }
 
-// The settings' labels as the shard wrote them, or plain names when its summary is unreadable.
-std::pair<std::string, std::string> LabelsOf(const fs::path& folder) {
+// A shard's summary: its settings' labels and what its run was.
+struct ShardSummary {
+    std::string base, compare;
+    RunInfo run;
+};
+
+ShardSummary ReadSummary(const fs::path& folder) {
     std::ifstream in(folder / "summary.json");
+    if (!in) throw InputError("cannot read " + (folder / "summary.json").string());
     const auto json = nlohmann::json::parse(in, nullptr, false);
-    const auto label = [&](const char* key, const char* fallback) {
-        if (json.is_object() && json.contains(key) && json[key].is_object() && json[key].contains("resources") &&
+    if (!json.is_object()) throw InputError(folder.string() + ": summary.json is not a run's summary");
+    const auto label = [&](const char* key) {
+        if (json.contains(key) && json[key].is_object() && json[key].contains("resources") &&
             json[key]["resources"].is_string())
             return json[key]["resources"].get<std::string>();
-        return std::string(fallback);
+        return std::string(key);
     };
-    return {label("settings", "settings"), label("compare", "compare")};
+    try {
+        return {label("settings"), label("compare"), RunFromJson(json.contains("run") ? json["run"] : nlohmann::json())};
+    } catch (const std::runtime_error& error) {
+        throw InputError(folder.string() + ": summary.json: " + error.what());
+    }
 }
 
 void Join(std::vector<GameRow>& into, std::set<std::pair<std::string, int>>& seen, const std::vector<GameRow>& rows,
-          const fs::path& path) {
+          const RunInfo& run, const fs::path& path) {
     for (const GameRow& row : rows) {
-        if (!seen.insert({NameOf(row.policy), row.index}).second)
-            throw InputError(path.string() + ": game " + std::to_string(row.index) + " of " + NameOf(row.policy) +
+        const std::string policy = NameOf(row.policy);
+        if (row.index >= run.games || std::find(run.policies.begin(), run.policies.end(), policy) == run.policies.end())
+            throw InputError(path.string() + ": game " + std::to_string(row.index) + " of " + policy +
+                             " is not one of its run's");
+        if (!seen.insert({policy, row.index}).second)
+            throw InputError(path.string() + ": game " + std::to_string(row.index) + " of " + policy +
                              " is in more than one shard");
         into.push_back(row);
     }
 }
 
-RunResults MergeOutputs(const std::vector<std::string>& folders) {
+// Games of the run that no shard held, over every model of one settings folder.
+int Missing(const RunInfo& run, std::size_t joined) {
+    return static_cast<int>(static_cast<std::size_t>(run.games) * run.policies.size() - joined);
+}
+
+RunResults MergeOutputs(const SimulateOptions& options, const std::string& commandLine) {
+    const std::vector<std::string>& folders = options.merge;
     RunResults results;
-    const auto [base, compare] = LabelsOf(folders.front());
-    results.base.label = base;
+    const ShardSummary first = ReadSummary(folders.front());
+    results.run = first.run;
+    results.base.label = first.base;
     const bool compared = fs::exists(fs::path(folders.front()) / kCompareGamesFile);
-    if (compared) results.compare = SettingsRun{compare, {}};
+    if (compared) results.compare = SettingsRun{first.compare, {}, {}};
     std::set<std::pair<std::string, int>> seenBase, seenCompare;
     for (const std::string& folder : folders) {
-        Join(results.base.rows, seenBase, ReadRows(fs::path(folder) / kGamesFile), folder);
+        const ShardSummary shard = ReadSummary(folder);
+        if (const std::string mismatch = Mismatch(first.run, shard.run); !mismatch.empty())
+            throw InputError(folder + " is not a shard of the same run as " + folders.front() + ": it has " + mismatch);
+        Join(results.base.rows, seenBase, ReadRows(fs::path(folder) / kGamesFile), first.run, folder);
         JoinTaps(results.base.taps, fs::path(folder) / kTapsFile);
         if (compared != fs::exists(fs::path(folder) / kCompareGamesFile))
             throw InputError(folder + ": some shards compare two settings and some do not");
         if (compared) {
-            Join(results.compare->rows, seenCompare, ReadRows(fs::path(folder) / kCompareGamesFile), folder);
+            Join(results.compare->rows, seenCompare, ReadRows(fs::path(folder) / kCompareGamesFile), first.run, folder);
             JoinTaps(results.compare->taps, fs::path(folder) / kCompareTapsFile);
         }
     }
+    results.missingGames = Missing(first.run, results.base.rows.size());
+    if (compared && Missing(first.run, results.compare->rows.size()) != results.missingGames)
+        throw InputError("the shards hold the compared settings' games for other games than the settings'");
+    if (results.missingGames > 0 && !options.partial)
+        throw InputError("the shards hold " + std::to_string(results.base.rows.size()) + " of the run's " +
+                         std::to_string(results.base.rows.size() + static_cast<std::size_t>(results.missingGames)) +
+                         " games: a shard is missing (give --partial to merge them anyway)");
+    results.run.commandLine = commandLine;
+    results.run.shard = "merged from " + std::to_string(folders.size()) + " outputs";
     SortByPolicyThenGame(results.base.rows);
     SortTaps(results.base.taps, results.base.rows);
     if (compared) {
@@ -220,15 +254,16 @@ RunResults MergeOutputs(const std::vector<std::string>& folders) {
     return results;
 }
 
-int Simulate(const SimulateOptions& options) {
+int Simulate(const SimulateOptions& options, const std::string& commandLine) {
     if (!options.merge.empty()) {
-        WriteOutputs(options.out, MergeOutputs(options.merge));
+        WriteOutputs(options.out, MergeOutputs(options, commandLine));
         return ExitCode::Ok;
     }
     MakeOutputFolder(options.out);
     const ScratchFolder data;
     engine::Screen::SetSize(1080, 1920);
     RunResults results;
+    results.run = DescribeRun(options, commandLine);
     results.base = PlaySettings(options, options.resources);
     if (options.compare) results.compare = PlaySettings(options, *options.compare);
     WriteOutputs(options.out, results);
@@ -295,7 +330,9 @@ int Guarded(const std::vector<std::string>& arguments, Body body) {
 int RunSimulate(const std::vector<std::string>& arguments) {
     return Guarded(arguments, [&] {
         const int cores = static_cast<int>(std::thread::hardware_concurrency());
-        return Simulate(ParseSimulateOptions(arguments, cores));
+        std::string commandLine = "chainup simulate";
+        for (const std::string& argument : arguments) commandLine += " " + argument;
+        return Simulate(ParseSimulateOptions(arguments, cores), commandLine);
     });
 }
 

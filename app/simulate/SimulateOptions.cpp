@@ -75,7 +75,7 @@ const char* SimulateUsageText() {
            "                        [--trace] --out OUTDIR\n"
            "         P: random, greedy, lookahead, softmax:T (noisy greedy at temperature T) or\n"
            "            rollouts:N (N random playouts a tap)\n"
-           "       chainup simulate --merge OUTDIR... --out OUTDIR\n"
+           "       chainup simulate --merge OUTDIR... [--partial] --out OUTDIR\n"
            "       chainup replay [--resources DIR] --seed S [--policy P] [--max-taps T]\n"
            "                      [--headless | --offscreen [--screenshot FILE]]\n";
 }
@@ -84,7 +84,7 @@ SimulateOptions ParseSimulateOptions(const std::vector<std::string>& arguments, 
     SimulateOptions options;
     bool jobsGiven = false, playOptionGiven = false, policyGiven = false;
     ForEachOption(arguments, [&](const std::string& option, auto value, auto rest) {
-        playOptionGiven = playOptionGiven || (option != "--merge" && option != "--out");
+        playOptionGiven = playOptionGiven || (option != "--merge" && option != "--out" && option != "--partial");
         if (option == "--resources") options.resources = value();
         else if (option == "--compare") options.compare = value();
         else if (option == "--games") options.games = ParseCount(option, value(), 1, kMaxGames);
@@ -99,6 +99,7 @@ SimulateOptions ParseSimulateOptions(const std::vector<std::string>& arguments, 
         } else if (option == "--max-taps") options.maxTaps = ParseCount(option, value(), 1, kMaxTapsLimit);
         else if (option == "--shard") options.shard = ParseShard(value());
         else if (option == "--trace") options.trace = true;
+        else if (option == "--partial") options.partial = true;
         else if (option == "--out") options.out = value();
         else if (option == "--merge") {
             options.merge = rest();
@@ -108,7 +109,8 @@ SimulateOptions ParseSimulateOptions(const std::vector<std::string>& arguments, 
     });
     if (options.out.empty()) throw UsageError("simulate needs --out OUTDIR");
     if (!options.merge.empty() && playOptionGiven)
-        throw UsageError("--merge joins finished outputs and takes only --out besides");
+        throw UsageError("--merge joins finished outputs and takes only --partial and --out besides");
+    if (options.partial && options.merge.empty()) throw UsageError("--partial is for --merge");
     if (!jobsGiven) options.jobs = std::clamp(cores, 1, kMaxJobs);
     return options;
 }

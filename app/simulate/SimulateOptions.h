@@ -2,7 +2,7 @@
 // The designers' commands, read apart from the game's own options:
 //   chainup simulate [--resources DIR] [--compare DIR2] [--games N] [--seed S] [--jobs J]
 //                    [--policy P | --policies P1,P2,...] [--max-taps T] [--shard K/M] [--trace] --out OUTDIR
-//   chainup simulate --merge OUTDIR... --out OUTDIR
+//   chainup simulate --merge OUTDIR... [--partial] --out OUTDIR
 //   chainup replay [--resources DIR] --seed S [--policy P] [--max-taps T]
 //                  [--headless | --offscreen [--screenshot FILE]]
 // A replay shows the game in the window unless --headless (the script only) or --offscreen.
@@ -40,6 +40,7 @@ struct SimulateOptions {
     bool trace = false;  // write taps.csv, a line per tap
     std::string out;
     std::vector<std::string> merge;  // non-empty: join these outputs instead of playing
+    bool partial = false;            // let a merge miss some shards
 };
 
 struct ReplayOptions {

@@ -85,6 +85,8 @@ nlohmann::ordered_json SummaryJson(const RunResults& results) {
     json["quantiles"] = "linear between order statistics: h = (n - 1) p, Hyndman-Fan definition 7";
     json["mean_ci95"] = "mean +- t(0.975, n - 1) s / sqrt(n), s the sample standard deviation";
     json["rounding"] = "means and intervals to the interval's second significant digit, quantiles to 6 digits";
+    json["run"] = RunJson(results.run);
+    if (results.missingGames > 0) json["missing_games"] = results.missingGames;
     json["settings"] = SettingsJson(results.base);
     if (!results.compare) return json;
     json["compare"] = SettingsJson(*results.compare);

@@ -93,13 +93,35 @@ TEST_F(SimulateCommandTest, ShardsMergeIntoTheWholeRun) {
     ASSERT_EQ(merged.exitCode, 0) << merged.err;
     EXPECT_EQ(Read(folder / "merged" / "games.csv"), Read(whole / "games.csv"));
     EXPECT_EQ(Read(folder / "merged" / "taps.csv"), Read(whole / "taps.csv"));
-    EXPECT_EQ(Read(folder / "merged" / "summary.json"), Read(whole / "summary.json"));
+    auto mergedSummary = nlohmann::json::parse(Read(folder / "merged" / "summary.json"));
+    auto played = nlohmann::json::parse(Read(whole / "summary.json"));
+    EXPECT_EQ(mergedSummary["run"]["seed"], 8);
+    EXPECT_EQ(mergedSummary["run"]["policies"], played["run"]["policies"]);
+    EXPECT_EQ(mergedSummary["run"]["settings_files"], played["run"]["settings_files"]);
+    mergedSummary.erase("run");
+    played.erase("run");
+    EXPECT_EQ(mergedSummary, played);
 
-    // The same shard twice is refused: its games would count double.
-    const Outcome twice =
-        Chainup("simulate --merge " + first.string() + " " + first.string() + " --out " + (folder / "bad").string());
-    EXPECT_EQ(twice.exitCode, 2);
-    EXPECT_NE(twice.err.find("in more than one shard"), std::string::npos) << twice.err;
+    const fs::path reseeded = Simulate("reseeded", "--games 11 --seed 9 --jobs 3 --policies random,softmax:1 --shard 2/2");
+    struct Refused {
+        std::string folders, message;
+    };
+    const Refused refused[] = {
+        // The same shard twice: its games would count double.
+        {first.string() + " " + first.string(), "in more than one shard"},
+        {first.string() + " " + reseeded.string(), "it has another seed"},
+        {first.string(), "hold 12 of the run's 22 games"},
+    };
+    for (const Refused& r : refused) {
+        const Outcome bad = Chainup("simulate --merge " + r.folders + " --out " + (folder / "bad").string());
+        EXPECT_EQ(bad.exitCode, 2) << r.folders;
+        EXPECT_NE(bad.err.find(r.message), std::string::npos) << bad.err;
+    }
+    // Unless a part is all there is, and the report says so.
+    const Outcome part = Chainup("simulate --merge " + first.string() + " --partial --out " + (folder / "part").string());
+    ASSERT_EQ(part.exitCode, 0) << part.err;
+    EXPECT_EQ(nlohmann::json::parse(Read(folder / "part" / "summary.json"))["missing_games"], 10);
+    EXPECT_NE(Read(folder / "part" / "report.html").find("10 games of the run are missing"), std::string::npos);
 }
 
 TEST_F(SimulateCommandTest, AReplayPlaysTheGameOfItsRow) {
@@ -225,6 +247,7 @@ TEST_F(SimulateCommandTest, BadInputStopsWithAClearMessageAndItsExitCode) {
     const fs::path broken = SettingsWith("broken", "MergeTime", "\"soon\"");
     fs::create_directories(folder / "garbage");
     std::ofstream(folder / "garbage" / "games.csv") << "not,a,run\n";
+    std::ofstream(folder / "garbage" / "summary.json") << "{}";
     struct Case {
         std::string arguments;
         int exitCode;
@@ -235,7 +258,7 @@ TEST_F(SimulateCommandTest, BadInputStopsWithAClearMessageAndItsExitCode) {
         {"simulate --games 2", 2, "needs --out"},
         {"simulate --games 2 --out " + (folder / "o").string() + " --resources " + broken.string(), 3, "MergeTime"},
         {"simulate --games 2 --out " + (folder / "o").string() + " --compare " + broken.string(), 3, "MergeTime"},
-        {"simulate --merge " + (folder / "garbage").string() + " --out " + (folder / "o").string(), 2, "header"},
+        {"simulate --merge " + (folder / "garbage").string() + " --out " + (folder / "o").string(), 2, "says nothing of its run"},
         {"simulate --merge " + (folder / "none").string() + " --out " + (folder / "o").string(), 2, "cannot read"},
         {"simulate --games 2 --out " + (folder / "garbage" / "games.csv").string(), 2, "cannot be made a folder"},
         {"replay --policy random", 2, "needs --seed"},

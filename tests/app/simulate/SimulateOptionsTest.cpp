@@ -88,6 +88,7 @@ TEST(SimulateOptionsTest, BadCommandLinesNameTheirFault) {
         {{"--out", "o", "--frobnicate"}, "unknown argument \"--frobnicate\""},
         {{"--out", "o", "--merge"}, "--merge needs at least one"},
         {{"--out", "o", "--merge", "a", "--games", "3"}, "--merge joins finished outputs"},
+        {{"--out", "o", "--partial"}, "--partial is for --merge"},
     };
     for (const Case& c : cases) {
         try {
