@@ -10,6 +10,7 @@
 
 #include "app/simulate/MeasureColumns.h"
 #include "app/simulate/Statistics.h"
+#include "app/simulate/Sweep.h"
 
 namespace chainup::simulate {
 
@@ -70,8 +71,7 @@ struct Series {
 
 std::vector<Series> AllSeries(const RunResults& results) {
     std::vector<Series> series;
-    for (const SettingsRun* run : {&results.base, results.compare ? &*results.compare : nullptr}) {
-        if (run == nullptr) continue;
+    for (const SettingsRun* run : AllSettings(results)) {
         for (PolicyGames& group : ByPolicy(run->rows)) {
             std::vector<TapRecord> taps;
             for (const TapRecord& tap : run->taps)
@@ -347,6 +347,27 @@ std::string RunFoot(const RunResults& results) {
     return html.str();
 }
 
+// The verdict on the target, before anything else: it is the answer.
+std::string VerdictTable(const RunResults& results) {
+    const Target target = ParseTarget(results.run.target);
+    std::ostringstream html;
+    html << "<h2>Verdict: " << Escape(target.text) << "</h2>\n<table class='verdict'><tr><th>settings</th><th>player "
+            "model</th><th>value</th><th>95% CI</th><th>verdict</th></tr>\n";
+    for (const SettingsRun* run : AllSettings(results))
+        for (const PolicyGames& group : ByPolicy(run->rows)) {
+            const TargetCheck check = CheckTarget(target, group.rows);
+            const char* colour = check.verdict == Verdict::Meets    ? "#2f855a"
+                                 : check.verdict == Verdict::Misses ? "#c53030"
+                                                                    : "#975a16";
+            html << "<tr><td>" << Escape(run->label) << "</td><td>" << Escape(NameOf(group.policy)) << "</td><td>"
+                 << Number(check.value) << "</td><td>" << Number(check.ci.low) << " &ndash; " << Number(check.ci.high)
+                 << "</td><td style='color:" << colour << "'><b>" << VerdictText(check.verdict) << "</b></td></tr>\n";
+        }
+    html << "</table>\n<p>A value meets the target when its whole 95% interval lies in " << Number(target.low)
+         << " &ndash; " << Number(target.high) << ", misses it when the interval lies wholly outside.</p>\n";
+    return html.str();
+}
+
 std::string Legend(const std::vector<Series>& series) {
     std::ostringstream html;
     html << "<p class='legend'>";
@@ -370,6 +391,7 @@ std::string ReportHtml(const RunResults& results) {
     if (results.missingGames > 0)
         html << "<p class='warning'><b>Partial:</b> " << results.missingGames
              << " games of the run are missing from the shards merged here.</p>\n";
+    if (!results.run.target.empty()) html << VerdictTable(results);
     html << Legend(series);
     for (const char* name : {"score", "taps", "best_number"})
         for (const MeasureColumn& column : AllMeasures())
@@ -377,11 +399,11 @@ std::string ReportHtml(const RunResults& results) {
     html << SurvivalCurve(series) << HazardCurve(series);
     if (!results.base.taps.empty()) html << FirstReachCurve(series) << ChainLengths(series);
     for (const Series& run : series) html << SummaryTable(run);
-    // With a comparison the first half of the series are the settings' and the second the other's,
-    // model for model; the skill depth is the strongest model (the last) against the weakest.
-    const std::size_t models = results.compare ? series.size() / 2 : series.size();
-    if (results.compare)
-        for (std::size_t m = 0; m < models; ++m) html << DifferenceTable(series[m], series[models + m]);
+    // The series run settings by settings, model by model within each: every other settings
+    // against the first, model for model; the skill depth is the last model against the first.
+    const std::size_t models = series.size() / AllSettings(results).size();
+    for (std::size_t other = models; other < series.size(); ++other)
+        html << DifferenceTable(series[other % models], series[other]);
     if (models > 1)
         for (std::size_t first = 0; first < series.size(); first += models)
             html << DifferenceTable(series[first], series[first + models - 1]);

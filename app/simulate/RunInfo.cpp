@@ -74,6 +74,8 @@ RunInfo DescribeRun(const SimulateOptions& options, const std::string& commandLi
     run.shard = std::to_string(options.shard.index) + "/" + std::to_string(options.shard.count);
     run.settings = HashSettings(options.resources);
     if (options.compare) run.compare = HashSettings(*options.compare);
+    run.sweeps = options.sweeps;
+    run.target = options.target.value_or("");
     run.version = CHAINUP_VERSION;
     run.date = UtcNow();
     return run;
@@ -89,6 +91,8 @@ nlohmann::ordered_json RunJson(const RunInfo& run) {
     json["shard"] = run.shard;
     json["settings_files"] = run.settings;
     if (run.compare) json["compare_files"] = *run.compare;
+    if (!run.sweeps.empty()) json["sweeps"] = run.sweeps;
+    if (!run.target.empty()) json["target"] = run.target;
     json["version"] = run.version;
     json["date"] = run.date;
     return json;
@@ -105,6 +109,8 @@ RunInfo RunFromJson(const nlohmann::json& json) {
     run.shard = Read<std::string>(json, "shard");
     run.settings = Read<SettingsHashes>(json, "settings_files");
     if (json.contains("compare_files")) run.compare = Read<SettingsHashes>(json, "compare_files");
+    if (json.contains("sweeps")) run.sweeps = Read<std::vector<std::string>>(json, "sweeps");
+    if (json.contains("target")) run.target = Read<std::string>(json, "target");
     run.version = Read<std::string>(json, "version");
     run.date = Read<std::string>(json, "date");
     return run;
@@ -117,6 +123,8 @@ std::string Mismatch(const RunInfo& a, const RunInfo& b) {
     if (a.maxTaps != b.maxTaps) return "another --max-taps";
     if (a.settings != b.settings) return "other settings";
     if (a.compare != b.compare) return "other compared settings";
+    if (a.sweeps != b.sweeps) return "another sweep";
+    if (a.target != b.target) return "another target";
     if (a.version != b.version) return "another version of chainup";
     return {};
 }

@@ -24,6 +24,8 @@ struct RunInfo {
     std::string shard;  // K/M, or what a merge joined
     SettingsHashes settings;
     std::optional<SettingsHashes> compare;
+    std::vector<std::string> sweeps;
+    std::string target;  // empty: none
     std::string version;
     std::string date;  // UTC, ISO 8601
 };

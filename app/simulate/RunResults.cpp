@@ -4,6 +4,13 @@
 
 namespace chainup::simulate {
 
+std::vector<const SettingsRun*> AllSettings(const RunResults& results) {
+    std::vector<const SettingsRun*> runs{&results.base};
+    if (results.compare) runs.push_back(&*results.compare);
+    for (const SettingsRun& point : results.sweep) runs.push_back(&point);
+    return runs;
+}
+
 std::vector<PolicyGames> ByPolicy(const std::vector<GameRow>& rows) {
     std::vector<PolicyGames> groups;
     for (const GameRow& row : rows) {

@@ -21,6 +21,8 @@ struct RunResults {
     RunInfo run;
     SettingsRun base;
     std::optional<SettingsRun> compare;
+    // A sweep's settings after the first (which is `base`), in the sweep's order.
+    std::vector<SettingsRun> sweep;
     int missingGames = 0;  // of a partial merge: games of the run no shard held, per model and settings
 };
 
@@ -29,6 +31,9 @@ struct PolicyGames {
     PolicySpec policy;
     std::vector<GameRow> rows;
 };
+
+// Every settings run of the results: base, then the compared settings or the sweep's points.
+std::vector<const SettingsRun*> AllSettings(const RunResults& results);
 
 // The rows of each model, the models in the order they first appear.
 std::vector<PolicyGames> ByPolicy(const std::vector<GameRow>& rows);

@@ -18,6 +18,7 @@
 #include "app/simulate/SimulateOptions.h"
 #include "app/simulate/SimulatedGame.h"
 #include "app/simulate/SummaryJson.h"
+#include "app/simulate/Sweep.h"
 #include "app/simulate/WorkerPool.h"
 #include "engine/base/Screen.h"
 #include "engine/storage/PersistentData.h"
@@ -53,6 +54,7 @@ public:
         path_ = pattern;
         engine::PersistentData::SetPath(path_);
     }
+    const std::string& Path() const { return path_; }
     ~ScratchFolder() {
         std::error_code ignored;
         fs::remove_all(path_, ignored);
@@ -73,15 +75,15 @@ void LoadSettings(const std::string& resources) {
 
 std::string LabelOf(const std::string& resources) { return resources.empty() ? "shipped settings" : resources; }
 
-SettingsRun PlaySettings(const SimulateOptions& options, const std::string& resources) {
+SettingsRun PlaySettings(const SimulateOptions& options, const std::string& resources, const std::string& label) {
     LoadSettings(resources);
     std::vector<int> indexes;
     for (int i = 0; i < options.games; ++i)
         if (options.shard.Holds(i)) indexes.push_back(i);
     // Every model plays the same seeds, one model after the other.
-    SettingsRun run{LabelOf(resources), {}};
+    SettingsRun run{label, {}, {}};
     for (const PolicySpec& policy : options.policies) {
-        ProgressBar progress(LabelOf(resources) + ", " + NameOf(policy), indexes.size());
+        ProgressBar progress(label + ", " + NameOf(policy), indexes.size());
         const auto play = [&](int index) {
             const std::uint64_t seed = GameSeed(options.seed, index);
             PlayedGame game;
@@ -117,6 +119,9 @@ std::string CsvText(const std::vector<TapRecord>& taps) {
     return out.str();
 }
 
+// The files of the sweep's point k + 2 (the first point's are games.csv and taps.csv).
+std::string SweepFile(const char* kind, std::size_t k) { return std::string(kind) + "-" + std::to_string(k + 2) + ".csv"; }
+
 // Checked before the first game: a folder that takes no file would be found only after the run.
 void MakeOutputFolder(const fs::path& folder) {
     std::error_code error;
@@ -134,6 +139,10 @@ void WriteOutputs(const fs::path& folder, const RunResults& results) {
     WriteFile(folder / kGamesFile, CsvText(results.base.rows));
     if (results.compare) WriteFile(folder / kCompareGamesFile, CsvText(results.compare->rows));
     if (!results.base.taps.empty()) WriteFile(folder / kTapsFile, CsvText(results.base.taps));
+    for (std::size_t k = 0; k < results.sweep.size(); ++k) {
+        WriteFile(folder / SweepFile("games", k), CsvText(results.sweep[k].rows));
+        if (!results.sweep[k].taps.empty()) WriteFile(folder / SweepFile("taps", k), CsvText(results.sweep[k].taps));
+    }
     if (results.compare && !results.compare->taps.empty())
         WriteFile(folder / kCompareTapsFile, CsvText(results.compare->taps));
     WriteFile(folder / "summary.json", SummaryJson(results).dump(2) + "\n");
@@ -171,9 +180,36 @@ void SortTaps(std::vector<TapRecord>& taps, const std::vector<GameRow>& rows) {
     std::stable_sort(taps.begin(), taps.end(), [&](const TapRecord& a, const TapRecord& b) { return rank(a) < rank(b); });
 }
 
+// Every point of the sweep written and loaded before the first game, so that a value out of its
+// settings' range stops the run at once; then each played on the same seeds.
+void PlaySweep(const SimulateOptions& options, const std::string& scratch, RunResults& results) {
+    const auto axes = AxesOf(options);
+    const auto points = SweepPoints(axes);
+    std::vector<std::string> folders;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        folders.push_back((fs::path(scratch) / ("settings-" + std::to_string(k + 1))).string());
+        try {
+            WriteVariant(options.resources, points[k], folders.back());
+        } catch (const std::runtime_error& error) {
+            throw InputError(error.what());
+        }
+        try {
+            LoadSettings(folders.back());
+        } catch (const engine::SettingsError& error) {
+            throw engine::SettingsError("--sweep " + points[k].label + ": " + error.what());
+        }
+    }
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        SettingsRun run = PlaySettings(options, folders[k], points[k].label);
+        if (k == 0) results.base = std::move(run);
+        else results.sweep.push_back(std::move(run));
+    }
+}
+
 // A shard's summary: its settings' labels and what its run was.
 struct ShardSummary {
     std::string base, compare;
+    std::vector<std::string> sweep;
     RunInfo run;
 };
 
@@ -188,8 +224,15 @@ ShardSummary ReadSummary(const fs::path& folder) {
             return json[key]["resources"].get<std::string>();
         return std::string(key);
     };
+    std::vector<std::string> sweep;
+    if (json.contains("sweep") && json["sweep"].is_array())
+        for (const auto& point : json["sweep"])
+            sweep.push_back(point.is_object() && point.contains("resources") && point["resources"].is_string()
+                                ? point["resources"].get<std::string>()
+                                : "sweep");
     try {
-        return {label("settings"), label("compare"), RunFromJson(json.contains("run") ? json["run"] : nlohmann::json())};
+        return {label("settings"), label("compare"), sweep,
+                RunFromJson(json.contains("run") ? json["run"] : nlohmann::json())};
     } catch (const std::runtime_error& error) {
         throw InputError(folder.string() + ": summary.json: " + error.what());
     }
@@ -222,6 +265,8 @@ RunResults MergeOutputs(const SimulateOptions& options, const std::string& comma
     results.base.label = first.base;
     const bool compared = fs::exists(fs::path(folders.front()) / kCompareGamesFile);
     if (compared) results.compare = SettingsRun{first.compare, {}, {}};
+    for (const std::string& label : first.sweep) results.sweep.push_back({label, {}, {}});
+    std::vector<std::set<std::pair<std::string, int>>> seenSweep(results.sweep.size());
     std::set<std::pair<std::string, int>> seenBase, seenCompare;
     for (const std::string& folder : folders) {
         const ShardSummary shard = ReadSummary(folder);
@@ -235,7 +280,15 @@ RunResults MergeOutputs(const SimulateOptions& options, const std::string& comma
             Join(results.compare->rows, seenCompare, ReadRows(fs::path(folder) / kCompareGamesFile), first.run, folder);
             JoinTaps(results.compare->taps, fs::path(folder) / kCompareTapsFile);
         }
+        for (std::size_t k = 0; k < results.sweep.size(); ++k) {
+            Join(results.sweep[k].rows, seenSweep[k], ReadRows(fs::path(folder) / SweepFile("games", k)), first.run,
+                 folder);
+            JoinTaps(results.sweep[k].taps, fs::path(folder) / SweepFile("taps", k));
+        }
     }
+    for (const SettingsRun& point : results.sweep)
+        if (Missing(first.run, point.rows.size()) != Missing(first.run, results.base.rows.size()))
+            throw InputError("the shards hold other games of one sweep point than of another");
     results.missingGames = Missing(first.run, results.base.rows.size());
     if (compared && Missing(first.run, results.compare->rows.size()) != results.missingGames)
         throw InputError("the shards hold the compared settings' games for other games than the settings'");
@@ -251,6 +304,10 @@ RunResults MergeOutputs(const SimulateOptions& options, const std::string& comma
         SortByPolicyThenGame(results.compare->rows);
         SortTaps(results.compare->taps, results.compare->rows);
     }
+    for (SettingsRun& point : results.sweep) {
+        SortByPolicyThenGame(point.rows);
+        SortTaps(point.taps, point.rows);
+    }
     return results;
 }
 
@@ -264,8 +321,11 @@ int Simulate(const SimulateOptions& options, const std::string& commandLine) {
     engine::Screen::SetSize(1080, 1920);
     RunResults results;
     results.run = DescribeRun(options, commandLine);
-    results.base = PlaySettings(options, options.resources);
-    if (options.compare) results.compare = PlaySettings(options, *options.compare);
+    if (!options.sweeps.empty()) PlaySweep(options, data.Path(), results);
+    else {
+        results.base = PlaySettings(options, options.resources, LabelOf(options.resources));
+        if (options.compare) results.compare = PlaySettings(options, *options.compare, LabelOf(*options.compare));
+    }
     WriteOutputs(options.out, results);
     return ExitCode::Ok;
 }

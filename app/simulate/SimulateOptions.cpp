@@ -4,6 +4,7 @@
 
 #include "app/NumberArgument.h"
 #include "app/Options.h"
+#include "app/simulate/Sweep.h"
 
 namespace chainup::simulate {
 
@@ -73,6 +74,7 @@ const char* SimulateUsageText() {
     return "usage: chainup simulate [--resources DIR] [--compare DIR2] [--games N] [--seed S] [--jobs J]\n"
            "                        [--policy P | --policies P1,P2,...] [--max-taps T] [--shard K/M]\n"
            "                        [--trace] --out OUTDIR\n"
+           "                        [--sweep File.Field=v1,v2,...]... [--target \"STAT MEASURE LOW..HIGH\"]\n"
            "         P: random, greedy, lookahead, softmax:T (noisy greedy at temperature T) or\n"
            "            rollouts:N (N random playouts a tap)\n"
            "       chainup simulate --merge OUTDIR... [--partial] --out OUTDIR\n"
@@ -100,6 +102,11 @@ SimulateOptions ParseSimulateOptions(const std::vector<std::string>& arguments, 
         else if (option == "--shard") options.shard = ParseShard(value());
         else if (option == "--trace") options.trace = true;
         else if (option == "--partial") options.partial = true;
+        else if (option == "--sweep") {
+            const std::string& text = value();
+            ParseSweep(text);
+            options.sweeps.push_back(text);
+        } else if (option == "--target") options.target = ParseTarget(value()).text;
         else if (option == "--out") options.out = value();
         else if (option == "--merge") {
             options.merge = rest();
@@ -111,6 +118,9 @@ SimulateOptions ParseSimulateOptions(const std::vector<std::string>& arguments, 
     if (!options.merge.empty() && playOptionGiven)
         throw UsageError("--merge joins finished outputs and takes only --partial and --out besides");
     if (options.partial && options.merge.empty()) throw UsageError("--partial is for --merge");
+    if (!options.sweeps.empty() && options.compare)
+        throw UsageError("--sweep compares its own values: give it without --compare");
+    if (!options.sweeps.empty()) SweepPoints(AxesOf(options));
     if (!jobsGiven) options.jobs = std::clamp(cores, 1, kMaxJobs);
     return options;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The designers' commands, read apart from the game's own options:
 //   chainup simulate [--resources DIR] [--compare DIR2] [--games N] [--seed S] [--jobs J]
-//                    [--policy P | --policies P1,P2,...] [--max-taps T] [--shard K/M] [--trace] --out OUTDIR
+//                    [--policy P | --policies P1,P2,...] [--max-taps T] [--shard K/M] [--trace]
+//                    [--sweep File.Field=v1,v2,...]... [--target "STAT MEASURE LOW..HIGH"] --out OUTDIR
 //   chainup simulate --merge OUTDIR... [--partial] --out OUTDIR
 //   chainup replay [--resources DIR] --seed S [--policy P] [--max-taps T]
 //                  [--headless | --offscreen [--screenshot FILE]]
@@ -38,6 +39,8 @@ struct SimulateOptions {
     int maxTaps = 10'000;
     Shard shard;
     bool trace = false;  // write taps.csv, a line per tap
+    std::vector<std::string> sweeps;  // File.Field=v1,v2,... each, as given (Sweep.h reads them)
+    std::optional<std::string> target;  // "median taps 80..120" 
     std::string out;
     std::vector<std::string> merge;  // non-empty: join these outputs instead of playing
     bool partial = false;            // let a merge miss some shards

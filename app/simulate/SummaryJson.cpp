@@ -4,6 +4,7 @@
 
 #include "app/simulate/MeasureColumns.h"
 #include "app/simulate/Statistics.h"
+#include "app/simulate/Sweep.h"
 
 namespace chainup::simulate {
 
@@ -78,6 +79,32 @@ nlohmann::ordered_json SettingsJson(const SettingsRun& run) {
     return json;
 }
 
+// b against a, model by model.
+nlohmann::ordered_json PairedByPolicy(const SettingsRun& a, const SettingsRun& b) {
+    nlohmann::ordered_json json;
+    const auto others = ByPolicy(b.rows);
+    for (const PolicyGames& group : ByPolicy(a.rows))
+        for (const PolicyGames& other : others)
+            if (other.policy == group.policy) json[NameOf(group.policy)] = DifferenceJson(group.rows, other.rows);
+    return json;
+}
+
+nlohmann::ordered_json VerdictJson(const RunResults& results) {
+    const Target target = ParseTarget(results.run.target);
+    nlohmann::ordered_json json;
+    json["target"] = target.text;
+    for (const SettingsRun* run : AllSettings(results))
+        for (const PolicyGames& group : ByPolicy(run->rows)) {
+            const TargetCheck check = CheckTarget(target, group.rows);
+            json["checks"].push_back({{"settings", run->label},
+                                      {"policy", NameOf(group.policy)},
+                                      {"value", Significant(check.value, 6)},
+                                      {"ci95", {Significant(check.ci.low, 6), Significant(check.ci.high, 6)}},
+                                      {"verdict", VerdictText(check.verdict)}});
+        }
+    return json;
+}
+
 }  // namespace
 
 nlohmann::ordered_json SummaryJson(const RunResults& results) {
@@ -88,16 +115,21 @@ nlohmann::ordered_json SummaryJson(const RunResults& results) {
     json["run"] = RunJson(results.run);
     if (results.missingGames > 0) json["missing_games"] = results.missingGames;
     json["settings"] = SettingsJson(results.base);
+    if (!results.run.target.empty()) json["verdict"] = VerdictJson(results);
+    if (!results.sweep.empty()) {
+        json["sweep_note"] = "each point of the sweep against the first, game for game on the same seeds";
+        for (const SettingsRun& point : results.sweep) {
+            auto entry = SettingsJson(point);
+            entry["difference_from_first"] = PairedByPolicy(results.base, point);
+            json["sweep"].push_back(entry);
+        }
+    }
     if (!results.compare) return json;
     json["compare"] = SettingsJson(*results.compare);
     json["difference_note"] =
         "compare minus settings, game for game on the same seeds: paired t interval and test (two-sided p), "
         "Cohen's d over the pooled standard deviation, Cliff's delta, games needed for power 0.8 at the 5% level";
-    const auto compared = ByPolicy(results.compare->rows);
-    for (const PolicyGames& group : ByPolicy(results.base.rows))
-        for (const PolicyGames& other : compared)
-            if (other.policy == group.policy)
-                json["difference"][NameOf(group.policy)] = DifferenceJson(group.rows, other.rows);
+    json["difference"] = PairedByPolicy(results.base, *results.compare);
     return json;
 }
 

@@ -235,6 +235,33 @@ TEST_F(SimulateCommandTest, ATraceHoldsEveryTapOfEveryModelAndTheReportDrawsIt) 
     EXPECT_GT(summary["settings"]["skill_depth"]["difference"]["taps"]["mean"].get<double>(), 0);
 }
 
+TEST_F(SimulateCommandTest, ASweepPlaysEachValueOnTheSameSeedsAndOpensWithItsVerdict) {
+    const fs::path out = Simulate("swept", "--games 40 --seed 5 --policy greedy --sweep Gameplay.MaxNumberSpawnSubtractor=2,3"
+                                           " --sweep Gameplay.NumberToMerge=2,3 --target \"median taps 1..99999\"");
+    for (const char* file : {"games.csv", "games-2.csv", "games-3.csv", "games-4.csv"})
+        EXPECT_TRUE(fs::exists(out / file)) << file;
+    EXPECT_NE(Read(out / "games.csv"), Read(out / "games-4.csv"));
+    const auto summary = nlohmann::json::parse(Read(out / "summary.json"));
+    EXPECT_EQ(summary["settings"]["resources"], "MaxNumberSpawnSubtractor=2, NumberToMerge=2");
+    EXPECT_EQ(summary["sweep"].size(), 3u);
+    EXPECT_EQ(summary["sweep"][2]["resources"], "MaxNumberSpawnSubtractor=3, NumberToMerge=3");
+    EXPECT_TRUE(summary["sweep"][0]["difference_from_first"]["greedy"]["taps"]["p"].is_number());
+    ASSERT_EQ(summary["verdict"]["checks"].size(), 4u);
+    for (const auto& check : summary["verdict"]["checks"]) EXPECT_EQ(check["verdict"], "meets the target");
+    const std::string html = Read(out / "report.html");
+    EXPECT_LT(html.find("Verdict: median taps 1..99999"), html.find("<figure>"));
+
+    // A value out of its settings' range stops the run before any game, naming the value.
+    const Outcome bad = Chainup("simulate --games 5 --sweep Gameplay.MaxNumberSpawnSubtractor=1,65 --out " +
+                                (folder / "bad").string());
+    EXPECT_EQ(bad.exitCode, 3);
+    EXPECT_NE(bad.err.find("--sweep MaxNumberSpawnSubtractor=65"), std::string::npos) << bad.err;
+    EXPECT_FALSE(fs::exists(folder / "bad" / "games.csv"));
+    const Outcome missing = Chainup("simulate --games 5 --sweep Gameplay.Nope=1 --out " + (folder / "bad").string());
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_NE(missing.err.find("Gameplay.json has no number Nope"), std::string::npos) << missing.err;
+}
+
 TEST_F(SimulateCommandTest, HelpPrintsTheUsageAndPlaysNothing) {
     for (const char* command : {"simulate --help", "replay --help"}) {
         const Outcome run = Chainup(command);
