@@ -1,7 +1,9 @@
 // Simulated games per second on one core, per player model: a whole game from a fresh board on
-// the rules model, turn after turn until it is lost. Greedy and lookahead try every legal tap on
-// a copy of the game's value.
+// the rules model, turn after turn until it is lost. Every model but random tries its candidates
+// on copies of the game's value; rollouts also plays random playouts past each.
 #include <benchmark/benchmark.h>
+
+#include <array>
 
 #include "app/simulate/SimulatedGame.h"
 #include "tests/support/ResetGame.h"
@@ -9,12 +11,14 @@
 
 namespace {
 
-using chainup::simulate::PolicyKind;
+constexpr std::array<const char*, 6> kModels = {"random",    "softmax:0.5", "greedy",
+                                                "lookahead", "rollouts:50", "rollouts:200"};
 
 void BM_SimulatedGame(benchmark::State& state) {
     const testing_support::TempFolder folder;
     testing_support::ResetGame(folder.Path(), 1);
-    const auto policy = static_cast<PolicyKind>(state.range(0));
+    const auto policy = chainup::simulate::PolicyFromName(kModels[static_cast<std::size_t>(state.range(0))]).value();
+    state.SetLabel(kModels[static_cast<std::size_t>(state.range(0))]);
     int index = 0, taps = 0;
     for (auto _ : state) {
         const auto measures = chainup::simulate::PlayGame({chainup::simulate::GameSeed(1, index++), policy, 10'000});
@@ -24,10 +28,8 @@ void BM_SimulatedGame(benchmark::State& state) {
     state.counters["taps_per_game"] = benchmark::Counter(static_cast<double>(taps), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SimulatedGame)
-    ->ArgName("policy")
-    ->Arg(static_cast<int>(PolicyKind::Random))
-    ->Arg(static_cast<int>(PolicyKind::Greedy))
-    ->Arg(static_cast<int>(PolicyKind::Lookahead))
+    ->ArgName("model")
+    ->DenseRange(0, kModels.size() - 1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);

@@ -33,7 +33,8 @@ constexpr int kMaxPlayouts = 100'000;
 
 // A model and its skill: the temperature of softmax, the playouts of rollouts.
 struct PolicySpec {
-    PolicySpec(PolicyKind kind = PolicyKind::Random, double temperature = 0, int playouts = 0)  // NOLINT: a kind is a spec
+    PolicySpec(PolicyKind kind = PolicyKind::Random, double temperature = 0,
+               int playouts = 0)  // NOLINT: a kind is a spec
         : kind(kind), temperature(temperature), playouts(playouts) {}
     PolicyKind kind;
     double temperature;

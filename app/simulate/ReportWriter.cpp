@@ -165,6 +165,7 @@ std::string Histogram(const char* name, const std::string& caption, const std::v
 
 std::string MeasureHistogram(const std::vector<Series>& series, const MeasureColumn& column) {
     std::vector<Values> sets;
+    sets.reserve(series.size());
     for (const Series& run : series) sets.push_back({&run, ValuesOf(run.rows, column)});
     return Histogram("histogram", column.label, sets);
 }
@@ -178,7 +179,8 @@ std::string LineChart(const char* name, const std::string& caption, const std::s
                       const std::string& yLabel, const std::vector<Line>& lines, double maxY = 0) {
     double minX = std::numeric_limits<double>::infinity(), maxX = -minX;
     for (const Line& line : lines)
-        for (const auto& [x, y] : line.points) minX = std::min(minX, x), maxX = std::max(maxX, x), maxY = std::max(maxY, y);
+        for (const auto& [x, y] : line.points)
+            minX = std::min(minX, x), maxX = std::max(maxX, x), maxY = std::max(maxY, y);
     if (minX > maxX) minX = 0, maxX = 1;
     const Frame frame{minX, std::max(maxX, minX + 1), maxY > 0 ? maxY : 1};
     std::ostringstream svg;
@@ -219,8 +221,8 @@ std::string SurvivalCurve(const std::vector<Series>& series) {
         }
         lines.push_back(std::move(line));
     }
-    return LineChart("survival", "survival: share of games still running after t taps", "taps made", "share still running", lines,
-                     1);
+    return LineChart("survival", "survival: share of games still running after t taps", "taps made",
+                     "share still running", lines, 1);
 }
 
 // The chance that a game still running after t - 1 taps is lost at tap t, while enough games are
@@ -240,7 +242,8 @@ std::string HazardCurve(const std::vector<Series>& series) {
         }
         lines.push_back(std::move(line));
     }
-    return LineChart("hazard", "hazard: chance of losing at tap t, of the games still running (while " +
+    return LineChart("hazard",
+                     "hazard: chance of losing at tap t, of the games still running (while " +
                          std::to_string(kMinAtRisk) + " or more are)",
                      "tap", "chance of losing", lines);
 }
@@ -265,13 +268,16 @@ std::string FirstReachCurve(const std::vector<Series>& series) {
                     if (!fresh) place->second = std::min(place->second, tap);
                 }
             std::vector<double> taps;
+            taps.reserve(reached.size());
             for (const auto& [game, tap] : reached) taps.push_back(tap);
             std::sort(taps.begin(), taps.end());
-            if (taps.size() >= static_cast<std::size_t>(kMinAtRisk)) line.points.emplace_back(number, Quantile(taps, 0.5));
+            if (taps.size() >= static_cast<std::size_t>(kMinAtRisk))
+                line.points.emplace_back(number, Quantile(taps, 0.5));
         }
         lines.push_back(std::move(line));
     }
-    return LineChart("first-reach", "taps needed to first reach each number (median of the games that reached it, " +
+    return LineChart("first-reach",
+                     "taps needed to first reach each number (median of the games that reached it, " +
                          std::to_string(kMinAtRisk) + " or more)",
                      "number", "taps", lines);
 }
@@ -351,7 +357,8 @@ std::string RunFoot(const RunResults& results) {
 std::string VerdictTable(const RunResults& results) {
     const Target target = ParseTarget(results.run.target);
     std::ostringstream html;
-    html << "<h2>Verdict: " << Escape(target.text) << "</h2>\n<table class='verdict'><tr><th>settings</th><th>player "
+    html << "<h2>Verdict: " << Escape(target.text)
+         << "</h2>\n<table class='verdict'><tr><th>settings</th><th>player "
             "model</th><th>value</th><th>95% CI</th><th>verdict</th></tr>\n";
     for (const SettingsRun* run : AllSettings(results))
         for (const PolicyGames& group : ByPolicy(run->rows)) {
@@ -386,8 +393,10 @@ std::string ReportHtml(const RunResults& results) {
             "<style>body{font-family:sans-serif;margin:24px;color:#222}figure{display:inline-block;margin:4px}"
             "table{border-collapse:collapse}td,th{border:1px solid #ccc;padding:3px 8px;text-align:right}"
             "td:first-child{text-align:left}</style></head><body>\n"
-         << "<h1>Balancing report: " << Escape(results.base.label)
-         << (results.compare ? " against " + Escape(results.compare->label) : std::string()) << "</h1>\n";
+         << "<h1>Balancing report: ";
+    for (const SettingsRun* run : AllSettings(results))
+        html << (run == &results.base ? "" : " against ") << Escape(run->label);
+    html << "</h1>\n";
     if (results.missingGames > 0)
         html << "<p class='warning'><b>Partial:</b> " << results.missingGames
              << " games of the run are missing from the shards merged here.</p>\n";

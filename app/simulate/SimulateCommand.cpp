@@ -87,7 +87,8 @@ SettingsRun PlaySettings(const SimulateOptions& options, const std::string& reso
         const auto play = [&](int index) {
             const std::uint64_t seed = GameSeed(options.seed, index);
             PlayedGame game;
-            game.row = {index, seed, policy, PlayGame({seed, policy, options.maxTaps}, {}, options.trace ? &game.taps : nullptr)};
+            game.row = {index, seed, policy,
+                        PlayGame({seed, policy, options.maxTaps}, {}, options.trace ? &game.taps : nullptr)};
             for (TapRecord& tap : game.taps) tap.game = index;
             return game;
         };
@@ -120,7 +121,9 @@ std::string CsvText(const std::vector<TapRecord>& taps) {
 }
 
 // The files of the sweep's point k + 2 (the first point's are games.csv and taps.csv).
-std::string SweepFile(const char* kind, std::size_t k) { return std::string(kind) + "-" + std::to_string(k + 2) + ".csv"; }
+std::string SweepFile(const char* kind, std::size_t k) {
+    return std::string(kind) + "-" + std::to_string(k + 2) + ".csv";
+}
 
 // Checked before the first game: a folder that takes no file would be found only after the run.
 void MakeOutputFolder(const fs::path& folder) {
@@ -177,7 +180,8 @@ void SortTaps(std::vector<TapRecord>& taps, const std::vector<GameRow>& rows) {
                                         [&](const PolicyGames& games) { return games.policy == tap.policy; });
         return std::tuple(group - groups.begin(), tap.game, tap.tap);
     };
-    std::stable_sort(taps.begin(), taps.end(), [&](const TapRecord& a, const TapRecord& b) { return rank(a) < rank(b); });
+    std::stable_sort(taps.begin(), taps.end(),
+                     [&](const TapRecord& a, const TapRecord& b) { return rank(a) < rank(b); });
 }
 
 // Every point of the sweep written and loaded before the first game, so that a value out of its
@@ -271,7 +275,8 @@ RunResults MergeOutputs(const SimulateOptions& options, const std::string& comma
     for (const std::string& folder : folders) {
         const ShardSummary shard = ReadSummary(folder);
         if (const std::string mismatch = Mismatch(first.run, shard.run); !mismatch.empty())
-            throw InputError(folder + " is not a shard of the same run as " + folders.front() + ": it has " + mismatch);
+            throw InputError(folder + " is not a shard of the same run as " + folders.front() + ": it has " +
+                             std::string(mismatch));
         Join(results.base.rows, seenBase, ReadRows(fs::path(folder) / kGamesFile), first.run, folder);
         JoinTaps(results.base.taps, fs::path(folder) / kTapsFile);
         if (compared != fs::exists(fs::path(folder) / kCompareGamesFile))

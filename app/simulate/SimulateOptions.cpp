@@ -21,7 +21,8 @@ int ParseCount(const std::string& option, const std::string& text, int min, int 
 PolicySpec ParsePolicy(const std::string& option, const std::string& name) {
     const auto policy = PolicyFromName(name);
     if (!policy)
-        throw UsageError(option + " expects random, greedy, lookahead, softmax:T (T from 0) or rollouts:N (N from 1), got \"" +
+        throw UsageError(option +
+                         " expects random, greedy, lookahead, softmax:T (T from 0) or rollouts:N (N from 1), got \"" +
                          name + "\"");
     return *policy;
 }
@@ -97,7 +98,8 @@ SimulateOptions ParseSimulateOptions(const std::vector<std::string>& arguments, 
         } else if (option == "--policy" || option == "--policies") {
             if (policyGiven) throw UsageError("give one of --policy and --policies, once");
             policyGiven = true;
-            options.policies = option == "--policy" ? std::vector{ParsePolicy(option, value())} : ParsePolicies(value());
+            options.policies =
+                option == "--policy" ? std::vector{ParsePolicy(option, value())} : ParsePolicies(value());
         } else if (option == "--max-taps") options.maxTaps = ParseCount(option, value(), 1, kMaxTapsLimit);
         else if (option == "--shard") options.shard = ParseShard(value());
         else if (option == "--trace") options.trace = true;

@@ -38,9 +38,9 @@ struct SimulateOptions {
     std::vector<PolicySpec> policies{PolicyKind::Random};
     int maxTaps = 10'000;
     Shard shard;
-    bool trace = false;  // write taps.csv, a line per tap
-    std::vector<std::string> sweeps;  // File.Field=v1,v2,... each, as given (Sweep.h reads them)
-    std::optional<std::string> target;  // "median taps 80..120" 
+    bool trace = false;                 // write taps.csv, a line per tap
+    std::vector<std::string> sweeps;    // File.Field=v1,v2,... each, as given (Sweep.h reads them)
+    std::optional<std::string> target;  // "median taps 80..120"
     std::string out;
     std::vector<std::string> merge;  // non-empty: join these outputs instead of playing
     bool partial = false;            // let a merge miss some shards

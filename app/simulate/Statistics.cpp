@@ -43,8 +43,8 @@ double BetaFraction(double a, double b, double x) {
     double h = d;
     for (int m = 1; m <= 500; ++m) {
         const double m2 = 2.0 * m;
-        for (const double step : {m * (b - m) * x / ((a + m2 - 1) * (a + m2)),
-                                  -(a + m) * (a + b + m) * x / ((a + m2) * (a + m2 + 1))}) {
+        for (const double step :
+             {m * (b - m) * x / ((a + m2 - 1) * (a + m2)), -(a + m) * (a + b + m) * x / ((a + m2) * (a + m2 + 1))}) {
             d = 1 + step * d;
             d = 1 / (std::fabs(d) < kTiny ? kTiny : d);
             c = 1 + step / c;
@@ -132,7 +132,8 @@ PairedDifference ComparePaired(const std::vector<double>& a, const std::vector<d
     result.ci = TInterval(result.mean, variance, n);
     const double error = std::sqrt(variance / static_cast<double>(n));
     // No spread at all: the same games twice say nothing, any other constant shift is certain.
-    if (error == 0) result.t = result.mean == 0 ? kNaN : std::copysign(std::numeric_limits<double>::infinity(), result.mean);
+    if (error == 0)
+        result.t = result.mean == 0 ? kNaN : std::copysign(std::numeric_limits<double>::infinity(), result.mean);
     else result.t = result.mean / error;
     result.p = error == 0 && result.mean == 0 ? 1.0 : TwoSidedP(result.t, static_cast<double>(n) - 1);
     if (n < 2) result.p = kNaN;

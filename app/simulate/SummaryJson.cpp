@@ -1,6 +1,8 @@
 #include "app/simulate/SummaryJson.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/simulate/MeasureColumns.h"
 #include "app/simulate/Statistics.h"
@@ -13,8 +15,10 @@ namespace {
 // To `digits` significant digits: enough for a measure of whole numbers, and no float noise.
 double Significant(double value, int digits) {
     if (!std::isfinite(value) || value == 0) return value;
-    const double scale = std::pow(10.0, digits - 1 - static_cast<int>(std::floor(std::log10(std::fabs(value)))));
-    return std::round(value * scale) / scale;
+    // Through the shortest decimal text: scaling by a power of ten would put back binary noise.
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    return std::strtod(text, nullptr);
 }
 
 // A mean and its interval to the place of the interval's second significant digit: the digits
@@ -38,12 +42,9 @@ nlohmann::ordered_json PolicyJson(const std::vector<GameRow>& rows) {
     for (const MeasureColumn& column : AllMeasures()) {
         const Summary s = Summarize(ValuesOf(rows, column));
         const auto mean = WithInterval(s.mean, s.meanCi);
-        json["measures"][column.name] = {{"mean", mean["mean"]},
-                                         {"median", Significant(s.median, 6)},
-                                         {"q1", Significant(s.q1, 6)},
-                                         {"q3", Significant(s.q3, 6)},
-                                         {"p5", Significant(s.p5, 6)},
-                                         {"p95", Significant(s.p95, 6)},
+        json["measures"][column.name] = {{"mean", mean["mean"]},       {"median", Significant(s.median, 6)},
+                                         {"q1", Significant(s.q1, 6)}, {"q3", Significant(s.q3, 6)},
+                                         {"p5", Significant(s.p5, 6)}, {"p95", Significant(s.p95, 6)},
                                          {"mean_ci95", mean["ci95"]}};
     }
     return json;

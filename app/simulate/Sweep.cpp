@@ -69,8 +69,9 @@ double QuantileOf(Statistic statistic) {
 
 SweepAxis ParseSweep(const std::string& text) {
     const auto fail = [&]() -> SweepAxis {
-        throw UsageError("--sweep expects File.Field=number,number,... (e.g. Gameplay.MaxNumberSpawnSubtractor=0,1,2), got \"" +
-                         text + "\"");
+        throw UsageError(
+            "--sweep expects File.Field=number,number,... (e.g. Gameplay.MaxNumberSpawnSubtractor=0,1,2), got \"" +
+            text + "\"");
     };
     const auto equals = text.find('=');
     const auto dot = text.find('.');
@@ -118,7 +119,8 @@ void WriteVariant(const std::string& resources, const SweepPoint& point, const s
         const fs::path file = fs::path(folder) / "_Configuration" / (axis->file + ".json");
         std::ifstream in(file);
         auto json = nlohmann::ordered_json::parse(in, nullptr, false);
-        if (!in || !json.is_object()) throw std::runtime_error("--sweep: there is no settings file " + axis->file + ".json");
+        if (!in || !json.is_object())
+            throw std::runtime_error("--sweep: there is no settings file " + axis->file + ".json");
         if (!json.contains(axis->field) || !json[axis->field].is_number())
             throw std::runtime_error("--sweep: " + axis->file + ".json has no number " + axis->field);
         json[axis->field] = nlohmann::ordered_json::parse(value);
@@ -131,8 +133,10 @@ void WriteVariant(const std::string& resources, const SweepPoint& point, const s
 
 Target ParseTarget(const std::string& text) {
     const auto fail = [&]() -> Target {
-        throw UsageError("--target expects \"STAT MEASURE LOW..HIGH\" (STAT mean, median, q1, q3, p5 or p95; e.g. "
-                         "\"median taps 80..120\"), got \"" + text + "\"");
+        throw UsageError(
+            "--target expects \"STAT MEASURE LOW..HIGH\" (STAT mean, median, q1, q3, p5 or p95; e.g. "
+            "\"median taps 80..120\"), got \"" +
+            text + "\"");
     };
     std::istringstream in(text);
     std::string statistic, measure, range, rest;
@@ -142,12 +146,14 @@ Target ParseTarget(const std::string& text) {
     const std::pair<const char*, Statistic> names[] = {{"mean", Statistic::Mean}, {"median", Statistic::Median},
                                                        {"q1", Statistic::Q1},     {"q3", Statistic::Q3},
                                                        {"p5", Statistic::P5},     {"p95", Statistic::P95}};
-    const auto named = std::find_if(std::begin(names), std::end(names), [&](const auto& n) { return statistic == n.first; });
+    const auto named =
+        std::find_if(std::begin(names), std::end(names), [&](const auto& n) { return statistic == n.first; });
     if (named == std::end(names)) return fail();
     target.statistic = named->second;
     const auto& columns = AllMeasures();
     if (std::none_of(columns.begin(), columns.end(), [&](const MeasureColumn& c) { return measure == c.name; }))
-        throw UsageError("--target: no measure \"" + measure + "\"; games.csv has taps, score, best_number, merges, "
+        throw UsageError("--target: no measure \"" + measure +
+                         "\"; games.csv has taps, score, best_number, merges, "
                          "longest_chain, eliminations, stars, hit_max_taps");
     target.measure = measure;
     const auto dots = range.find("..");
@@ -176,10 +182,10 @@ TargetCheck CheckTarget(const Target& target, const std::vector<GameRow>& rows) 
         };
         check.ci = {rank(std::floor(n * p - spread)), rank(std::ceil(n * p + spread))};
     }
-    if (std::isnan(check.ci.low) || std::isnan(check.ci.high)) check.verdict = Verdict::Unsure;
-    else if (check.ci.low >= target.low && check.ci.high <= target.high) check.verdict = Verdict::Meets;
-    else if (check.ci.high < target.low || check.ci.low > target.high) check.verdict = Verdict::Misses;
-    else check.verdict = Verdict::Unsure;
+    const bool inside = check.ci.low >= target.low && check.ci.high <= target.high;
+    const bool outside = check.ci.high < target.low || check.ci.low > target.high;
+    // A NaN interval compares false both ways: unsure.
+    check.verdict = inside ? Verdict::Meets : outside ? Verdict::Misses : Verdict::Unsure;
     return check;
 }
 

@@ -11,8 +11,8 @@
 namespace chainup::simulate {
 
 struct SweepAxis {
-    std::string file;   // the settings file's name, without .json: "Gameplay"
-    std::string field;  // "MaxNumberSpawnSubtractor"
+    std::string file;                 // the settings file's name, without .json: "Gameplay"
+    std::string field;                // "MaxNumberSpawnSubtractor"
     std::vector<std::string> values;  // numbers, as written
 };
 

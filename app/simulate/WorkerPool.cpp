@@ -17,7 +17,7 @@ namespace {
 struct Worker {
     pid_t pid = -1;
     int fd = -1;
-    std::string pending;  // bytes read, not yet a whole line
+    std::string pending;          // bytes read, not yet a whole line
     std::vector<TapRecord> taps;  // the trace of the game whose row comes next
 };
 
@@ -92,7 +92,8 @@ void StopAll(std::vector<Worker>& workers) {
 
 }  // namespace
 
-std::vector<PlayedGame> PlayInWorkers(const std::vector<int>& indexes, int jobs, const PlayOne& play, const OnRow& onRow) {
+std::vector<PlayedGame> PlayInWorkers(const std::vector<int>& indexes, int jobs, const PlayOne& play,
+                                      const OnRow& onRow) {
     jobs = std::max(1, std::min<int>(jobs, static_cast<int>(indexes.size())));
     std::vector<Worker> workers;
     std::vector<PlayedGame> rows;

@@ -26,6 +26,6 @@ using PlayOne = std::function<PlayedGame(int index)>;
 using OnRow = std::function<void(std::size_t done)>;
 
 std::vector<PlayedGame> PlayInWorkers(const std::vector<int>& indexes, int jobs, const PlayOne& play,
-                                   const OnRow& onRow = {});
+                                      const OnRow& onRow = {});
 
 }  // namespace chainup::simulate

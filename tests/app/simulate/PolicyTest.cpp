@@ -34,7 +34,8 @@ TEST(PolicyTest, NamesReadBackAndOthersAreRefused) {
 }
 
 TEST(PolicyTest, SoftmaxWeighsMergesFirstThenScoreAndCoolsToTheBest) {
-    const std::vector<TapOutcome> outcomes = {{1, 30, 4, false}, {2, 10, 4, false}, {2, 40, 4, false}, {0, 0, 4, false}};
+    const std::vector<TapOutcome> outcomes = {
+        {1, 30, 4, false}, {2, 10, 4, false}, {2, 40, 4, false}, {0, 0, 4, false}};
     std::vector<double> worths;
     SoftmaxWorths(outcomes, worths);
     // An extra merge outweighs any score: 1 + 30/41 < 2 + 10/41.

@@ -102,7 +102,8 @@ TEST_F(SimulateCommandTest, ShardsMergeIntoTheWholeRun) {
     played.erase("run");
     EXPECT_EQ(mergedSummary, played);
 
-    const fs::path reseeded = Simulate("reseeded", "--games 11 --seed 9 --jobs 3 --policies random,softmax:1 --shard 2/2");
+    const fs::path reseeded =
+        Simulate("reseeded", "--games 11 --seed 9 --jobs 3 --policies random,softmax:1 --shard 2/2");
     struct Refused {
         std::string folders, message;
     };
@@ -118,7 +119,8 @@ TEST_F(SimulateCommandTest, ShardsMergeIntoTheWholeRun) {
         EXPECT_NE(bad.err.find(r.message), std::string::npos) << bad.err;
     }
     // Unless a part is all there is, and the report says so.
-    const Outcome part = Chainup("simulate --merge " + first.string() + " --partial --out " + (folder / "part").string());
+    const Outcome part =
+        Chainup("simulate --merge " + first.string() + " --partial --out " + (folder / "part").string());
     ASSERT_EQ(part.exitCode, 0) << part.err;
     EXPECT_EQ(nlohmann::json::parse(Read(folder / "part" / "summary.json"))["missing_games"], 10);
     EXPECT_NE(Read(folder / "part" / "report.html").find("10 games of the run are missing"), std::string::npos);
@@ -236,8 +238,9 @@ TEST_F(SimulateCommandTest, ATraceHoldsEveryTapOfEveryModelAndTheReportDrawsIt) 
 }
 
 TEST_F(SimulateCommandTest, ASweepPlaysEachValueOnTheSameSeedsAndOpensWithItsVerdict) {
-    const fs::path out = Simulate("swept", "--games 40 --seed 5 --policy greedy --sweep Gameplay.MaxNumberSpawnSubtractor=2,3"
-                                           " --sweep Gameplay.NumberToMerge=2,3 --target \"median taps 1..99999\"");
+    const fs::path out = Simulate("swept",
+                                  "--games 40 --seed 5 --policy greedy --sweep Gameplay.MaxNumberSpawnSubtractor=2,3"
+                                  " --sweep Gameplay.NumberToMerge=2,3 --target \"median taps 1..99999\"");
     for (const char* file : {"games.csv", "games-2.csv", "games-3.csv", "games-4.csv"})
         EXPECT_TRUE(fs::exists(out / file)) << file;
     EXPECT_NE(Read(out / "games.csv"), Read(out / "games-4.csv"));
@@ -252,8 +255,8 @@ TEST_F(SimulateCommandTest, ASweepPlaysEachValueOnTheSameSeedsAndOpensWithItsVer
     EXPECT_LT(html.find("Verdict: median taps 1..99999"), html.find("<figure>"));
 
     // A value out of its settings' range stops the run before any game, naming the value.
-    const Outcome bad = Chainup("simulate --games 5 --sweep Gameplay.MaxNumberSpawnSubtractor=1,65 --out " +
-                                (folder / "bad").string());
+    const Outcome bad =
+        Chainup("simulate --games 5 --sweep Gameplay.MaxNumberSpawnSubtractor=1,65 --out " + (folder / "bad").string());
     EXPECT_EQ(bad.exitCode, 3);
     EXPECT_NE(bad.err.find("--sweep MaxNumberSpawnSubtractor=65"), std::string::npos) << bad.err;
     EXPECT_FALSE(fs::exists(folder / "bad" / "games.csv"));
@@ -285,7 +288,8 @@ TEST_F(SimulateCommandTest, BadInputStopsWithAClearMessageAndItsExitCode) {
         {"simulate --games 2", 2, "needs --out"},
         {"simulate --games 2 --out " + (folder / "o").string() + " --resources " + broken.string(), 3, "MergeTime"},
         {"simulate --games 2 --out " + (folder / "o").string() + " --compare " + broken.string(), 3, "MergeTime"},
-        {"simulate --merge " + (folder / "garbage").string() + " --out " + (folder / "o").string(), 2, "says nothing of its run"},
+        {"simulate --merge " + (folder / "garbage").string() + " --out " + (folder / "o").string(), 2,
+         "says nothing of its run"},
         {"simulate --merge " + (folder / "none").string() + " --out " + (folder / "o").string(), 2, "cannot read"},
         {"simulate --games 2 --out " + (folder / "garbage" / "games.csv").string(), 2, "cannot be made a folder"},
         {"replay --policy random", 2, "needs --seed"},

@@ -38,9 +38,10 @@ TEST(SimulateOptionsTest, DefaultsUseEveryCore) {
 }
 
 TEST(SimulateOptionsTest, PoliciesAreReadInTheirOrder) {
-    const SimulateOptions options = ParseSimulateOptions({"--policies", "random,softmax:0.5,rollouts:200", "--out", "o"}, 4);
-    EXPECT_EQ(options.policies, (std::vector<PolicySpec>{PolicyKind::Random, {PolicyKind::Softmax, 0.5},
-                                                         {PolicyKind::Rollouts, 0, 200}}));
+    const SimulateOptions options =
+        ParseSimulateOptions({"--policies", "random,softmax:0.5,rollouts:200", "--out", "o"}, 4);
+    EXPECT_EQ(options.policies, (std::vector<PolicySpec>{
+                                    PolicyKind::Random, {PolicyKind::Softmax, 0.5}, {PolicyKind::Rollouts, 0, 200}}));
 }
 
 TEST(SimulateOptionsTest, MergeTakesFoldersUntilTheNextOption) {

@@ -95,7 +95,8 @@ TEST_P(SimulatedGameTest, TheSameSeedPlaysTheSameGameAndAnotherSeedAnother) {
 
 INSTANTIATE_TEST_SUITE_P(Policies, SimulatedGameTest,
                          ::testing::Values(PolicyKind::Random, PolicyKind::Greedy, PolicyKind::Lookahead,
-                                           PolicySpec(PolicyKind::Softmax, 0.5), PolicySpec(PolicyKind::Rollouts, 0, 20)),
+                                           PolicySpec(PolicyKind::Softmax, 0.5),
+                                           PolicySpec(PolicyKind::Rollouts, 0, 20)),
                          [](const auto& info) {
                              std::string name = NameOf(info.param);
                              for (char& c : name)

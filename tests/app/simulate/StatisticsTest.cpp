@@ -50,8 +50,8 @@ TEST(StatisticsTest, StudentsTMatchesItsTables) {
         double degrees, quantile975;
     };
     // Two-sided 5% points of the t tables, and the normal's 1.96 far out.
-    const Case cases[] = {{1, 12.7062047362}, {2, 4.3026527297}, {4, 2.7764451052}, {9, 2.2621571628},
-                          {30, 2.0422724563}, {1e6, 1.9599663}};
+    const Case cases[] = {{1, 12.7062047362}, {2, 4.3026527297},  {4, 2.7764451052},
+                          {9, 2.2621571628},  {30, 2.0422724563}, {1e6, 1.9599663}};
     for (const Case& c : cases) {
         EXPECT_NEAR(TQuantile(0.025, c.degrees), c.quantile975, 1e-6) << c.degrees;
         EXPECT_NEAR(TwoSidedP(c.quantile975, c.degrees), 0.05, 1e-7) << c.degrees;

@@ -40,7 +40,8 @@ TEST(SweepTest, TargetsNameAStatisticAMeasureAndARange) {
     EXPECT_EQ(target.measure, "score");
     EXPECT_EQ(target.low, 100);
     EXPECT_EQ(target.high, 2000.5);
-    for (const char* bad : {"median taps", "mode taps 1..2", "median taps 3..2", "median taps 1-2", "median taps 1..2 x"})
+    for (const char* bad :
+         {"median taps", "mode taps 1..2", "median taps 3..2", "median taps 1-2", "median taps 1..2 x"})
         ExpectRefused(ParseTarget, bad, "--target expects");
     ExpectRefused(ParseTarget, "median length 1..2", "no measure \"length\"");
 }
@@ -64,7 +65,8 @@ TEST(SweepTest, TheVerdictTakesTheWholeInterval) {
                           {"median taps 62..90", Verdict::Misses},
                           {"mean taps 0..40", Verdict::Misses},
                           {"mean taps 40..60", Verdict::Meets}};
-    for (const Case& c : cases) EXPECT_EQ(CheckTarget(ParseTarget(c.target), GamesOfTaps(hundred)).verdict, c.verdict) << c.target;
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckTarget(ParseTarget(c.target), GamesOfTaps(hundred)).verdict, c.verdict) << c.target;
     const TargetCheck median = CheckTarget(ParseTarget("median taps 0..1"), GamesOfTaps(hundred));
     EXPECT_EQ(median.value, 50.5);
     EXPECT_EQ(median.ci.low, 41);
