@@ -19,7 +19,7 @@ public:
     static constexpr std::string_view PreGameStateChange = "PreGameStateChange";
     // (GameState new, GameState previous) GameManager::SetGameState, after the state is stored
     //   -> ScoreText and ScoreTextLose (ScoreLabel::LoadScore), ZubAnalyticsManager::OnGameStateChange,
-    //      SpawnManager::ResetBiggestNumber, Tutorial::DisableTutorial, SoundPlayer::OnGameStateChange
+    //      Tutorial::DisableTutorial, SoundPlayer::OnGameStateChange
     static constexpr std::string_view PostGameStateChange = "PostGameStateChange";
     // (RaycastHit, published even when nothing was hit) PlayerInput::OnClick -> TapManager::CheckTap
     static constexpr std::string_view OnClick = "OnClick";
