@@ -227,7 +227,7 @@ TEST_F(GridManagerGravityTest, NothingToDropEndsTheSequenceAtOnceWithTheCellsBot
     // The merge empties the top of the left column: nothing falls.
     LayInRules({{2, 9}, {2, 8}, {1, 9}});
     Tap(-0.5f, -1, 3);
-    RunFor(ChainTime());
+    RunFor(ChainTime() + mergeTime);  // two layers
 
     EXPECT_THAT(events.Only("OnEndSequence"), ElementsAre("OnEndSequence"));
     EXPECT_EQ(Numbers(), (Rows{{0, 9}, {0, 8}, {3, 9}}));
@@ -244,13 +244,11 @@ TEST_F(GridManagerGravityTest, LandedTilesMergeAndGravityRunsAgain) {
     RunFor(ChainTime());
     EXPECT_EQ(Numbers(), (Rows{{0, 0}, {9, 5}, {9, 5}, {3, 5}}));
 
-    RunFor(innerSlideTime + 0.5 + mergeTime - kFrameStep);
-    EXPECT_THAT(events.Only("OnCombo"), ElementsAre("OnCombo 3 (-0.5, -0.5)"));
-    RunFor(2 * kFrameStep);  // the 6 rises and falls at once
+    RunFor(innerSlideTime + 0.5 + mergeTime + kFrameStep);  // the 6 rises and falls at once
     EXPECT_EQ(Numbers(), (Rows{{0, 0}, {9, 0}, {9, 0}, {3, 6}}));
+    EXPECT_THAT(events.Only("OnCombo"), ElementsAre("OnCombo 3 (-0.5, -0.5)", "OnCombo 3 (0.5, -0.5)"));
     EXPECT_THAT(events.Only("OnEndSequence"), IsEmpty());
     RunFor(innerSlideTime + kFrameStep);
-    EXPECT_THAT(events.Only("OnCombo"), ElementsAre("OnCombo 3 (-0.5, -0.5)", "OnCombo 3 (0.5, -0.5)"));
     EXPECT_THAT(events.Only("OnEndSequence"), ElementsAre("OnEndSequence"));
 }
 

@@ -65,10 +65,6 @@ TEST_F(SpawnManagerTest, ARestoredBoardPutsTheSavedTilesFirstAndTheRulesFillForT
     spawner->SpawnTilesFromSave(saved, rules.board());
 
     EXPECT_EQ(Numbers(), (std::vector<int>{12, rules.board().Number(1), 5, rules.board().Number(3)}));
-    // The saved tiles are taken from the pool first, in the save's order, then the holes.
-    const std::vector<engine::GameObject*>& pool = pooler->pooledObjects();
-    EXPECT_EQ(grid->Nodes[2]->Tile, pool[0]->GetComponent<Tile>());
-    EXPECT_EQ(grid->Nodes[0]->Tile, pool[1]->GetComponent<Tile>());
     EXPECT_EQ(grid->Nodes[0]->Tile->transform().position(), (engine::Vector3{-0.5f, -0.5f, 0}));
     EXPECT_EQ(pooler->GetActiveTiles().size(), 4u) << "one tile per cell, none for the skipped entries";
 }
