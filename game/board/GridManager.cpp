@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "engine/math/Vector2.h"
@@ -55,7 +55,8 @@ void GridManager::ListCell(GridNode& node, int width, int height) {
 }
 
 GridNode& GridManager::NodeOfCell(int cell) const {
-    const auto found = std::find_if(Nodes.begin(), Nodes.end(), [cell](const GridNode* node) { return node->Cell == cell; });
+    const auto found =
+        std::find_if(Nodes.begin(), Nodes.end(), [cell](const GridNode* node) { return node->Cell == cell; });
     if (found == Nodes.end()) throw std::out_of_range("GridManager: the board has no cell " + std::to_string(cell));
     return **found;
 }

@@ -26,8 +26,8 @@ public:
     // The next event, which must be of that kind.
     const StoryEvent& Require(StoryKind kind) {
         if (const StoryEvent* event = Take(kind)) return *event;
-        throw std::logic_error("the turn's story holds no event of kind " +
-                               std::to_string(static_cast<int>(kind)) + " at " + std::to_string(next));
+        throw std::logic_error("the turn's story holds no event of kind " + std::to_string(static_cast<int>(kind)) +
+                               " at " + std::to_string(next));
     }
     bool NextIs(StoryKind kind) const { return next < story->Size() && (*story)[next].kind == kind; }
 

@@ -138,7 +138,8 @@ bool SpawnManager::EliminateMinimum() {
     if (!eliminate) return false;
     const GridManager& grid = *GridManager::instance();
     std::vector<GridNode*> toDelete;
-    for (int i = 0; i < eliminate->count; ++i) toDelete.push_back(&grid.NodeOfCell(story.Require(StoryKind::Remove).cell));
+    for (int i = 0; i < eliminate->count; ++i)
+        toDelete.push_back(&grid.NodeOfCell(story.Require(StoryKind::Remove).cell));
     EventBus::Publish(Message::OnNewBiggestNumber, eliminate->number, false);
     StartSequence(DeleteTooSmall(std::move(toDelete)));
     return true;

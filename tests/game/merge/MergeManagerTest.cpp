@@ -109,9 +109,9 @@ TEST_F(MergeManagerTest, AMergeFliesLayerByLayerIntoTheTappedCell) {
 
     RunFor(0.01);
     // The 5 passes the highest number the rules know: its banner and bonus come before it shows.
-    EXPECT_THAT(events.lines, ElementsAre("OnGridUpdate 3", "DisableInput", "OnCombo 9 (0, 0)",
-                                          "OnScoreChanged 360 360", "OnNewBiggestNumber 5 true",
-                                          "OnScoreChanged 1360 1360", "OnMergeComplete 1 (0, 0)"));
+    EXPECT_THAT(events.lines,
+                ElementsAre("OnGridUpdate 3", "DisableInput", "OnCombo 9 (0, 0)", "OnScoreChanged 360 360",
+                            "OnNewBiggestNumber 5 true", "OnScoreChanged 1360 1360", "OnMergeComplete 1 (0, 0)"));
     EXPECT_THAT(probe.shown, ElementsAre(4));
     EXPECT_EQ(Numbers(), (Rows{{0, 0, 0}, {0, 5, 0}, {0, 0, 0}}));
     EXPECT_EQ(merges->MergeIter(), 0);

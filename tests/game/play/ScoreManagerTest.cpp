@@ -24,9 +24,7 @@ protected:
         EventBus::Subscribe(Message::OnScoreChanged, this, &ScoreManagerTest::Heard);
     }
 
-    void TearDown() override {
-        EventBus::Unsubscribe(Message::OnScoreChanged, this, &ScoreManagerTest::Heard);
-    }
+    void TearDown() override { EventBus::Unsubscribe(Message::OnScoreChanged, this, &ScoreManagerTest::Heard); }
 
     void Heard(int score, int best) { published.emplace_back(score, best); }
 

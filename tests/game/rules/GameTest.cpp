@@ -123,14 +123,14 @@ TEST(RulesGroupTest, AGroupLeavesFarthestLayerFirstEachInTheOrderFound) {
     // Around a 3 that becomes a 4: the corners (two steps away) leave before the edges.
     Game square({3, 3, 2, 2}, 7);
     square.Restore(Layout({{4, 4, 4}, {4, 3, 4}, {4, 4, 4}}), 5);
-    EXPECT_EQ(FirstGroupLeaving(square, {1, 1}, *story),
-              (std::vector<L>{{{0, 0}, 2}, {{0, 2}, 2}, {{2, 2}, 2}, {{2, 0}, 2}, {{0, 1}, 1}, {{2, 1}, 1},
-                              {{1, 0}, 1}, {{1, 2}, 1}}));
+    EXPECT_EQ(
+        FirstGroupLeaving(square, {1, 1}, *story),
+        (std::vector<L>{
+            {{0, 0}, 2}, {{0, 2}, 2}, {{2, 2}, 2}, {{2, 0}, 2}, {{0, 1}, 1}, {{2, 1}, 1}, {{1, 0}, 1}, {{1, 2}, 1}}));
     // Distance runs through the group, never across a corner.
     Game snake({3, 5, 2, 2}, 7);
     snake.Restore(Layout({{1, 2, 5}, {2, 1, 5}, {1, 4, 5}, {5, 2, 1}, {1, 3, 2}}), 5);
-    EXPECT_EQ(FirstGroupLeaving(snake, {1, 2}, *story),
-              (std::vector<L>{{{2, 4}, 3}, {{2, 3}, 2}, {{2, 2}, 1}}));
+    EXPECT_EQ(FirstGroupLeaving(snake, {1, 2}, *story), (std::vector<L>{{{2, 4}, 3}, {{2, 3}, 2}, {{2, 2}, 1}}));
 }
 
 TEST(RulesGroupTest, AGroupMergesWhenLargerThanNumberToMergeAndScoresAComboPerThreeTiles) {

@@ -58,9 +58,10 @@ TEST_F(SpawnManagerTest, ARestoredBoardPutsTheSavedTilesFirstAndTheRulesFillForT
     saved.Tiles = {{{-0.5f, 0.5f, 0}, 5},   {{0.5f, 0.5f, 0}, 0},   {{7, 7, 0}, 4},
                    {{-0.5f, -0.5f, 0}, 12}, {{0.5f, -0.5f, 0}, -3}, {{-0.45f, 0.5f, 0}, 8}};
     game::rules::Game rules({2, 2, 2, kSubtractor}, 5);
-    rules.Restore(std::vector<game::rules::PlacedTile>{{{0, 1}, 5}, {{1, 1}, 0}, {{-1, -1}, 4}, {{0, 0}, 12},
-                                                       {{1, 0}, -3}, {{0, 1}, 8}},
-                  3);
+    rules.Restore(
+        std::vector<game::rules::PlacedTile>{
+            {{0, 1}, 5}, {{1, 1}, 0}, {{-1, -1}, 4}, {{0, 0}, 12}, {{1, 0}, -3}, {{0, 1}, 8}},
+        3);
 
     spawner->SpawnTilesFromSave(saved, rules.board());
 

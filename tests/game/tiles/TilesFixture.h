@@ -120,7 +120,8 @@ protected:
     // scene would have by then.
     void PlayUpTo(game::rules::Cell tapped, game::rules::StoryKind kind) {
         game->PlayTurn({static_cast<float>(tapped.column) - static_cast<float>(game->Rules().board().Width() - 1) / 2,
-                        static_cast<float>(tapped.row) - static_cast<float>(game->Rules().board().Height() - 1) / 2, 0});
+                        static_cast<float>(tapped.row) - static_cast<float>(game->Rules().board().Height() - 1) / 2,
+                        0});
         game::rules::StoryReader& story = game->TurnStory();
         while (!story.NextIs(kind)) {
             bool took = false;
