@@ -138,6 +138,7 @@ bool SpawnManager::EliminateMinimum() {
     if (!eliminate) return false;
     const GridManager& grid = *GridManager::instance();
     std::vector<GridNode*> toDelete;
+    toDelete.reserve(static_cast<std::size_t>(eliminate->count));
     for (int i = 0; i < eliminate->count; ++i)
         toDelete.push_back(&grid.NodeOfCell(story.Require(StoryKind::Remove).cell));
     EventBus::Publish(Message::OnNewBiggestNumber, eliminate->number, false);
