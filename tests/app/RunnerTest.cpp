@@ -691,3 +691,84 @@ TEST_F(RunnerTest, TheWindowOpensFittedThenWhereThePlayerLeftIt) {
         EXPECT_NE(Err().find(r.note), std::string::npos) << Err();
     }
 }
+
+// Quit signals at the edges of a run: from the first moment the game hears them (its first
+// instruction), through start-up and the scene's build, and in bursts of every kind, each run
+// ends in the quit save and exit 0, in every mode, and the saved game is kept.
+class RunnerSignalTest : public RunnerTest {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(Chainup(Headless() + " --seed 3", "tap 1 0\nsettle\ntap 1 0\nsettle\ntap 1 0\nsettle\ntap 1 0\nsettle\n")
+                      .exitCode,
+                  0)
+            << Err();
+        saved = ReadSave(folder / "data" / "zubpp");
+        ASSERT_EQ(saved["tutorialDone"], true) << saved;
+        ASSERT_GT(saved["bestScore"].get<int>(), 0) << saved;
+    }
+
+    struct Mode {
+        const char* name;
+        std::vector<std::string> arguments;
+    };
+    // The window under SDL's dummy driver (set by each test).
+    const std::vector<Mode> modes = {{"headless", {"--headless", "--script", "-"}},
+                                     {"offscreen", {"--offscreen", "--script", "-"}},
+                                     {"window", {}}};
+
+    LiveRun Start(const Mode& mode) const {
+        std::vector<std::string> arguments = mode.arguments;
+        arguments.insert(arguments.end(), {"--data-dir", (folder / "data").string()});
+        return LiveRun(arguments, folder / "stderr.txt");
+    }
+
+    static void AwaitHandlers(LiveRun& run) {
+        for (int i = 0; i < 300000 && !run.Catches(SIGTERM); ++i) std::this_thread::yield();
+        ASSERT_TRUE(run.Catches(SIGTERM));
+    }
+
+    void ExpectTheSaveKept() const {
+        const auto record = ReadSave(folder / "data" / "zubpp");
+        ASSERT_TRUE(record.is_object()) << "the save is gone";
+        EXPECT_EQ(record["tutorialDone"], true);
+        EXPECT_EQ(record["bestScore"], saved["bestScore"]);
+    }
+
+    nlohmann::ordered_json saved;
+};
+
+TEST_F(RunnerSignalTest, ASignalAtStartUpQuitsInOrder) {
+    const ScopedVariable driver("SDL_VIDEODRIVER", "dummy");
+    // At once; before the data folder is claimed; while the scene is built or the window opens.
+    for (const auto after : {0ms, 2ms, 30ms, 150ms}) {
+        for (const Mode& mode : modes) {
+            SCOPED_TRACE(std::string(mode.name) + ", " + std::to_string(after.count()) + " ms in");
+            LiveRun run = Start(mode);
+            AwaitHandlers(run);
+            std::this_thread::sleep_for(after);
+            run.Signal(SIGTERM);
+            EXPECT_EQ(run.Wait(), 0) << Err();
+            ExpectTheSaveKept();
+        }
+    }
+}
+
+TEST_F(RunnerSignalTest, ABurstOfMixedSignalsQuitsInOrderOnce) {
+    const ScopedVariable driver("SDL_VIDEODRIVER", "dummy");
+    for (const Mode& mode : modes) {
+        SCOPED_TRACE(mode.name);
+        LiveRun run = Start(mode);
+        AwaitHandlers(run);
+        if (mode.arguments.empty()) {
+            std::this_thread::sleep_for(300ms);  // the window is up and sleeping on its still board
+        } else {
+            run.Send("dump\nframes 2000000000\n");
+            run.CloseInput();
+            ASSERT_FALSE(run.ReadLine().empty()) << Err();
+        }
+        // Most land while the quit save is written or the run is ending.
+        for (int i = 0; i < 60; ++i) run.Signal(std::array{SIGTERM, SIGINT, SIGHUP}[i % 3]);
+        EXPECT_EQ(run.Wait(), 0) << Err();
+        ExpectTheSaveKept();
+    }
+}
