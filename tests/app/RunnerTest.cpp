@@ -27,6 +27,7 @@
 
 #include "engine/storage/Base64.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/XvfbServer.h"
 
 namespace fs = std::filesystem;
 
@@ -771,4 +772,27 @@ TEST_F(RunnerSignalTest, ABurstOfMixedSignalsQuitsInOrderOnce) {
         EXPECT_EQ(run.Wait(), 0) << Err();
         ExpectTheSaveKept();
     }
+}
+
+// A second window's "already open" box is the desktop's and waits for the player: a quit signal
+// ends that wait too, and the refusal's code stands.
+TEST_F(RunnerSignalTest, ASignalClosesTheAlreadyOpenBox) {
+    const auto& display = testing_support::XvfbServer::Shared().display();
+    if (!display) GTEST_SKIP() << "Xvfb could not start";
+    const fs::path data = folder / "data";
+    LiveRun first({"--headless", "--data-dir", data.string(), "--script", "-"}, folder / "first-stderr.txt");
+    first.Send("dump\nframes 2000000000\n");
+    first.CloseInput();
+    ASSERT_FALSE(first.ReadLine().empty()) << "the first copy plays";
+
+    const ScopedVariable x11("DISPLAY", *display);
+    LiveRun second({"--data-dir", data.string()}, folder / "stderr.txt");
+    // The line on standard error comes just before the box.
+    for (int i = 0; i < 3000 && Err().find("already open") == std::string::npos; ++i)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_NE(Err().find("already open"), std::string::npos) << Err();
+    std::this_thread::sleep_for(300ms);
+    second.Signal(SIGTERM);
+    second.Signal(SIGHUP);
+    EXPECT_EQ(second.Wait(), 4) << Err();
 }
