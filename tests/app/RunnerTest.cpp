@@ -127,6 +127,19 @@ public:
         return line;
     }
 
+    // Sends the signals in turn, one every 0.1 ms, until the run ends; then as Wait.
+    int SignalUntilEnded(const std::vector<int>& signals) {
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        int status = 0;
+        for (std::size_t i = 0; ::waitpid(pid, &status, WNOHANG) == 0; ++i) {
+            if (std::chrono::steady_clock::now() > deadline) return kHung;
+            ::kill(pid, signals[i % signals.size()]);
+            std::this_thread::sleep_for(100us);
+        }
+        pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : kKilledBySignal;
+    }
+
     // The exit code; kKilledBySignal, or kHung when the run has not ended within 30 s.
     int Wait() {
         const auto deadline = std::chrono::steady_clock::now() + 30s;
@@ -754,7 +767,7 @@ TEST_F(RunnerSignalTest, ASignalAtStartUpQuitsInOrder) {
     }
 }
 
-TEST_F(RunnerSignalTest, ABurstOfMixedSignalsQuitsInOrderOnce) {
+TEST_F(RunnerSignalTest, SignalsOfEveryKindUntilTheEndQuitInOrder) {
     const ScopedVariable driver("SDL_VIDEODRIVER", "dummy");
     for (const Mode& mode : modes) {
         SCOPED_TRACE(mode.name);
@@ -767,9 +780,8 @@ TEST_F(RunnerSignalTest, ABurstOfMixedSignalsQuitsInOrderOnce) {
             run.CloseInput();
             ASSERT_FALSE(run.ReadLine().empty()) << Err();
         }
-        // Most land while the quit save is written or the run is ending.
-        for (int i = 0; i < 60; ++i) run.Signal(std::array{SIGTERM, SIGINT, SIGHUP}[i % 3]);
-        EXPECT_EQ(run.Wait(), 0) << Err();
+        // Through the quit save and the run's end, to its last instruction.
+        EXPECT_EQ(run.SignalUntilEnded({SIGTERM, SIGINT, SIGHUP}), 0) << Err();
         ExpectTheSaveKept();
     }
 }
