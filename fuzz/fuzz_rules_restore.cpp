@@ -32,8 +32,8 @@ using game::rules::Story;
 
 constexpr int kMaxBoardSide = 16;  // what the levels' settings accept
 constexpr int kMaxTaps = 64;
-constexpr std::array kEdgeNumbers{0,  -1, 1, 2, game::kMaxTileNumber, game::kMaxTileNumber - 1, game::kMaxSavedScore,
-                                   INT_MIN};
+constexpr std::array kEdgeNumbers{
+    0, -1, 1, 2, game::kMaxTileNumber, game::kMaxTileNumber - 1, game::kMaxSavedScore, INT_MIN};
 
 // Mostly small, now and then at an edge; never beyond what a save file may hold.
 int Number(FuzzedDataProvider& bytes, int low, int high, int bound) {

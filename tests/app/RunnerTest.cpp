@@ -712,9 +712,10 @@ TEST_F(RunnerTest, TheWindowOpensFittedThenWhereThePlayerLeftIt) {
 class RunnerSignalTest : public RunnerTest {
 protected:
     void SetUp() override {
-        ASSERT_EQ(Chainup(Headless() + " --seed 3", "tap 1 0\nsettle\ntap 1 0\nsettle\ntap 1 0\nsettle\ntap 1 0\nsettle\n")
-                      .exitCode,
-                  0)
+        ASSERT_EQ(
+            Chainup(Headless() + " --seed 3", "tap 1 0\nsettle\ntap 1 0\nsettle\ntap 1 0\nsettle\ntap 1 0\nsettle\n")
+                .exitCode,
+            0)
             << Err();
         saved = ReadSave(folder / "data" / "zubpp");
         ASSERT_EQ(saved["tutorialDone"], true) << saved;
@@ -726,9 +727,8 @@ protected:
         std::vector<std::string> arguments;
     };
     // The window under SDL's dummy driver (set by each test).
-    const std::vector<Mode> modes = {{"headless", {"--headless", "--script", "-"}},
-                                     {"offscreen", {"--offscreen", "--script", "-"}},
-                                     {"window", {}}};
+    const std::vector<Mode> modes = {
+        {"headless", {"--headless", "--script", "-"}}, {"offscreen", {"--offscreen", "--script", "-"}}, {"window", {}}};
 
     LiveRun Start(const Mode& mode) const {
         std::vector<std::string> arguments = mode.arguments;
@@ -800,8 +800,7 @@ TEST_F(RunnerSignalTest, ASignalClosesTheAlreadyOpenBox) {
     const ScopedVariable x11("DISPLAY", *display);
     LiveRun second({"--data-dir", data.string()}, folder / "stderr.txt");
     // The line on standard error comes just before the box.
-    for (int i = 0; i < 3000 && Err().find("already open") == std::string::npos; ++i)
-        std::this_thread::sleep_for(10ms);
+    for (int i = 0; i < 3000 && Err().find("already open") == std::string::npos; ++i) std::this_thread::sleep_for(10ms);
     ASSERT_NE(Err().find("already open"), std::string::npos) << Err();
     std::this_thread::sleep_for(300ms);
     second.Signal(SIGTERM);
