@@ -46,7 +46,7 @@ bool ShowAlreadyOpenBox(const std::string& message) {
         ::close(closed[1]);
         return ShowBox(message);
     }
-    data.release();  // the thread's now
+    [[maybe_unused]] BoxThread* const ownedByTheThread = data.release();
     if (!engine::QuitSignals::WaitReadable(closed[0])) {
         SDL_DetachThread(box);
         return true;  // the box was up, or on its way, when the player asked to quit
