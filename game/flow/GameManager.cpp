@@ -230,8 +230,11 @@ void GameManager::LoadDataFromSave() { CurrentGameData = Progress.gameData; }
 void GameManager::OnQuitTimeSave() { Progress.appQuitTime = engine::LocalClock::NowMinutesSinceYearOne(); }
 
 void GameManager::SaveEverything() {
-    SaveLevelData();
     OnQuitTimeSave();
+    // A quit before the first level has loaded (a signal at start-up): the model holds no game
+    // yet, so the record as it was read is what stands, its board and best score with it.
+    if (rules.board().Size() == 0) return WriteRecord(Progress);
+    SaveLevelData();
     UpdateProgress();
 }
 
