@@ -43,11 +43,19 @@ protected:
             game::GameManager::instance()->Progress.sfxOn = sfxOn;
             game.Tap(0, 0);
             game.Settle();
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));  // the device plays in real time
+            // The device plays in real time, later on a loaded machine: a sound is waited for, and
+            // silence is silence for that whole time.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+            while (!Heard() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
             engine::Audio::SetCurrent(previous);
         }
+        EXPECT_FALSE(output.Read("heard.raw").empty());
+        return Heard();
+    }
+
+    bool Heard() const {
         const std::string written = output.Read("heard.raw");
-        EXPECT_FALSE(written.empty());
         return std::any_of(written.begin(), written.end(), [](char byte) { return byte != 0; });
     }
 
