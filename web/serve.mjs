@@ -1,5 +1,8 @@
 // Serves a folder on 127.0.0.1 with the types a browser needs for the game (.wasm as
-// application/wasm, for streaming compilation). As a program: node web/serve.mjs FOLDER [PORT].
+// application/wasm, for streaming compilation). A file with a .br or .gz copy beside it goes out
+// as that copy to a browser that accepts it. A name that carries its content's hash never
+// changes content, so caches may keep it for a year; anything else is asked for again each time.
+// As a program: node web/serve.mjs FOLDER [PORT].
 import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize, resolve, sep } from "node:path";
@@ -10,6 +13,22 @@ const TYPES = {
   ".wasm": "application/wasm", ".data": "application/octet-stream", ".json": "application/json",
   ".webmanifest": "application/manifest+json", ".png": "image/png", ".ttf": "font/ttf",
 };
+
+const ENCODINGS = [["br", ".br"], ["gzip", ".gz"]];
+const HASHED = /\.[0-9a-f]{16}\.[a-z0-9]+$/;
+
+// The file's bytes in the best encoding the request accepts that the folder holds.
+async function encoded(file, accepted) {
+  for (const [encoding, suffix] of ENCODINGS) {
+    if (!accepted.includes(encoding)) continue;
+    try {
+      return { body: await readFile(file + suffix), encoding };
+    } catch {
+      // no such copy: the next encoding, or the file itself
+    }
+  }
+  return { body: await readFile(file), encoding: null };
+}
 
 // Resolves with the listening server; port 0 picks a free one (server.address().port).
 export function serve(folder, port = 0) {
@@ -22,9 +41,15 @@ export function serve(folder, port = 0) {
       return;
     }
     try {
-      const body = await readFile(file);
-      response.writeHead(200, { "Content-Type": TYPES[extname(file)] || "application/octet-stream",
-                                "Cache-Control": "no-cache" });
+      const accepted = (request.headers["accept-encoding"] || "").split(",").map((part) => part.trim().split(";")[0]);
+      const { body, encoding } = await encoded(file, accepted);
+      response.writeHead(200, {
+        "Content-Type": TYPES[extname(file)] || "application/octet-stream",
+        "Content-Length": body.length,
+        "Cache-Control": HASHED.test(file) ? "public, max-age=31536000, immutable" : "no-cache",
+        "Vary": "Accept-Encoding",
+        ...(encoding && { "Content-Encoding": encoding }),
+      });
       response.end(body);
     } catch {
       response.writeHead(404).end();

@@ -19,6 +19,7 @@
 #include "app/GameDump.h"
 #include "engine/backends/web/WebAnalytics.h"
 #include "engine/backends/web/WebPlatform.h"
+#include "engine/backends/web/WebScreenReader.h"
 #include "engine/backends/web/WebStorage.h"
 #include "engine/base/Object.h"
 #include "engine/base/Screen.h"
@@ -30,6 +31,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/storage/SettingsError.h"
 #include "game/core/EventBus.h"
+#include "game/core/GameState.h"
 #include "game/core/Message.h"
 #include "game/core/config/Configuration.h"
 #include "game/flow/GameManager.h"
@@ -55,11 +57,33 @@ private:
     }
 };
 
+EM_JS(void, SignalLevelStarted, (), {
+    if (Module.chainupLevelStarted) Module.chainupLevelStarted();
+});
+
+// Tells the page when a level starts: the moment a new build may take over (the page reloads
+// under it), with the level's start saved and nothing of a turn to lose.
+class LevelStartSignal : public engine::Object {
+public:
+    LevelStartSignal() { game::EventBus::Subscribe(game::Message::PostGameStateChange, this, &LevelStartSignal::Heard); }
+    ~LevelStartSignal() override {
+        game::EventBus::Unsubscribe(game::Message::PostGameStateChange, this, &LevelStartSignal::Heard);
+    }
+    LevelStartSignal(const LevelStartSignal&) = delete;
+    LevelStartSignal& operator=(const LevelStartSignal&) = delete;
+
+private:
+    void Heard(game::GameState state, game::GameState) {
+        if (state == game::GameState::Gameplay || state == game::GameState::Tutorial) SignalLevelStarted();
+    }
+};
+
 // Lives as long as the page: the browser calls back into it frame after frame.
 struct WebGame {
     engine::Scene scene;
     std::unique_ptr<engine::WebPlatform> platform;
     std::unique_ptr<SaveMirror> mirror;
+    std::unique_ptr<LevelStartSignal> levelStarts;
 };
 
 WebGame* running = nullptr;
@@ -103,6 +127,7 @@ void StartGame() {
         auto webGame = std::make_unique<WebGame>();
         webGame->platform = std::make_unique<engine::WebPlatform>(webGame->scene);
         webGame->mirror = std::make_unique<SaveMirror>();
+        webGame->levelStarts = std::make_unique<LevelStartSignal>();
         game::scene::BuildGameScene(webGame->scene);
         webGame->platform->Start();
         running = webGame.release();
@@ -160,6 +185,7 @@ int main() {
     engine::Resources::SetRoot(kResourcesFolder);
     engine::PersistentData::SetPath(kDataFolder);
     engine::Analytics::SetCurrent(std::make_shared<engine::WebAnalytics>());
+    engine::ScreenReader::SetCurrent(std::make_shared<engine::WebScreenReader>());
     SeedFromAddress();
     engine::WebStorage::Mount(kDataFolder, StartGame);
     return 0;  // the runtime stays: the browser's animation frames run the game from here

@@ -10,6 +10,7 @@
 #include "game/core/Message.h"
 #include "game/core/config/GameplayConfiguration.h"
 #include "game/flow/GameManager.h"
+#include "game/hooks/Announcer.h"
 #include "game/play/PlayerInput.h"
 #include "game/tiles/ObjectPooler.h"
 #include "game/tiles/Tile.h"
@@ -52,6 +53,7 @@ void TapManager::CheckTap(const engine::RaycastHit& hitInfo) {
     if (Refused(*node)) {
         // Without a sign the player would take a refused tap for a frozen game.
         if (GameplayConfiguration::instance()->ShakeRefusedTaps) node->Tile->Shake();
+        Announcer::instance()->TapRefused(*node);
         return;
     }
     engine::Haptics::Current()->Light();
