@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/base/Screen.h"
 #include "engine/math/Random.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
@@ -27,6 +28,12 @@ void Tile::Awake() {
     tileMaterials = &AssetsConfiguration::instance()->ColorTheme->TileMaterials;
     for (std::size_t i = 0; i < tileMaterials->size(); ++i) materials[static_cast<int>(i)] = (*tileMaterials)[i];
     animator = GetComponent<engine::Animator>();
+}
+
+void Tile::OnEnable() {
+    if (!engine::Screen::reducedMotion()) return;
+    HideLongTrail();
+    HideShortTrail();
 }
 
 void Tile::InitMaterial(int rnd) {
@@ -64,6 +71,7 @@ void Tile::PlayEliminated() { Play(Eliminated); }
 void Tile::Play(std::string_view state) { animator->Play(std::string(state), 0); }
 
 void Tile::Shake() {
+    if (engine::Screen::reducedMotion()) return;
     engine::Transform& body = Render->transform();
     if (Shaking()) shake->Kill();
     else bodyRest = body.localPosition();
@@ -83,9 +91,10 @@ void Tile::PlaceBody(float shakeProgress) {
     Render->transform().SetLocalPosition(place);
 }
 
-void Tile::ShowLongTrail() { longTrail->SetActive(true); }
+// The trails only decorate a move: with reduced motion they stay off.
+void Tile::ShowLongTrail() { longTrail->SetActive(!engine::Screen::reducedMotion()); }
 void Tile::HideLongTrail() { longTrail->SetActive(false); }
-void Tile::ShowShortTrail() { shortTrail->SetActive(true); }
+void Tile::ShowShortTrail() { shortTrail->SetActive(!engine::Screen::reducedMotion()); }
 void Tile::HideShortTrail() { shortTrail->SetActive(false); }
 
 void Tile::SetTrailColor(engine::GameObject& trail, engine::Color color) {

@@ -68,6 +68,8 @@ public:
 
 protected:
     void Awake() override;
+    // Each time the pool hands the tile out: with reduced motion it starts without a trail.
+    void OnEnable() override;
 
 private:
     using Palette = std::vector<std::shared_ptr<engine::Material>>;

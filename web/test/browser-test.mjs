@@ -240,8 +240,8 @@ test("the browser game on a phone", async (t) => {
     await t.test("a screenshot shows the board in its colours", async () => {
       const theme = JSON.parse(await readFile(join(root, "resources/_Configuration/ColorTheme.json"), "utf8"));
       const png = await page.screenshot({ type: "png" });
-      await mkdir(join(site, "test-output"), { recursive: true });
-      await writeFile(join(site, "test-output", "phone.png"), png);
+      await mkdir(join(site, "..", "test-output"), { recursive: true });
+      await writeFile(join(site, "..", "test-output", "phone.png"), png);
       const shown = new Set((await dump(page)).board.flat());
       const { counts, distinct } = await tileColourCounts(page, png, theme.TileMaterials.map((m) => m.color));
       const coloured = counts.filter((count) => count > 2000).length;
