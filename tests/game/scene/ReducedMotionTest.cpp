@@ -34,6 +34,7 @@ TEST(ReducedMotionTest, DropsTheShakeAndTheTrails) {
         SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
         GameFixture game({.saved = SavedLevel{TwoStepChain()}});
         engine::Screen::SetReducedMotion(reduced);
+        game.Restart();  // as the platform sets it: before the scene is built
         game.Tap(1, 0);  // a chain, then a refill
         game.Settle();
         const int trails = MotionOnTheBoard().trails;
