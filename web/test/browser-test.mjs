@@ -5,14 +5,20 @@
 // bad seeds in the address. Needs the built site: node web/test/browser-test.mjs BUILD_WEB_FOLDER
 // (scripts/web --test builds it and runs this).
 import assert from "node:assert/strict";
-import { readFile, mkdir, writeFile } from "node:fs/promises";
+import { appendFile, cp, mkdir, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
+import lighthouse from "lighthouse";
 import { serve } from "../serve.mjs";
-import { PHONE, cell, dump, launchPhone, open, reload, saved, settle, tap } from "./phone.mjs";
+import { layOutSite } from "../site.mjs";
+import { PHONE, cell, dump, launchPhone, open, reload, saved, settle, tap, waitForGame } from "./phone.mjs";
+import { startProxy } from "./proxy.mjs";
 
 const site = process.argv[2] || "build-web";
 const root = new URL("../../", import.meta.url).pathname;
+const axePath = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 
 const boardOf = (state) => ({ board: state.board, taps: state.taps, score: state.score, state: state.state });
 
@@ -264,6 +270,105 @@ test("the browser game on a phone", async (t) => {
 
     assert.deepEqual(page.problems, [], "the page reported no errors");
     assert.deepEqual(elsewhere, [], "the page asked nothing of any other address");
+  } finally {
+    await phone.close();
+    server.close();
+  }
+});
+
+// Behind a host that lets caches keep every answer for ten minutes, a rebuilt site still reaches
+// the player: the visit after the rebuild installs the new build's worker beside the running
+// one, and the next visit plays the new build, with the saved game.
+test("a rebuilt site arrives through a caching host", async () => {
+  const work = await mkdtemp(join(tmpdir(), "chainup-update-"));
+  const live = join(work, "site");
+  await cp(site, live, { recursive: true });
+  const server = await serve(live);
+  const host = await startProxy(server.address().port, { cacheControl: "public, max-age=600" });
+  const url = `http://127.0.0.1:${host.port}/?seed=5`;
+  const phone = await launchPhone();
+  const { page } = phone;
+  const script = () => page.evaluate(() => document.querySelector("script[src*='chainup.']").getAttribute("src"));
+  const waiting = () => page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => Boolean(r && r.waiting)));
+  try {
+    await open(page, url);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
+    const before = await script();
+    for (const [column, row] of [[1, 0], [1, 0], [1, 0], [1, 0], [2, 3]]) {  // the tutorial, then a game
+      await tap(page, column, row);
+      await settle(page);
+    }
+    await saved(page);
+    const played = boardOf(await dump(page));
+    assert.equal(played.state, "Gameplay");
+
+    // The rebuild: the same game but for its script, laid out as the build lays it out.
+    const rebuilt = join(work, "built");
+    await cp(join(site, "..", "built"), rebuilt, { recursive: true });
+    await appendFile(join(rebuilt, "chainup.js"), "\n// rebuilt\n");
+    await layOutSite(rebuilt, live, new URL("../service-worker.js", import.meta.url).pathname);
+
+    await reload(page);
+    assert.equal(await script(), before, "the visit after the rebuild still plays the running build");
+    await page.waitForFunction(() => navigator.serviceWorker.getRegistration().then((r) => Boolean(r && r.waiting)),
+                               { timeout: 20000, polling: 100 });
+    assert.deepEqual(boardOf(await dump(page)), played);
+
+    await page.reload({ waitUntil: "load" });
+    await page.waitForFunction((old) => {
+      const tag = document.querySelector("script[src*='chainup.']");
+      return tag && tag.getAttribute("src") !== old && window.chainup.page.started;
+    }, { timeout: 20000 }, before);
+    await waitForGame(page);
+    assert.equal(await waiting(), false, "the new worker has taken over");
+    assert.deepEqual(boardOf(await dump(page)), played, "the saved game is kept");
+    const running = await readFile(join(live, await script()), "utf8");
+    assert.ok(running.endsWith("// rebuilt\n"), "the page runs the rebuilt script");
+    assert.deepEqual(page.problems, []);
+  } finally {
+    await phone.close();
+    await host.close();
+    server.close();
+    await rm(work, { recursive: true, force: true });
+  }
+});
+
+// The audits of others, on the served game in a phone's browser: Lighthouse's mobile run (its
+// simulated slow network and CPU), axe-core's accessibility rules, and Chrome's own check that
+// the page can be installed. Neither reaches beyond this machine: the browser resolves no other
+// host.
+test("outside audits of the served game", async () => {
+  const server = await serve(site);
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  const phone = await launchPhone({ offline: true });
+  try {
+    const port = Number(new URL(phone.browser.wsEndpoint()).port);
+    const { lhr } = await lighthouse(`${origin}/`, {
+      port, output: "json", logLevel: "error",
+      onlyCategories: ["performance", "accessibility", "best-practices", "seo"],
+    });
+    const scores = Object.fromEntries(Object.entries(lhr.categories).map(([id, category]) => [id, category.score]));
+    const failing = Object.values(lhr.audits)
+      .filter((audit) => audit.score !== null && audit.score < 1 && audit.scoreDisplayMode === "binary")
+      .map((audit) => audit.id);
+    console.log(`lighthouse: ${JSON.stringify(scores)}`);
+    assert.ok(scores.performance >= 0.9, `performance ${scores.performance}`);
+    for (const id of ["accessibility", "best-practices", "seo"]) assert.equal(scores[id], 1, `${id}: ${failing}`);
+    const requested = lhr.audits["network-requests"].details.items.map((item) => item.url);
+    assert.deepEqual(requested.filter((address) => !address.startsWith(origin + "/")), []);
+
+    const { page } = phone;
+    await open(page, `${origin}/`);
+    await page.addScriptTag({ content: await readFile(axePath, "utf8") });
+    const violations = await page.evaluate(() => window.axe.run(document).then((result) =>
+      result.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(" ")}`)));
+    assert.deepEqual(violations, []);
+
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
+    const session = await page.createCDPSession();
+    const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
+    assert.deepEqual(installabilityErrors, []);
+    assert.deepEqual(page.problems, []);
   } finally {
     await phone.close();
     server.close();
