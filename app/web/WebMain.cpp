@@ -2,6 +2,7 @@
 // the saved game is then loaded from the browser's storage, and the game scene starts on the
 // canvas. A bad settings file stops the game with a message on the page, where the desktop stops
 // with exit code 3. Each save is copied back to the browser's storage as soon as it is written.
+// The page pauses it (chainup_pause) before it reloads under a new build.
 // The page reads the game back through chainup_dump (the script runner's `dump`, as JSON text),
 // chainup_settled, chainup_cell_point and the frame figures, for its tests and benchmarks. "?seed=N" in the address
 // seeds the game's random draws, as the runner's --seed does; any other value is ignored with a warning.
@@ -11,6 +12,7 @@
 #include <charconv>
 #include <cstdint>
 #include <exception>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +27,7 @@
 #include "engine/base/Screen.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Log.h"
 #include "engine/storage/PersistentData.h"
@@ -120,24 +123,52 @@ void SeedFromAddress() {
     else engine::Log::Warning("ignoring the address's seed: not a whole number from 0 to 2^64 - 1");
 }
 
-void StartGame() {
+void LoadSettings(WebGame&) {
+    game::Configuration::LoadAll();
+    game::scene::CheckTemplateNames();
+}
+
+void PaintSprites(WebGame&) { engine::SpriteAtlas::Default(); }
+
+void OpenCanvas(WebGame& webGame) {
+    webGame.platform = std::make_unique<engine::WebPlatform>(webGame.scene);
+    webGame.mirror = std::make_unique<SaveMirror>();
+    webGame.levelStarts = std::make_unique<LevelStartSignal>();
+}
+
+void BuildScene(WebGame& webGame) { game::scene::BuildGameScene(webGame.scene); }
+
+// The start runs as one browser task per step, so that the page still paints and answers between
+// them rather than freezing for the whole start.
+using StartStep = void (*)(WebGame&);
+constexpr StartStep kStartSteps[] = {LoadSettings, PaintSprites, OpenCanvas, BuildScene};
+
+struct Starting {
+    std::unique_ptr<WebGame> game = std::make_unique<WebGame>();
+    std::size_t next = 0;
+};
+
+void RunStartStep(void* state) {
+    std::unique_ptr<Starting> starting(static_cast<Starting*>(state));
     try {
-        game::Configuration::LoadAll();
-        game::scene::CheckTemplateNames();
-        auto webGame = std::make_unique<WebGame>();
-        webGame->platform = std::make_unique<engine::WebPlatform>(webGame->scene);
-        webGame->mirror = std::make_unique<SaveMirror>();
-        webGame->levelStarts = std::make_unique<LevelStartSignal>();
-        game::scene::BuildGameScene(webGame->scene);
-        webGame->platform->Start();
-        running = webGame.release();
-        AnnounceStarted();
+        kStartSteps[starting->next++](*starting->game);
     } catch (const engine::SettingsError& error) {
         ShowFailure((std::string("a settings file is broken: ") + error.what()).c_str());
+        return;
     } catch (const std::exception& error) {
         ShowFailure(error.what());
+        return;
     }
+    if (starting->next < std::size(kStartSteps)) {
+        emscripten_async_call(RunStartStep, starting.release(), 0);
+        return;
+    }
+    running = starting->game.release();
+    running->platform->Start();
+    AnnounceStarted();
 }
+
+void StartGame() { RunStartStep(std::make_unique<Starting>().release()); }
 
 }  // namespace
 
@@ -149,7 +180,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* chainup_dump() {
 
 // Nothing is pending and the board takes taps (or the game is lost): the runner's `settle`.
 extern "C" EMSCRIPTEN_KEEPALIVE int chainup_settled() {
-    if (!running) return 0;
+    // The level starts in the first frame: before it, nothing is pending yet.
+    if (!running || running->platform->framesPresented() == 0) return 0;
     if (game::GameManager::instance()->GameState() == game::GameState::GameOverLose) return 1;
     return running->scene.Idle() && game::PlayerInput::instance()->inputEnabled();
 }
@@ -174,6 +206,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* chainup_cell_point(int column, int r
 
 extern "C" EMSCRIPTEN_KEEPALIVE double chainup_frames_presented() {
     return running ? static_cast<double>(running->platform->framesPresented()) : 0;
+}
+
+// Pauses the game as a hidden page does, which saves it and copies the save to the browser's
+// storage: the page calls it before it reloads under a new build.
+extern "C" EMSCRIPTEN_KEEPALIVE void chainup_pause() {
+    if (running) running->platform->SetHidden(true);
 }
 
 // How long the last frame took to run and draw, in milliseconds.

@@ -19,6 +19,7 @@ import { startProxy } from "./proxy.mjs";
 const site = process.argv[2] || "build-web";
 const root = new URL("../../", import.meta.url).pathname;
 const axePath = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
+const LIGHTHOUSE_RUNS = 3;
 
 const boardOf = (state) => ({ board: state.board, taps: state.taps, score: state.score, state: state.state });
 
@@ -336,26 +337,32 @@ test("a rebuilt site arrives through a caching host", async () => {
 // The audits of others, on the served game in a phone's browser: Lighthouse's mobile run (its
 // simulated slow network and CPU), axe-core's accessibility rules, and Chrome's own check that
 // the page can be installed. Neither reaches beyond this machine: the browser resolves no other
-// host.
+// host. Lighthouse simulates the phone from the time this machine took, so a busy machine lowers
+// its performance score: as its authors advise, the score is the median of a few runs.
 test("outside audits of the served game", async () => {
   const server = await serve(site);
   const origin = `http://127.0.0.1:${server.address().port}`;
   const phone = await launchPhone({ offline: true });
   try {
     const port = Number(new URL(phone.browser.wsEndpoint()).port);
-    const { lhr } = await lighthouse(`${origin}/`, {
-      port, output: "json", logLevel: "error",
-      onlyCategories: ["performance", "accessibility", "best-practices", "seo"],
-    });
-    const scores = Object.fromEntries(Object.entries(lhr.categories).map(([id, category]) => [id, category.score]));
-    const failing = Object.values(lhr.audits)
-      .filter((audit) => audit.score !== null && audit.score < 1 && audit.scoreDisplayMode === "binary")
-      .map((audit) => audit.id);
-    console.log(`lighthouse: ${JSON.stringify(scores)}`);
-    assert.ok(scores.performance >= 0.9, `performance ${scores.performance}`);
-    for (const id of ["accessibility", "best-practices", "seo"]) assert.equal(scores[id], 1, `${id}: ${failing}`);
-    const requested = lhr.audits["network-requests"].details.items.map((item) => item.url);
-    assert.deepEqual(requested.filter((address) => !address.startsWith(origin + "/")), []);
+    const performance = [];
+    for (let run = 0; run < LIGHTHOUSE_RUNS; ++run) {
+      const { lhr } = await lighthouse(`${origin}/`, {
+        port, output: "json", logLevel: "error",
+        onlyCategories: ["performance", "accessibility", "best-practices", "seo"],
+      });
+      const scores = Object.fromEntries(Object.entries(lhr.categories).map(([id, category]) => [id, category.score]));
+      const failing = Object.values(lhr.audits)
+        .filter((audit) => audit.score !== null && audit.score < 1 && audit.scoreDisplayMode === "binary")
+        .map((audit) => audit.id);
+      console.log(`lighthouse: ${JSON.stringify(scores)}`);
+      performance.push(scores.performance);
+      for (const id of ["accessibility", "best-practices", "seo"]) assert.equal(scores[id], 1, `${id}: ${failing}`);
+      const requested = lhr.audits["network-requests"].details.items.map((item) => item.url);
+      assert.deepEqual(requested.filter((address) => !address.startsWith(origin + "/")), []);
+    }
+    const median = performance.sort((a, b) => a - b)[Math.floor(performance.length / 2)];
+    assert.ok(median >= 0.9, `performance: median ${median} of ${performance}`);
 
     const { page } = phone;
     await open(page, `${origin}/`);
