@@ -24,9 +24,11 @@ self.addEventListener("activate", (event) => {
     .then(() => self.clients.claim()));
 });
 
+// Every page of the game's scope is the game's one page.
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET") return;
+  const request = event.request.mode === "navigate" ? "./" : event.request;
   event.respondWith(caches.open(CACHE)
-    .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+    .then((cache) => cache.match(request, { ignoreSearch: true }))
     .then((stored) => stored || fetch(event.request)));
 });

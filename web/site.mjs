@@ -3,8 +3,10 @@
 //     (chainup.js -> chainup.<hash>.js), so a cache anywhere between the host and the phone can
 //     keep it for ever, and a new build never reaches a browser under an old name;
 //   - the page and the manifest name those files ("{{chainup.js}}" becomes the hashed name);
-//   - the service worker lists them, under a stamp made of the whole site's content: a rebuild of
-//     unchanged sources lays out the same names and the same stamp, so no browser updates for it;
+//   - the service worker lists what the game needs offline (all but the large icons, which only an
+//     install asks for, and fetches itself), under a stamp made of the whole site's content: a
+//     rebuild of unchanged sources lays out the same names and the same stamp, so no browser
+//     updates for it;
 //   - each compressible file gets .br and .gz copies beside it, for the server to send as they are.
 // The site is laid out in a fresh folder and renamed over the old one whole.
 import { createHash } from "node:crypto";
@@ -17,6 +19,7 @@ import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 const ENTRY = ["index.html", "manifest.webmanifest"];
 const WORKER = "service-worker.js";
 const COMPRESSED = new Set([".html", ".js", ".wasm", ".webmanifest", ".ttf", ".json"]);
+const INSTALL_ONLY = /^icons\/icon-(maskable-)?512\./;
 
 const digest = (bytes) => createHash("sha256").update(bytes).digest("hex").slice(0, 16);
 
@@ -60,7 +63,9 @@ export async function layOutSite(built, site, workerTemplate) {
 
   const stamp = createHash("sha256");
   for (const [file, bytes] of [...laidOut].sort(([a], [b]) => a.localeCompare(b))) stamp.update(file).update(bytes);
-  const stored = ["./", ...[...laidOut.keys()].sort()];
+  // The page is stored as "./", the address every visit opens.
+  const offline = [...laidOut.keys()].filter((file) => file !== "index.html" && !INSTALL_ONLY.test(file));
+  const stored = ["./", ...offline.sort()];
   const worker = (await readFile(workerTemplate, "utf8"))
     .replace("@BUILD@", stamp.digest("hex").slice(0, 16))
     .replace("@FILES@", JSON.stringify(stored));
@@ -80,7 +85,7 @@ export async function layOutSite(built, site, workerTemplate) {
   }
   await rm(site, { recursive: true, force: true });
   await rename(fresh, site);
-  return { stored, worker: WORKER };
+  return stored;
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {

@@ -19,7 +19,7 @@ import { startProxy } from "./proxy.mjs";
 const site = process.argv[2] || "build-web";
 const root = new URL("../../", import.meta.url).pathname;
 const axePath = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
-const LIGHTHOUSE_RUNS = 3;
+const LIGHTHOUSE_RUNS = 5;
 
 const boardOf = (state) => ({ board: state.board, taps: state.taps, score: state.score, state: state.state });
 
@@ -338,7 +338,7 @@ test("a rebuilt site arrives through a caching host", async () => {
 // simulated slow network and CPU), axe-core's accessibility rules, and Chrome's own check that
 // the page can be installed. Neither reaches beyond this machine: the browser resolves no other
 // host. Lighthouse simulates the phone from the time this machine took, so a busy machine lowers
-// its performance score: as its authors advise, the score is the median of a few runs.
+// its performance score: as its authors advise, the score is the median of five runs.
 test("outside audits of the served game", async () => {
   const server = await serve(site);
   const origin = `http://127.0.0.1:${server.address().port}`;
