@@ -68,7 +68,9 @@ EM_JS(void, SignalLevelStarted, (), {
 // under it), with the level's start saved and nothing of a turn to lose.
 class LevelStartSignal : public engine::Object {
 public:
-    LevelStartSignal() { game::EventBus::Subscribe(game::Message::PostGameStateChange, this, &LevelStartSignal::Heard); }
+    LevelStartSignal() {
+        game::EventBus::Subscribe(game::Message::PostGameStateChange, this, &LevelStartSignal::Heard);
+    }
     ~LevelStartSignal() override {
         game::EventBus::Unsubscribe(game::Message::PostGameStateChange, this, &LevelStartSignal::Heard);
     }

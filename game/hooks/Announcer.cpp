@@ -18,8 +18,8 @@ namespace game {
 
 namespace {
 
-constexpr std::array<const char*, 11> kCountWords = {"no",    "one",   "two",  "three", "four", "five",
-                                                     "six",   "seven", "eight", "nine", "ten"};
+constexpr std::array<const char*, 11> kCountWords = {"no",  "one",   "two",   "three", "four", "five",
+                                                     "six", "seven", "eight", "nine",  "ten"};
 
 std::string CountWord(int count) {
     return count >= 0 && count < static_cast<int>(kCountWords.size()) ? kCountWords[count] : Announcer::Grouped(count);
@@ -77,7 +77,8 @@ void Announcer::OnGameStateChange(GameState gameState, GameState) {
 
 void Announcer::OnTapUpdate(int tapsLeft) {
     const GameState state = GameManager::instance()->GameState();
-    if (!GameManager::instance()->Progress.tutorialDone) Say("Tap the tile the hand points at to increase its number. " + TapsLeft(tapsLeft));
+    if (!GameManager::instance()->Progress.tutorialDone)
+        Say("Tap the tile the hand points at to increase its number. " + TapsLeft(tapsLeft));
     else if (state == GameState::Gameplay && !PlayerInput::instance()->TurnInProgress()) SayStanding(tapsLeft);
 }
 

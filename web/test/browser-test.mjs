@@ -150,6 +150,21 @@ test("the browser game on a phone", async (t) => {
       assert.ok(after.width * after.height > 4, "the game's board is larger than the tutorial's");
     });
 
+    await t.test("a screen reader finds the game named and hears what changes", async () => {
+      const shown = await page.evaluate(() => {
+        const canvas = document.getElementById("game");
+        const region = document.querySelector("[aria-live]");
+        return { role: canvas.getAttribute("role"), name: canvas.getAttribute("aria-label"),
+                 live: region.getAttribute("aria-live"), said: region.textContent, heard: window.chainup.page.announced };
+      });
+      assert.equal(shown.role, "img");
+      assert.ok(shown.name.startsWith("Chain Up"), shown.name);
+      assert.equal(shown.live, "polite");
+      assert.ok(shown.heard.some((sentence) => /^Score [\d,]+\. \d+ taps? left\.$/.test(sentence)), `${shown.heard}`);
+      assert.ok(shown.heard.some((sentence) => sentence.startsWith("Merged ")), `${shown.heard}`);
+      assert.equal(shown.said, shown.heard.at(-1), "the live region holds the latest sentence");
+    });
+
     await t.test("taps pulse the vibration motor, and analytics stay in the browser", async () => {
       const vibrations = await page.evaluate(() => window.vibrations);
       assert.ok(vibrations.length >= 4 && vibrations.every((ms) => [15, 35, 70].includes(ms)), `pulses ${vibrations}`);

@@ -17,7 +17,7 @@ namespace game {
 namespace {
 constexpr float kFlightTime = 0.8f;
 constexpr float kReducedFlightTime = 0.25f;  // with reduced motion: the star still shows where the tap went
-constexpr float kBesideCounter = 1.08f;  // world units left of the counter
+constexpr float kBesideCounter = 1.08f;      // world units left of the counter
 constexpr float kEffectTime = 2.0f;
 
 float FlightTime() { return engine::Screen::reducedMotion() ? kReducedFlightTime : kFlightTime; }

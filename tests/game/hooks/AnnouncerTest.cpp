@@ -38,12 +38,12 @@ protected:
 }  // namespace
 
 TEST(AnnouncerWordsTest, NumbersAreGroupedAndTakeTheirArticle) {
-    const std::pair<int, const char*> grouped[] = {{0, "0"},         {999, "999"},       {1000, "1,000"},
+    const std::pair<int, const char*> grouped[] = {{0, "0"},          {999, "999"},           {1000, "1,000"},
                                                    {12340, "12,340"}, {1234567, "1,234,567"}, {-4100, "-4,100"}};
     for (const auto& [value, text] : grouped) EXPECT_EQ(game::Announcer::Grouped(value), text);
-    const std::pair<int, const char*> articles[] = {{4, "a 4"},     {8, "an 8"},       {11, "an 11"},
-                                                    {18, "an 18"},  {80, "an 80"},     {110, "a 110"},
-                                                    {12, "a 12"},   {18000, "an 18,000"}, {1100, "a 1,100"}};
+    const std::pair<int, const char*> articles[] = {{4, "a 4"},    {8, "an 8"},          {11, "an 11"},
+                                                    {18, "an 18"}, {80, "an 80"},        {110, "a 110"},
+                                                    {12, "a 12"},  {18000, "an 18,000"}, {1100, "a 1,100"}};
     for (const auto& [number, text] : articles) EXPECT_EQ(game::Announcer::WithArticle(number), text);
 }
 

@@ -56,10 +56,14 @@ std::vector<std::string> SceneTexts() {
 }
 
 std::vector<std::string> FormattedTexts() {
-    const char* formats[] = {game::TapsLeftUpdate::kFormat,       game::ShowCombo::kFormat,
-                             game::NewBiggestNumber::kNewHighestFormat, game::NewBiggestNumber::kEliminatedFormat,
-                             game::ScoreText::kScoreFormat,       game::ScoreText::kBestFormat,
-                             game::ScoreTextLose::kScoreFormat,   game::ScoreTextLose::kBestFormat,
+    const char* formats[] = {game::TapsLeftUpdate::kFormat,
+                             game::ShowCombo::kFormat,
+                             game::NewBiggestNumber::kNewHighestFormat,
+                             game::NewBiggestNumber::kEliminatedFormat,
+                             game::ScoreText::kScoreFormat,
+                             game::ScoreText::kBestFormat,
+                             game::ScoreTextLose::kScoreFormat,
+                             game::ScoreTextLose::kBestFormat,
                              game::TutorialText::kTapsFormat};
     std::vector<std::string> texts;
     for (const char* format : formats) texts.push_back(Shown(game::FormatNumber(format, 1234567890)));
