@@ -12,6 +12,7 @@
 import { createHash } from "node:crypto";
 import { mkdir, readFile, readdir, rename, rm, writeFile } from "node:fs/promises";
 import { dirname, extname, join, relative } from "node:path";
+import { pathToFileURL } from "node:url";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 
 // Kept under their own names: the browser asks for them by these names, and checks them itself
@@ -31,7 +32,7 @@ async function filesUnder(folder) {
   return found.sort();
 }
 
-export function hashedName(file, bytes) {
+function hashedName(file, bytes) {
   const extension = extname(file);
   return `${file.slice(0, file.length - extension.length)}.${digest(bytes)}${extension}`;
 }
@@ -62,7 +63,8 @@ export async function layOutSite(built, site, workerTemplate) {
   for (const file of ENTRY) laidOut.set(file, Buffer.from(nameFiles(contents.get(file).toString("utf8"), names, file)));
 
   const stamp = createHash("sha256");
-  for (const [file, bytes] of [...laidOut].sort(([a], [b]) => a.localeCompare(b))) stamp.update(file).update(bytes);
+  // In code-unit order, which no locale changes.
+  for (const [file, bytes] of [...laidOut].sort(([a], [b]) => (a < b ? -1 : 1))) stamp.update(file).update(bytes);
   // The page is stored as "./", the address every visit opens.
   const offline = [...laidOut.keys()].filter((file) => file !== "index.html" && !INSTALL_ONLY.test(file));
   const stored = ["./", ...offline.sort()];
@@ -88,7 +90,7 @@ export async function layOutSite(built, site, workerTemplate) {
   return stored;
 }
 
-if (import.meta.url === `file://${process.argv[1]}`) {
+if (process.argv[1] && import.meta.url === pathToFileURL(process.argv[1]).href) {
   const [built, site] = process.argv.slice(2);
   if (!built || !site) {
     console.error("usage: node web/site.mjs BUILT_FOLDER SITE_FOLDER");
