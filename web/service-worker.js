@@ -3,7 +3,8 @@
 // browser's HTTP cache can only hold the right bytes for it; the page and the manifest are asked
 // of the host itself (cache: "reload"), past any cache that would hand back an older build's.
 // A new build's worker stores its files whole while the old one keeps serving, then waits: the
-// page tells it to take over at a safe moment (the start of a level), and reloads under it.
+// page tells it to take over at a safe moment (before the game runs, or when a level starts), and
+// reloads under it.
 "use strict";
 const CACHE = "chainup-@BUILD@";
 const FILES = @FILES@;
