@@ -294,7 +294,8 @@ test("the browser game on a phone", async (t) => {
 
 // Behind a host that lets caches keep every answer for ten minutes, a rebuilt site still reaches
 // the player: the visit after the rebuild installs the new build's worker beside the running
-// one, and the next visit plays the new build, with the saved game.
+// one, and the next visit (the game opened again, in a new tab) plays the new build, with the
+// saved game.
 test("a rebuilt site arrives through a caching host", async () => {
   const work = await mkdtemp(join(tmpdir(), "chainup-update-"));
   const live = join(work, "site");
@@ -304,12 +305,12 @@ test("a rebuilt site arrives through a caching host", async () => {
   const url = `http://127.0.0.1:${host.port}/?seed=5`;
   const phone = await launchPhone();
   const { page } = phone;
-  const script = () => page.evaluate(() => document.querySelector("script[src*='chainup.']").getAttribute("src"));
-  const waiting = () => page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => Boolean(r && r.waiting)));
+  const script = (tab) => tab.evaluate(() => document.querySelector("script[src*='chainup.']").getAttribute("src"));
+  const waiting = (tab) => tab.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => Boolean(r && r.waiting)));
   try {
     await open(page, url);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
-    const before = await script();
+    const before = await script(page);
     for (const [column, row] of [[1, 0], [1, 0], [1, 0], [1, 0], [2, 3]]) {  // the tutorial, then a game
       await tap(page, column, row);
       await settle(page);
@@ -325,22 +326,28 @@ test("a rebuilt site arrives through a caching host", async () => {
     await layOutSite(rebuilt, live, new URL("../service-worker.js", import.meta.url).pathname);
 
     await reload(page);
-    assert.equal(await script(), before, "the visit after the rebuild still plays the running build");
+    assert.equal(await script(page), before, "the visit after the rebuild still plays the running build");
     await page.waitForFunction(() => navigator.serviceWorker.getRegistration().then((r) => Boolean(r && r.waiting)),
                                { timeout: 20000, polling: 100 });
     assert.deepEqual(boardOf(await dump(page)), played);
+    assert.deepEqual(page.problems, []);
+    await page.close();
 
-    await page.reload({ waitUntil: "load" });
-    await page.waitForFunction((old) => {
+    const again = await phone.browser.newPage();
+    const problems = [];
+    again.on("pageerror", (error) => problems.push(error.message));
+    await again.setViewport(PHONE);
+    await again.goto(url, { waitUntil: "load" });
+    await again.waitForFunction((old) => {
       const tag = document.querySelector("script[src*='chainup.']");
       return tag && tag.getAttribute("src") !== old && window.chainup.page.started;
     }, { timeout: 20000 }, before);
-    await waitForGame(page);
-    assert.equal(await waiting(), false, "the new worker has taken over");
-    assert.deepEqual(boardOf(await dump(page)), played, "the saved game is kept");
-    const running = await readFile(join(live, await script()), "utf8");
+    await waitForGame(again);
+    assert.equal(await waiting(again), false, "the new worker has taken over");
+    assert.deepEqual(boardOf(await dump(again)), played, "the saved game is kept");
+    const running = await readFile(join(live, await script(again)), "utf8");
     assert.ok(running.endsWith("// rebuilt\n"), "the page runs the rebuilt script");
-    assert.deepEqual(page.problems, []);
+    assert.deepEqual(problems, []);
   } finally {
     await phone.close();
     await host.close();
