@@ -11,6 +11,7 @@
 #include "game/core/EventBus.h"
 #include "game/core/Message.h"
 #include "game/core/config/GameplayConfiguration.h"
+#include "game/hooks/Announcer.h"
 #include "game/play/ScoreManager.h"
 #include "game/tiles/Tile.h"
 #include "game/tutorial/Tutorial.h"
@@ -111,6 +112,8 @@ engine::Sequence MergeManager::MoveTiles(Layers layers, int newTapsLeft, NodeDis
     co_await StartSequence(EliminateAndMove(std::move(layers), nodesToMerge));
     co_await engine::WaitForSeconds{mergeTime / 5};  // the receiving tile settles
     const GridNode* receiving = nodesToMerge.begin()->first;
+    // The receiving tile still shows the group's number: it rises in the MergeTiles below.
+    Announcer::instance()->Merged(static_cast<int>(nodesToMerge.size()), receiving->Tile->Number);
     UpdateScore(receiving->Position(), static_cast<int>(nodesToMerge.size()));
     MergeTiles(originNode.get(), newTapsLeft);
 }
@@ -182,6 +185,7 @@ void MergeManager::RaiseReceivingTiles(const NodeDistanceMap& originNodes) {
     for (const auto& [cell, size] : originNodes) {
         cell->Tile->PlayMerge();
         cell->Tile->Increment(false);
+        Announcer::instance()->Merged(size, cell->Tile->Number - 1);
         UpdateScore(cell->Position(), size);
     }
 }
