@@ -3,8 +3,8 @@
 //   - the score and the taps left when a level starts and whenever a tap or a landing star
 //     changes them outside a turn ("Score 4,100. 3 taps left."), said once per change;
 //   - each merge ("Merged four 3s into a 4"), from the merge itself, which knows the number;
-//   - a refused tap, in the words of the refusal's notice ("The highest number can't be tapped"),
-//     each time, as each one shakes;
+//   - every refused tap, in the words of the refusal's notice ("The highest number can't be
+//     tapped");
 //   - the banners: a new highest number, the removal of tiles grown too small;
 //   - the end of a game ("Game over: score 12,340, best 20,000").
 // The tutorial's caption is said as its taps change.
