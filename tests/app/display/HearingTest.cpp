@@ -39,10 +39,9 @@ protected:
             std::shared_ptr<engine::SdlAudio> audio = engine::SdlAudio::Open();
             if (!audio->WaitUntilOpen()) ADD_FAILURE() << "the disk driver opened no device";
             engine::Audio::SetCurrent(audio);
-            GameFixture game({.saved = SavedLevel{Staircase()}});
+            // The effects alone: music switched off from the start, not after its first notes.
+            GameFixture game({.saved = SavedLevel{Staircase()}, .musicOn = false});
             game::GameManager::instance()->Progress.sfxOn = sfxOn;
-            game::GameManager::instance()->Progress.musicOn = false;  // the effects alone
-            game::SoundPlayer::instance()->UpdateMusic();
             game.Tap(0, 0);
             game.Settle();
             std::this_thread::sleep_for(std::chrono::milliseconds(250));  // the device plays in real time
