@@ -11,7 +11,6 @@
 
 #include "engine/backends/sdl/SdlAudio.h"
 #include "game/flow/GameManager.h"
-#include "game/sound/SoundPlayer.h"
 #include "tests/support/Boards.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TempFolder.h"
@@ -39,7 +38,7 @@ protected:
             std::shared_ptr<engine::SdlAudio> audio = engine::SdlAudio::Open();
             if (!audio->WaitUntilOpen()) ADD_FAILURE() << "the disk driver opened no device";
             engine::Audio::SetCurrent(audio);
-            // The effects alone: music switched off from the start, not after its first notes.
+            // The music off from the start: the effects alone are heard.
             GameFixture game({.saved = SavedLevel{Staircase()}, .musicOn = false});
             game::GameManager::instance()->Progress.sfxOn = sfxOn;
             game.Tap(0, 0);
