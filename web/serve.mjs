@@ -1,8 +1,11 @@
-// Serves the built site on 127.0.0.1 with the types a browser needs for the game (.wasm as
-// application/wasm, for streaming compilation). Only the files the build lists in site-files.txt
-// are served (the page and what it downloads), never the rest of the build folder, and never
-// through a link that leads out of the folder. The list is read at each request, so a rebuild
-// while serving is followed. As a program: node web/serve.mjs FOLDER [PORT].
+// Serves the laid-out site on 127.0.0.1 with the types a browser needs for the game (.wasm as
+// application/wasm, for streaming compilation). Only the files the site lists in site-files.txt
+// are served (the page, what it downloads and their compressed copies), never anything else of the
+// folder, and never through a link that leads out of it; the list is read at each request, so a
+// new layout while serving is followed. A file with a listed .br or .gz copy goes out as that copy
+// to a browser that accepts it. A name that carries its content's hash never changes content, so
+// caches may keep it for a year; anything else is asked for again each time.
+// As a program: node web/serve.mjs FOLDER [PORT].
 import { createServer } from "node:http";
 import { readFile, realpath } from "node:fs/promises";
 import { extname, join, resolve, sep } from "node:path";
@@ -15,33 +18,56 @@ const TYPES = {
 };
 export const LIST = "site-files.txt";
 
-// The listed file that the address names, or null for any other; throws URIError for an address
-// that does not decode.
-async function listedFile(root, url) {
-  const path = decodeURIComponent(new URL(url, "http://localhost").pathname);
-  const name = path === "/" ? "index.html" : path.slice(1);
-  const listed = (await readFile(join(root, LIST), "utf8")).split("\n");
+// The file under `root` of a listed name, or null for a name not listed or a link out of the folder.
+async function listedFile(root, listed, name) {
   if (!name || !listed.includes(name)) return null;
-  const file = await realpath(join(root, name));
-  return file.startsWith(root + sep) ? file : null;
+  const file = await realpath(join(root, name)).catch(() => null);
+  return file && file.startsWith(root + sep) ? file : null;
+}
+
+// The name that the address asks for; throws URIError for an address that does not decode.
+function requestedName(url) {
+  const path = decodeURIComponent(new URL(url, "http://localhost").pathname);
+  return path === "/" ? "index.html" : path.slice(1);
+}
+
+const ENCODINGS = [["br", ".br"], ["gzip", ".gz"]];
+const HASHED = /\.[0-9a-f]{16}\.[a-z0-9]+$/;
+
+// The named file's bytes in the best encoding the request accepts that the site lists.
+async function encoded(root, listed, name, accepted) {
+  for (const [encoding, suffix] of ENCODINGS) {
+    if (!accepted.includes(encoding)) continue;
+    const copy = await listedFile(root, listed, name + suffix);
+    if (copy) return { body: await readFile(copy), encoding };
+  }
+  const file = await listedFile(root, listed, name);
+  if (!file) throw new Error("not served");
+  return { body: await readFile(file), encoding: null };
 }
 
 // Resolves with the listening server; port 0 picks a free one (server.address().port).
 export async function serve(folder, port = 0) {
   const root = await realpath(resolve(folder));
   const server = createServer(async (request, response) => {
-    let file;
+    let name;
     try {
-      file = await listedFile(root, request.url);
+      name = requestedName(request.url);
     } catch (error) {
       response.writeHead(error instanceof URIError || error instanceof TypeError ? 400 : 404).end();
       return;
     }
     try {
-      if (!file) throw new Error("not served");
-      const body = await readFile(file);
-      response.writeHead(200, { "Content-Type": TYPES[extname(file)] || "application/octet-stream",
-                                "Cache-Control": "no-cache" });
+      const listed = (await readFile(join(root, LIST), "utf8")).split("\n");
+      const accepted = (request.headers["accept-encoding"] || "").split(",").map((part) => part.trim().split(";")[0]);
+      const { body, encoding } = await encoded(root, listed, name, accepted);
+      response.writeHead(200, {
+        "Content-Type": TYPES[extname(name)] || "application/octet-stream",
+        "Content-Length": body.length,
+        "Cache-Control": HASHED.test(name) ? "public, max-age=31536000, immutable" : "no-cache",
+        "Vary": "Accept-Encoding",
+        ...(encoding && { "Content-Encoding": encoding }),
+      });
       response.end(body);
     } catch {
       response.writeHead(404).end();

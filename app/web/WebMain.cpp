@@ -3,7 +3,7 @@
 // canvas. A bad settings file stops the game with a message on the page, where the desktop stops
 // with exit code 3. Each save is copied back to the browser's storage as soon as it is written
 // (WebStore). The page lets one tab play at a time, and tells this one through chainup_give_away
-// when another takes over.
+// when another takes over; it pauses the game (chainup_pause) before it reloads under a new build.
 // The page reads the game back through chainup_dump (the script runner's `dump`, as JSON text),
 // chainup_settled, chainup_cell_point, the taps heard and the frame figures, for its tests and benchmarks. "?seed=N" in
 // the address seeds the game's random draws, as the runner's --seed does; any other value is ignored with a warning.
@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cstdint>
 #include <exception>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 #include "app/GameDump.h"
 #include "engine/backends/web/WebAnalytics.h"
 #include "engine/backends/web/WebPlatform.h"
+#include "engine/backends/web/WebScreenReader.h"
 #include "engine/backends/web/WebStorage.h"
 #include "engine/backends/web/WebStore.h"
 #include "engine/base/Object.h"
@@ -28,12 +30,14 @@
 #include "engine/math/Random.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Log.h"
 #include "engine/storage/PersistentData.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/SettingsError.h"
 #include "game/core/EventBus.h"
+#include "game/core/GameState.h"
 #include "game/core/Message.h"
 #include "game/core/config/Configuration.h"
 #include "game/flow/GameManager.h"
@@ -61,11 +65,35 @@ private:
     void Count(const engine::RaycastHit&) { ++clicks; }
 };
 
+EM_JS(void, SignalLevelStarted, (), {
+    if (Module.chainupLevelStarted) Module.chainupLevelStarted();
+});
+
+// Tells the page when a level starts: the moment a new build may take over (the page reloads
+// under it), with the level's start saved and nothing of a turn to lose.
+class LevelStartSignal : public engine::Object {
+public:
+    LevelStartSignal() {
+        game::EventBus::Subscribe(game::Message::PostGameStateChange, this, &LevelStartSignal::Heard);
+    }
+    ~LevelStartSignal() override {
+        game::EventBus::Unsubscribe(game::Message::PostGameStateChange, this, &LevelStartSignal::Heard);
+    }
+    LevelStartSignal(const LevelStartSignal&) = delete;
+    LevelStartSignal& operator=(const LevelStartSignal&) = delete;
+
+private:
+    void Heard(game::GameState state, game::GameState) {
+        if (state == game::GameState::Gameplay || state == game::GameState::Tutorial) SignalLevelStarted();
+    }
+};
+
 // Lives as long as the page: the browser calls back into it frame after frame.
 struct WebGame {
     engine::Scene scene;
     std::unique_ptr<engine::WebPlatform> platform;
     ClickCounter clicks;
+    LevelStartSignal levelStarts;
 };
 
 WebGame* running = nullptr;
@@ -114,22 +142,48 @@ void SeedFromAddress() {
     else engine::Log::Warning("ignoring the address's seed: not a whole number from 0 to 2^64 - 1");
 }
 
-void StartGame() {
+void LoadSettings(WebGame&) {
+    game::Configuration::LoadAll();
+    game::scene::CheckTemplateNames();
+}
+
+void PaintSprites(WebGame&) { engine::SpriteAtlas::Default(); }
+
+void OpenCanvas(WebGame& webGame) { webGame.platform = std::make_unique<engine::WebPlatform>(webGame.scene); }
+
+void BuildScene(WebGame& webGame) { game::scene::BuildGameScene(webGame.scene); }
+
+// The start runs as one browser task per step, so that the page still paints and answers between
+// them rather than freezing for the whole start.
+using StartStep = void (*)(WebGame&);
+constexpr StartStep kStartSteps[] = {LoadSettings, PaintSprites, OpenCanvas, BuildScene};
+
+struct Starting {
+    std::unique_ptr<WebGame> game = std::make_unique<WebGame>();
+    std::size_t next = 0;
+};
+
+void RunStartStep(void* state) {
+    std::unique_ptr<Starting> starting(static_cast<Starting*>(state));
     try {
-        game::Configuration::LoadAll();
-        game::scene::CheckTemplateNames();
-        auto webGame = std::make_unique<WebGame>();
-        webGame->platform = std::make_unique<engine::WebPlatform>(webGame->scene);
-        game::scene::BuildGameScene(webGame->scene);
-        webGame->platform->Start();
-        running = webGame.release();
-        AnnounceStarted();
+        kStartSteps[starting->next++](*starting->game);
     } catch (const engine::SettingsError& error) {
         ShowFailure((std::string("a settings file is broken: ") + error.what()).c_str());
+        return;
     } catch (const std::exception& error) {
         ShowFailure(error.what());
+        return;
     }
+    if (starting->next < std::size(kStartSteps)) {
+        emscripten_async_call(RunStartStep, starting.release(), 0);
+        return;
+    }
+    running = starting->game.release();
+    running->platform->Start();
+    AnnounceStarted();
 }
+
+void StartGame() { RunStartStep(std::make_unique<Starting>().release()); }
 
 }  // namespace
 
@@ -141,7 +195,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* chainup_dump() {
 
 // Nothing is pending and the board takes taps (or the game is lost): the runner's `settle`.
 extern "C" EMSCRIPTEN_KEEPALIVE int chainup_settled() {
-    if (!running) return 0;
+    // The level starts in the first frame: before it, nothing is pending yet.
+    if (!running || running->platform->framesPresented() == 0) return 0;
     if (game::GameManager::instance()->GameState() == game::GameState::GameOverLose) return 1;
     return running->scene.Idle() && game::PlayerInput::instance()->inputEnabled();
 }
@@ -177,6 +232,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE double chainup_clicks_heard() {
     return running ? static_cast<double>(running->clicks.clicks) : 0;
 }
 
+// Pauses the game as a hidden page does, which saves it and copies the save to the browser's
+// storage: the page calls it before it reloads under a new build.
+extern "C" EMSCRIPTEN_KEEPALIVE void chainup_pause() {
+    if (running) running->platform->SetHidden(true);
+}
+
 // How long the last frame took to run and draw, in milliseconds.
 extern "C" EMSCRIPTEN_KEEPALIVE double chainup_last_frame_milliseconds() {
     return running ? running->platform->lastFrameCost() : 0;
@@ -188,6 +249,7 @@ int main() {
     engine::PersistentData::UseStore(store);
     AnnounceCopies();
     engine::Analytics::SetCurrent(std::make_shared<engine::WebAnalytics>());
+    engine::ScreenReader::SetCurrent(std::make_shared<engine::WebScreenReader>());
     SeedFromAddress();
     engine::WebStorage::Mount(kDataFolder, StartGame);
     return 0;  // the runtime stays: the browser's animation frames run the game from here

@@ -1,6 +1,8 @@
 #pragma once
-// The display the game is shown on: size in pixels, safe area (origin bottom-left) and refresh
-// rate. The platform backend sets these; game code only reads them.
+// The display the game is shown on: size in pixels, safe area (origin bottom-left), refresh rate,
+// and whether the player has asked the system for reduced motion (the game then keeps its moves
+// short and drops the purely decorative ones). The platform backend sets these; game code only
+// reads them.
 #include "engine/math/Rect.h"
 
 namespace engine {
@@ -13,6 +15,7 @@ public:
     static Rect safeArea() { return safeAreaSet_ ? safeArea_ : Rect{0, 0, float(width_), float(height_)}; }
     // In hertz; 0 reports are already mapped to 60 by the backend.
     static int refreshRate() { return refreshRate_; }
+    static bool reducedMotion() { return reducedMotion_; }
 
     static void SetSize(int width, int height) {
         width_ = width;
@@ -24,6 +27,7 @@ public:
     }
     static void ClearSafeArea() { safeAreaSet_ = false; }
     static void SetRefreshRate(int hertz) { refreshRate_ = hertz; }
+    static void SetReducedMotion(bool reduced) { reducedMotion_ = reduced; }
 
 private:
     static inline int width_ = 1080;
@@ -31,6 +35,7 @@ private:
     static inline Rect safeArea_{};
     static inline bool safeAreaSet_ = false;
     static inline int refreshRate_ = 60;
+    static inline bool reducedMotion_ = false;
 };
 
 }  // namespace engine

@@ -19,25 +19,26 @@ public:
     static constexpr std::string_view PreGameStateChange = "PreGameStateChange";
     // (GameState new, GameState previous) GameManager::SetGameState, after the state is stored
     //   -> ScoreText and ScoreTextLose (ScoreLabel::LoadScore), ZubAnalyticsManager::OnGameStateChange,
-    //      Tutorial::DisableTutorial, SoundPlayer::OnGameStateChange
+    //      Tutorial::DisableTutorial, SoundPlayer::OnGameStateChange, Announcer::OnGameStateChange
     static constexpr std::string_view PostGameStateChange = "PostGameStateChange";
     // (RaycastHit, published even when nothing was hit) PlayerInput::OnClick -> TapManager::CheckTap
     static constexpr std::string_view OnClick = "OnClick";
     // (rules::Refusal why) TapManager::CheckTap, per tap the rules refuse -> RefusedTapNotice::Tell,
-    //   SoundPlayer::OnTapRefused
+    //   SoundPlayer::OnTapRefused, Announcer::OnTapRefused
     static constexpr std::string_view OnTapRefused = "OnTapRefused";
     // (GridNode* tapped, int taps left) TapManager::CheckTap, per accepted tap -> MergeManager::MergeTiles,
     //   SoundPlayer::OnTap
     static constexpr std::string_view OnGridUpdate = "OnGridUpdate";
     // (int taps left) GameManager::LoadLevel, TapManager::CheckTap, MergeManager::MergeTiles (a tap that
     // merged nothing), ShowStars::Landing -> TapManager::UpdateTaps (0 ends the game),
-    //   TapsLeftUpdate::UpdateText, TutorialText::UpdateText
+    //   TapsLeftUpdate::UpdateText, TutorialText::UpdateText, Announcer::OnTapUpdate
     static constexpr std::string_view OnTapUpdate = "OnTapUpdate";
     // (int stars) ShowStars::Landing, when a chain's reward stars reach the counter -> SoundPlayer::OnStarsLanded
     static constexpr std::string_view OnStarsLanded = "OnStarsLanded";
     // () MergeManager::MergeTiles, at a tap's first merge -> PlayerInput::DisableInput
     static constexpr std::string_view DisableInput = "DisableInput";
-    // () SpawnManager::FinishSequence, at the end of a refill that removed nothing -> PlayerInput::EnableInput
+    // () SpawnManager::FinishSequence, at the end of a refill that removed nothing -> PlayerInput::EnableInput,
+    //   Announcer::OnEnableInput
     static constexpr std::string_view EnableInput = "EnableInput";
     // (int merges in the chain, Vector3 position) MergeManager::MergeTiles at the end of a tap's chain;
     // SpawnManager::DeleteTooSmall with (0, origin) -> GridManager::SlideTiles, ShowStars::SpawnStars
@@ -51,7 +52,8 @@ public:
     //   ScoreText (ScoreLabel::UpdateScore)
     static constexpr std::string_view OnScoreChanged = "OnScoreChanged";
     // (int number, bool new highest) MergeManager::PlayRaise with true; SpawnManager::EliminateMinimum with the
-    // removal threshold and false -> NewBiggestNumber::ShowDisplay, SoundPlayer::OnNewBiggestNumber
+    // removal threshold and false -> NewBiggestNumber::ShowDisplay, SoundPlayer::OnNewBiggestNumber,
+    //   Announcer::OnNewBiggestNumber
     static constexpr std::string_view OnNewBiggestNumber = "OnNewBiggestNumber";
     // () GridManager::DelayedSlideTiles, after the first tutorial board's merge
     //   -> TutorialText::ToggleTexts, SpawnManager::FillUpGridTutorial, Tutorial::ShowHand

@@ -13,6 +13,7 @@
 #include "game/core/Message.h"
 #include "game/core/config/GameplayConfiguration.h"
 #include "game/flow/GameManager.h"
+#include "game/hooks/Announcer.h"
 #include "game/play/ScoreManager.h"
 #include "game/tiles/Tile.h"
 #include "game/tutorial/Tutorial.h"
@@ -93,10 +94,13 @@ void MergeManager::PlayScore(engine::Vector3 position, const rules::StoryEvent& 
 
 engine::Sequence MergeManager::MoveTiles(Group group, int newTapsLeft) {
     if (mergeIter > 1) co_await engine::WaitForSeconds{kChainPause};
-    const engine::Vector3 receiving = group.receiving->Position();
+    const GridNode* receiving = group.receiving;
     co_await StartSequence(EliminateAndMove(std::move(group)));
     co_await engine::WaitForSeconds{mergeTime / 5};  // the receiving tile settles
-    PlayScore(receiving, Story().Require(StoryKind::Score));
+    const rules::StoryEvent& score = Story().Require(StoryKind::Score);
+    // The receiving tile still shows the group's number: it rises in the MergeTiles below.
+    Announcer::instance()->Merged(score.count, receiving->Tile->Number);
+    PlayScore(receiving->Position(), score);
     MergeTiles(originNode.get(), newTapsLeft);
 }
 
@@ -147,7 +151,9 @@ engine::Sequence MergeManager::AfterFallMerge() {
         for (GridNode* cell : receiving) {
             cell->Tile->PlayMerge();
             PlayRaise(*cell, false);
-            PlayScore(cell->Position(), story.Require(StoryKind::Score));
+            const rules::StoryEvent& score = story.Require(StoryKind::Score);
+            Announcer::instance()->Merged(score.count, cell->Tile->Number - 1);
+            PlayScore(cell->Position(), score);
         }
     }
 }

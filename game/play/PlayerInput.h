@@ -25,6 +25,8 @@ public:
     void DisableInput();
     void ToggleInput(GameState currState, GameState preState);
     bool inputEnabled() const { return input && input->Player.enabled(); }
+    // From a tap's first merge to the end of its refill.
+    bool TurnInProgress() const { return turnInProgress; }
 
 protected:
     void Awake() override;

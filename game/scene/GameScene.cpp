@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "game/board/GridManager.h"
 #include "game/flow/GameManager.h"
+#include "game/hooks/Announcer.h"
 #include "game/hooks/ZubAnalyticsManager.h"
 #include "game/merge/MergeManager.h"
 #include "game/play/PlayerInput.h"
@@ -66,6 +67,7 @@ void BuildManagers(engine::Scene& scene) {
     scene.CreateGameObject("Tutorial").AddComponent<Tutorial>();
     scene.CreateGameObject("Analytics").AddComponent<ZubAnalyticsManager>();
     scene.CreateGameObject("SoundPlayer").AddComponent<SoundPlayer>();
+    scene.CreateGameObject("Announcer").AddComponent<Announcer>();
     scene.CreateGameObject("ParticleManager").AddComponent<ParticleManager>();
     engine::GameObject& screens = scene.CreateGameObject("GUIManager");
     screens.AddComponent<GUIManager>();

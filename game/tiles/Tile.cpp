@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/base/Screen.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
@@ -21,6 +22,12 @@ void Tile::Awake() {
     tileMaterials = &AssetsConfiguration::instance()->ColorTheme->TileMaterials;
     for (std::size_t i = 0; i < tileMaterials->size(); ++i) materials[static_cast<int>(i)] = (*tileMaterials)[i];
     animator = GetComponent<engine::Animator>();
+}
+
+void Tile::OnEnable() {
+    if (!engine::Screen::reducedMotion()) return;
+    HideLongTrail();
+    HideShortTrail();
 }
 
 void Tile::InitMaterial(int rnd) {
@@ -53,14 +60,16 @@ void Tile::Shake() {
 }
 
 // Four swings, slow enough to be seen frame by frame: the first two at full width, the last two
-// dying away to nothing; the flash is over by the end of the second.
+// dying away to nothing; the flash is over by the end of the second. With reduced motion the body
+// stays put and the flash alone tells of the refusal.
 void Tile::PlaceBody(float shakeProgress) {
     constexpr float kSwings = 4;
     constexpr float kFlashEnd = 0.5f;  // of the shake
     const float t = std::clamp(shakeProgress, 0.0f, 1.0f);
     const float envelope = std::min(1.0f, 2 * (1 - t));
-    const float offset =
-        t >= 1 ? 0 : kShakeAmplitude * envelope * std::sin(2 * std::numbers::pi_v<float> * kSwings * t);
+    const float offset = t >= 1 || engine::Screen::reducedMotion()
+                             ? 0
+                             : kShakeAmplitude * envelope * std::sin(2 * std::numbers::pi_v<float> * kSwings * t);
     engine::Vector3 place = bodyRest;
     place.x += offset;
     Render->transform().SetLocalPosition(place);
@@ -68,9 +77,10 @@ void Tile::PlaceBody(float shakeProgress) {
     Render->tint = {light, light, light, 1};
 }
 
-void Tile::ShowLongTrail() { longTrail->SetActive(true); }
+// The trails only decorate a move: with reduced motion they stay off.
+void Tile::ShowLongTrail() { longTrail->SetActive(!engine::Screen::reducedMotion()); }
 void Tile::HideLongTrail() { longTrail->SetActive(false); }
-void Tile::ShowShortTrail() { shortTrail->SetActive(true); }
+void Tile::ShowShortTrail() { shortTrail->SetActive(!engine::Screen::reducedMotion()); }
 void Tile::HideShortTrail() { shortTrail->SetActive(false); }
 
 void Tile::SetTrailColor(engine::GameObject& trail, engine::Color color) {

@@ -51,8 +51,8 @@ public:
     void PlayEliminated();
 
     // A clear side-to-side shake of the body (number included), with a dim flash of its colour,
-    // that ends exactly where and as it began; a shake started during another starts afresh from
-    // the same place, so quick ones never drift.
+    // that ends exactly where and as it began (with reduced motion, the flash alone); a shake
+    // started during another starts afresh from the same place, so quick ones never drift.
     void Shake();
     bool Shaking() const { return shake && shake->IsActive(); }
 
@@ -67,6 +67,8 @@ public:
 
 protected:
     void Awake() override;
+    // Each time the pool hands the tile out: with reduced motion it starts without a trail.
+    void OnEnable() override;
 
 private:
     using Palette = std::vector<std::shared_ptr<engine::Material>>;

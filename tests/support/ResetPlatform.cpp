@@ -13,6 +13,7 @@ void ResetPlatform(const std::string& dataFolder, std::uint64_t seed) {
     engine::Screen::SetSize(1080, 1920);
     engine::Screen::ClearSafeArea();
     engine::Screen::SetRefreshRate(60);
+    engine::Screen::SetReducedMotion(false);
     engine::Random::Seed(seed);
     engine::Application::SetTargetFrameRate(-1);
     engine::Application::SetVSyncCount(0);

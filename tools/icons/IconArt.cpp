@@ -14,6 +14,8 @@ namespace {
 constexpr float kBodySize = 0.9f;
 constexpr float kBodyCornerRadius = 0.18f;
 constexpr float kStarSize = 0.78f;
+// A maskable icon is cut to any shape down to a circle of 80% of its width: the star keeps inside.
+constexpr float kMaskableStarSize = 0.56f;
 
 // The star sprite's colour at a point given in parts of the sprite, filtered between its pixels.
 engine::Color SampleStar(const engine::RgbaImage& star, float u, float v) {
@@ -41,10 +43,10 @@ engine::Color SampleStar(const engine::RgbaImage& star, float u, float v) {
 
 // The star over the tile, scaled from the sprite by area: each icon pixel averages the sprite
 // samples it covers, so small icons keep the star's shape without its pixels flickering.
-void PaintStar(engine::RgbaImage& icon) {
+void PaintStar(engine::RgbaImage& icon, float share) {
     const engine::RgbaImage star = engine::SpriteArt::Star();
     const float size = static_cast<float>(icon.width);
-    const float starSize = size * kStarSize;
+    const float starSize = size * share;
     const float origin = (size - starSize) / 2;
     const int samples = std::max(1, static_cast<int>(std::ceil(static_cast<float>(star.width) / starSize)));
     const float step = 1.0f / static_cast<float>(samples);
@@ -80,7 +82,13 @@ engine::RgbaImage PaintIcon(int size, engine::Color tileColor) {
     engine::SdfPainter(icon).Fill(
         [&](engine::Vector2 p) { return engine::SdfPainter::BoxDistance(p, centre, half, width * kBodyCornerRadius); },
         tileColor.WithAlpha(1));
-    PaintStar(icon);
+    PaintStar(icon, kStarSize);
+    return icon;
+}
+
+engine::RgbaImage PaintMaskableIcon(int size, engine::Color tileColor) {
+    engine::RgbaImage icon(std::max(size, 1), std::max(size, 1), tileColor.WithAlpha(1));
+    PaintStar(icon, kMaskableStarSize);
     return icon;
 }
 

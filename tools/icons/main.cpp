@@ -1,7 +1,8 @@
 // Paints the game's icon at each hicolor size from the shipped palette and the star sprite:
 //   chainup_icons RESOURCES OUTPUT NAME
-// writes OUTPUT/hicolor/<size>x<size>/apps/NAME.png for each size. The build runs it, and the
-// install rules copy what it wrote.
+// writes OUTPUT/hicolor/<size>x<size>/apps/NAME.png for each size, and the browser's icons as
+// OUTPUT/web/icon-<size>.png and OUTPUT/web/icon-maskable-<size>.png. The build runs it, and the
+// install rules and the browser build copy what it wrote.
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -30,6 +31,14 @@ int main(int argc, char** argv) {
             chainup_icons::WritePng(chainup_icons::PaintIcon(size, tileColor),
                                     folder / (std::string(argv[3]) + ".png"));
         }
+        const fs::path web = fs::path(argv[2]) / "web";
+        fs::create_directories(web);
+        for (const int size : chainup_icons::kWebIconSizes)
+            chainup_icons::WritePng(chainup_icons::PaintIcon(size, tileColor),
+                                    web / ("icon-" + std::to_string(size) + ".png"));
+        const int maskable = chainup_icons::kWebMaskableIconSize;
+        chainup_icons::WritePng(chainup_icons::PaintMaskableIcon(maskable, tileColor),
+                                web / ("icon-maskable-" + std::to_string(maskable) + ".png"));
     } catch (const std::exception& error) {
         std::cerr << "chainup_icons: " << error.what() << '\n';
         return 1;

@@ -2,17 +2,25 @@
 // stages, the tap rule and multi-touch, vibration and analytics that never leave the browser, a
 // few taps of a game, a reload that finds the same board, a reload in the middle of a save, an
 // offline reload through the service worker, one tab playing at a time, a browser storage that
-// refuses the save, a screenshot that shows the board's colours, and bad seeds in the address. Needs the built site: node web/test/browser-test.mjs BUILD_WEB_FOLDER
-// (scripts/web --test builds it and runs this).
+// refuses the save, a screenshot that shows the board's colours, and bad seeds in the address. Needs
+// the built site: node web/test/browser-test.mjs SITE_FOLDER (scripts/web --test builds it and runs
+// this).
 import assert from "node:assert/strict";
-import { readFile, mkdir, writeFile } from "node:fs/promises";
+import { appendFile, cp, mkdir, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
+import lighthouse from "lighthouse";
 import { serve } from "../serve.mjs";
+import { layOutSite } from "../site.mjs";
 import { PHONE, cdp, cell, dump, launchPhone, open, press, reload, saved, settle, sleep, tap, touches, waitForGame } from "./phone.mjs";
+import { startProxy } from "./proxy.mjs";
 
 const site = process.argv[2] || "build-web";
 const root = new URL("../../", import.meta.url).pathname;
+const axePath = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
+const LIGHTHOUSE_RUNS = 5;
 
 const boardOf = (state) => ({ board: state.board, taps: state.taps, score: state.score, state: state.state });
 
@@ -202,6 +210,21 @@ test("the browser game on a phone", async (t) => {
       assert.ok(after.width * after.height > 4, "the game's board is larger than the tutorial's");
     });
 
+    await t.test("a screen reader finds the game named and hears what changes", async () => {
+      const shown = await page.evaluate(() => {
+        const canvas = document.getElementById("game");
+        const region = document.querySelector("[aria-live]");
+        return { role: canvas.getAttribute("role"), name: canvas.getAttribute("aria-label"),
+                 live: region.getAttribute("aria-live"), said: region.textContent, heard: window.chainup.page.announced };
+      });
+      assert.equal(shown.role, "img");
+      assert.ok(shown.name.startsWith("Chain Up"), shown.name);
+      assert.equal(shown.live, "polite");
+      assert.ok(shown.heard.some((sentence) => /^Score [\d,]+\. \d+ taps? left\.$/.test(sentence)), `${shown.heard}`);
+      assert.ok(shown.heard.some((sentence) => sentence.startsWith("Merged ")), `${shown.heard}`);
+      assert.equal(shown.said, shown.heard.at(-1), "the live region holds the latest sentence");
+    });
+
     await t.test("taps pulse the vibration motor, and analytics stay in the browser", async () => {
       const vibrations = await page.evaluate(() => window.vibrations);
       assert.ok(vibrations.length >= 4 && vibrations.every((ms) => [15, 35, 70].includes(ms)), `pulses ${vibrations}`);
@@ -377,8 +400,8 @@ test("the browser game on a phone", async (t) => {
     await t.test("a screenshot shows the board in its colours", async () => {
       const theme = JSON.parse(await readFile(join(root, "resources/_Configuration/ColorTheme.json"), "utf8"));
       const png = await page.screenshot({ type: "png" });
-      await mkdir(join(site, "test-output"), { recursive: true });
-      await writeFile(join(site, "test-output", "phone.png"), png);
+      await mkdir(join(site, "..", "test-output"), { recursive: true });
+      await writeFile(join(site, "..", "test-output", "phone.png"), png);
       const shown = new Set((await dump(page)).board.flat());
       const { counts, distinct } = await tileColourCounts(page, png, theme.TileMaterials.map((m) => m.color));
       const coloured = counts.filter((count) => count > 2000).length;
@@ -404,6 +427,118 @@ test("the browser game on a phone", async (t) => {
 
     assert.deepEqual(page.problems, [], "the page reported no errors");
     assert.deepEqual(elsewhere, [], "the page asked nothing of any other address");
+  } finally {
+    await phone.close();
+    server.close();
+  }
+});
+
+// Behind a host that lets caches keep every answer for ten minutes, a rebuilt site still reaches
+// the player: the visit after the rebuild installs the new build's worker beside the running
+// one, and the next visit (the game opened again, in a new tab) plays the new build, with the
+// saved game.
+test("a rebuilt site arrives through a caching host", async () => {
+  const work = await mkdtemp(join(tmpdir(), "chainup-update-"));
+  const live = join(work, "site");
+  await cp(site, live, { recursive: true });
+  const server = await serve(live);
+  const host = await startProxy(server.address().port, { cacheControl: "public, max-age=600" });
+  const url = `http://127.0.0.1:${host.port}/?seed=5`;
+  const phone = await launchPhone();
+  const { page } = phone;
+  const script = (tab) => tab.evaluate(() => document.querySelector("script[src*='chainup.']").getAttribute("src"));
+  const waiting = (tab) => tab.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => Boolean(r && r.waiting)));
+  try {
+    await open(page, url);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
+    const before = await script(page);
+    for (const [column, row] of [[1, 0], [1, 0], [1, 0], [1, 0], [2, 3]]) {  // the tutorial, then a game
+      await tap(page, column, row);
+      await settle(page);
+    }
+    await saved(page);
+    const played = boardOf(await dump(page));
+    assert.equal(played.state, "Gameplay");
+
+    // The rebuild: the same game but for its script, laid out as the build lays it out.
+    const rebuilt = join(work, "built");
+    await cp(join(site, "..", "built"), rebuilt, { recursive: true });
+    await appendFile(join(rebuilt, "chainup.js"), "\n// rebuilt\n");
+    await layOutSite(rebuilt, live, new URL("../service-worker.js", import.meta.url).pathname);
+
+    await reload(page);
+    assert.equal(await script(page), before, "the visit after the rebuild still plays the running build");
+    await page.waitForFunction(() => navigator.serviceWorker.getRegistration().then((r) => Boolean(r && r.waiting)),
+                               { timeout: 20000, polling: 100 });
+    assert.deepEqual(boardOf(await dump(page)), played);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+
+    const again = await phone.browser.newPage();
+    const problems = [];
+    again.on("pageerror", (error) => problems.push(error.message));
+    await again.setViewport(PHONE);
+    await again.goto(url, { waitUntil: "load" });
+    await again.waitForFunction((old) => {
+      const tag = document.querySelector("script[src*='chainup.']");
+      return tag && tag.getAttribute("src") !== old && window.chainup.page.started;
+    }, { timeout: 20000 }, before);
+    await waitForGame(again);
+    assert.equal(await waiting(again), false, "the new worker has taken over");
+    assert.deepEqual(boardOf(await dump(again)), played, "the saved game is kept");
+    const running = await readFile(join(live, await script(again)), "utf8");
+    assert.ok(running.endsWith("// rebuilt\n"), "the page runs the rebuilt script");
+    assert.deepEqual(problems, []);
+  } finally {
+    await phone.close();
+    await host.close();
+    server.close();
+    await rm(work, { recursive: true, force: true });
+  }
+});
+
+// The audits of others, on the served game in a phone's browser: Lighthouse's mobile run (its
+// simulated slow network and CPU), axe-core's accessibility rules, and Chrome's own check that
+// the page can be installed. Neither reaches beyond this machine: the browser resolves no other
+// host. Lighthouse simulates the phone from the time this machine took, so a busy machine lowers
+// its performance score: as its authors advise, the score is the median of five runs.
+test("outside audits of the served game", async () => {
+  const server = await serve(site);
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  const phone = await launchPhone({ offline: true });
+  try {
+    const port = Number(new URL(phone.browser.wsEndpoint()).port);
+    const performance = [];
+    for (let run = 0; run < LIGHTHOUSE_RUNS; ++run) {
+      const { lhr } = await lighthouse(`${origin}/`, {
+        port, output: "json", logLevel: "error",
+        onlyCategories: ["performance", "accessibility", "best-practices", "seo"],
+      });
+      const scores = Object.fromEntries(Object.entries(lhr.categories).map(([id, category]) => [id, category.score]));
+      const failing = Object.values(lhr.audits)
+        .filter((audit) => audit.score !== null && audit.score < 1 && audit.scoreDisplayMode === "binary")
+        .map((audit) => audit.id);
+      console.log(`lighthouse: ${JSON.stringify(scores)}`);
+      performance.push(scores.performance);
+      for (const id of ["accessibility", "best-practices", "seo"]) assert.equal(scores[id], 1, `${id}: ${failing}`);
+      const requested = lhr.audits["network-requests"].details.items.map((item) => item.url);
+      assert.deepEqual(requested.filter((address) => !address.startsWith(origin + "/")), []);
+    }
+    const median = performance.sort((a, b) => a - b)[Math.floor(performance.length / 2)];
+    assert.ok(median >= 0.9, `performance: median ${median} of ${performance}`);
+
+    const { page } = phone;
+    await open(page, `${origin}/`);
+    await page.addScriptTag({ content: await readFile(axePath, "utf8") });
+    const violations = await page.evaluate(() => window.axe.run(document).then((result) =>
+      result.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(" ")}`)));
+    assert.deepEqual(violations, []);
+
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
+    const session = await page.createCDPSession();
+    const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
+    assert.deepEqual(installabilityErrors, []);
+    assert.deepEqual(page.problems, []);
   } finally {
     await phone.close();
     server.close();

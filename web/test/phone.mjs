@@ -12,12 +12,12 @@ const CHROMIUM = process.env.CHROMIUM || "/usr/bin/chromium";
 const SETTLE_MS = 30000;
 
 // A fresh profile each time: no saved game, no service worker, no cache from an earlier run.
-export async function launchPhone() {
+// Offline, the browser resolves no host but this machine: nothing it does can leave it.
+export async function launchPhone({ offline = false } = {}) {
   const profile = await mkdtemp(join(tmpdir(), "chainup-chromium-"));
-  const browser = await puppeteer.launch({
-    executablePath: CHROMIUM, headless: true, userDataDir: profile,
-    args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--mute-audio"],
-  });
+  const args = ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--mute-audio"];
+  if (offline) args.push("--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1");
+  const browser = await puppeteer.launch({ executablePath: CHROMIUM, headless: true, userDataDir: profile, args });
   const page = await browser.newPage();
   page.problems = [];
   page.on("pageerror", (error) => page.problems.push(error.message));

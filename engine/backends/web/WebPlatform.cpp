@@ -47,6 +47,9 @@ EM_JS(void, ReadSafeAreaInsets, (double* insets), {
     for (let i = 0; i < sides.length; ++i) HEAPF64[(insets >> 3) + i] = style ? (parseFloat(style[sides[i]]) || 0) : 0;
 });
 
+// The system's reduced-motion setting, as the page's media query reports it.
+EM_JS(int, PrefersReducedMotion, (), { return matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0; });
+
 // pagehide has no html5.h callback: a phone may drop a hidden page without another event. (No
 // arrow functions in EM_JS: this toolchain and clang-format both split "=>".)
 EM_JS(void, ListenForPageHide, (void* platform), {
@@ -139,6 +142,7 @@ void WebPlatform::UpdateScreen() {
     emscripten_set_canvas_element_size(canvas_.c_str(), width, height);
     Screen::SetSize(width, height);
     Screen::SetRefreshRate(kBrowserRefreshRate);
+    Screen::SetReducedMotion(PrefersReducedMotion() != 0);
     double insets[4] = {};  // CSS pixels: top, right, bottom, left
     ReadSafeAreaInsets(insets);
     const auto pixels = [ratio](double css) { return static_cast<float>(css * ratio); };

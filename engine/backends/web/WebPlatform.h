@@ -2,7 +2,8 @@
 // Runs a scene in a browser page, on its canvas. The canvas's CSS box (the page makes it fill the
 // viewport) times the device pixel ratio is the drawing size, which Screen reports, followed on
 // every resize and rotation; the page's safe-area insets (env(safe-area-inset-*)) become
-// Screen's safe area. Each animation frame of the browser:
+// Screen's safe area, and its prefers-reduced-motion Screen's reduced motion. Each animation
+// frame of the browser:
 //   1. while the page is hidden: no frame and no game time;
 //   2. when nothing changes (see FrameDemand): no frame, and the canvas keeps its last picture;
 //   3. otherwise one scene frame on the real clock (see FrameStep), drawn with WebGL.

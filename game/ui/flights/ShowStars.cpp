@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Screen.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
@@ -15,8 +16,11 @@ namespace game {
 
 namespace {
 constexpr float kFlightTime = 0.8f;
-constexpr float kBesideCounter = 1.08f;  // world units left of the counter
+constexpr float kReducedFlightTime = 0.25f;  // with reduced motion: the star still shows where the tap went
+constexpr float kBesideCounter = 1.08f;      // world units left of the counter
 constexpr float kEffectTime = 2.0f;
+
+float FlightTime() { return engine::Screen::reducedMotion() ? kReducedFlightTime : kFlightTime; }
 
 float Between(float a, float b) { return engine::Random::Range(std::min(a, b), std::max(a, b)); }
 
@@ -62,7 +66,7 @@ void ShowStars::Fly(engine::GameObject& star, engine::Vector3 startPos, bool lef
     const engine::Vector3 p2{startPos.x + r2, startPos.y + 2 * dy / 3, startPos.z - 1};
     const engine::Vector3 dest = starDest;
     engine::Tween::Float(
-        star, 0, 1, kFlightTime,
+        star, 0, 1, FlightTime(),
         [&star, startPos, p1, p2, dest](float t) { star.transform().SetPosition(Bezier(startPos, p1, p2, dest, t)); })
         .SetEase(engine::Ease::Linear)
         .OnComplete([manager = particleManager, &star] {
@@ -72,7 +76,7 @@ void ShowStars::Fly(engine::GameObject& star, engine::Vector3 startPos, bool lef
 
 engine::Sequence ShowStars::Landing(int count) {
     // Every star of a call flies as long as the others, so they all land together.
-    if (count > 0) co_await engine::WaitForSeconds{kFlightTime};
+    if (count > 0) co_await engine::WaitForSeconds{FlightTime()};
     else co_await engine::WaitForNextFrame{};
     if (starVFX) starVFX->SetActive(true);
     TapManager& taps = *TapManager::instance();

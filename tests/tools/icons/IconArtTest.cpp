@@ -48,6 +48,28 @@ TEST(IconArtTest, EverySizeIsATileWithTheStarInItsMiddle) {
     }
 }
 
+// A launcher may cut the maskable icon to a circle of 80% of its width: nothing of the star may
+// lie outside it, and no edge may show through.
+TEST(IconArtTest, TheMaskableIconIsOpaqueToItsEdgesWithTheStarInsideTheSafeCircle) {
+    const int size = chainup_icons::kWebMaskableIconSize;
+    const engine::RgbaImage icon = chainup_icons::PaintMaskableIcon(size, kTile);
+    ASSERT_EQ(icon.width, size);
+    const float centre = static_cast<float>(size) / 2, safeRadius = 0.4f * static_cast<float>(size);
+    int outside = 0, transparent = 0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const engine::Color c = icon.At(x, y);
+            transparent += c.A8() < 255 ? 1 : 0;
+            const float dx = static_cast<float>(x) + 0.5f - centre, dy = static_cast<float>(y) + 0.5f - centre;
+            const bool tileColour = c.R8() == kTile.R8() && c.G8() == kTile.G8() && c.B8() == kTile.B8();
+            if (std::hypot(dx, dy) > safeRadius && !tileColour) ++outside;
+        }
+    }
+    EXPECT_EQ(transparent, 0);
+    EXPECT_EQ(outside, 0) << "star pixels past the safe circle";
+    EXPECT_GT(GoldenShare(icon), 0.05) << "the star is still the icon's subject";
+}
+
 TEST(IconArtTest, AWrittenIconReadsBackPixelForPixel) {
     const testing_support::TempFolder temp;
     for (const int size : {16, 48, 512}) {
