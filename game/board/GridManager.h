@@ -44,6 +44,8 @@ public:
 
     // Tutorial boards finished so far.
     int TutorialCount() const { return tutorialCount; }
+    // A tutorial starts again at its first board.
+    void RestartTutorial() { tutorialCount = 0; }
 
 protected:
     void Awake() override;

@@ -11,6 +11,7 @@
 #include "game/core/EventBus.h"
 #include "game/core/Message.h"
 #include "game/core/config/GameplayConfiguration.h"
+#include "game/flow/GameSettings.h"
 #include "game/play/ScoreManager.h"
 #include "game/tiles/Tile.h"
 #include "game/tutorial/Tutorial.h"
@@ -100,7 +101,7 @@ MergeManager::Layers MergeManager::GetTilesOrder(const NodeDistanceMap& nodesToM
 void MergeManager::UpdateScore(engine::Vector3 position, int mergeCount) {
     for (int i = 0; i < mergeCount; ++i)
         if (i % kComboGroupSize == kComboGroupSize - 1) ScoreManager::ComboUp();
-    engine::Haptics::Current()->Medium();
+    if (GameSettings::VibrationOn()) engine::Haptics::Current()->Medium();
     EventBus::Publish(Message::OnCombo, mergeCount, position);
     ScoreManager::AddPoints(mergeCount);
     ScoreManager::ResetCombo();

@@ -2,7 +2,7 @@
 // Turns a touch press, or a short click of the left mouse button, into a raycast from the main
 // camera and publishes the hit as "OnClick". The map "Player" is the input switch: off while a
 // tap's turn runs (from its first merge, "DisableInput", to the end of its refill, "EnableInput")
-// and on the lose screen. Nothing else switches it on in between: entering Gameplay in the middle
+// on the lose screen and while the menu is open. Nothing else switches it on in between: entering Gameplay in the middle
 // of a turn leaves it off, so at most one turn's aftermath runs at a time.
 #include <memory>
 
@@ -25,6 +25,11 @@ public:
     void DisableInput();
     void ToggleInput(GameState currState, GameState preState);
     bool inputEnabled() const { return input && input->Player.enabled(); }
+    // The menu holds the board's input while it is open.
+    void SetPaused(bool value);
+    bool Paused() const { return paused; }
+    // No tap's turn is running.
+    bool TurnSettled() const { return !turnInProgress; }
 
 protected:
     void Awake() override;
@@ -39,6 +44,7 @@ private:
     int clickToken = 0;
     bool turnInProgress = false;
     bool lost = false;
+    bool paused = false;
 };
 
 }  // namespace game

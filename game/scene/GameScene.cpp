@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "game/board/GridManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/GameSettings.h"
 #include "game/hooks/ZubAnalyticsManager.h"
 #include "game/merge/MergeManager.h"
 #include "game/play/PlayerInput.h"
@@ -47,6 +48,7 @@ void BuildCamera(engine::Scene& scene) {
 
 void BuildManagers(engine::Scene& scene) {
     scene.CreateGameObject("GameManager").AddComponent<GameManager>();
+    scene.CreateGameObject("GameSettings").AddComponent<GameSettings>();
     engine::GameObject& grid = scene.CreateGameObject("Grid");
     engine::GameObject& container = grid.CreateChild("GridContainer");
     engine::GameObject& pool = scene.CreateGameObject("ObjectPooler");
