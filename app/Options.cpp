@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include "app/NumberArgument.h"
+#include "game/play/KeyboardPlay.h"
 
 namespace chainup {
 
@@ -27,16 +28,16 @@ std::uint64_t ParseSeed(const std::string& text) {
 
 const char* UsageText() {
     return "usage: chainup [--headless | --offscreen] [--data-dir DIR] [--resources DIR] [--seed N]\n"
-           "               [--screen WxH] [--script FILE|-]\n"
+           "               [--screen WxH] [--script FILE|-] [--recording-hand]\n"
            "       chainup --help | --version\n"
            "       chainup simulate ... | chainup replay ...   (chainup simulate --help)\n";
 }
 
-const char* HelpText() {
-    return "Chain Up: tap a tile to raise its number; three or more equal tiles together merge, and merges chain.\n"
+std::string HelpText() {
+    return std::string("Chain Up: tap a tile to raise its number; three or more equal tiles together merge, and merges chain.\n"
            "\n"
            "usage: chainup [--headless | --offscreen] [--data-dir DIR] [--resources DIR] [--seed N]\n"
-           "               [--screen WxH] [--script FILE|-]\n"
+           "               [--screen WxH] [--script FILE|-] [--recording-hand]\n"
            "       chainup --help | --version\n"
            "\n"
            "Without a mode the game opens in a window.\n"
@@ -48,6 +49,8 @@ const char* HelpText() {
            "  --seed N          seed the random generator with N, for a repeatable game\n"
            "  --screen WxH      the screen's size in pixels; in a window, the window's size\n"
            "  --script FILE|-   play the commands in FILE, or standard input for -\n"
+           "  --recording-hand  in a window, a pointing hand for screen recordings: H shows or hides it,\n"
+           "                    F makes it follow the pointer or stay\n"
            "  --help            print this help and exit\n"
            "  --version         print the version and exit\n"
            "\n"
@@ -58,7 +61,10 @@ const char* HelpText() {
            "says that Chain Up is already open and exits without touching it.\n"
            "\n"
            "Exit codes: 0 done, 1 failure, 2 bad command line, script or data folder, 3 broken settings asset,\n"
-           "4 the data folder is in use by another copy of the game.\n";
+           "4 the data folder is in use by another copy of the game.\n"
+           "\n"
+           "Keys:\n") +
+           game::KeyboardPlay::kKeys + "\n";
 }
 
 std::string VersionText() { return std::string("chainup ") + CHAINUP_VERSION; }
@@ -95,6 +101,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
             options.seed = ParseSeed(value());
         } else if (argument == "--screen") {
             ParseScreen(value(), options);
+        } else if (argument == "--recording-hand") {
+            options.recordingHand = true;
         } else if (argument == "--script") {
             options.script = path();
         } else {

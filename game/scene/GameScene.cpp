@@ -76,11 +76,11 @@ void BuildManagers(engine::Scene& scene) {
 
 }  // namespace
 
-void BuildGameScene(engine::Scene& scene) {
+void BuildGameScene(engine::Scene& scene, SceneChoices choices) {
     RegisterGameTemplates(scene.templates());
     BuildCamera(scene);
     BuildManagers(scene);
-    BuildHud(scene);
+    BuildHud(scene, choices.recordingHand);
 }
 
 }  // namespace game::scene

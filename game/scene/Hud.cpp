@@ -189,7 +189,7 @@ void BuildRecordingHand(engine::Scene& scene) {
 
 }  // namespace
 
-void BuildHud(engine::Scene& scene) {
+void BuildHud(engine::Scene& scene, bool recordingHand) {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) throw std::logic_error("BuildHud: the scene has no camera yet");
     BuildEventSystem(scene);
@@ -199,7 +199,7 @@ void BuildHud(engine::Scene& scene) {
     BuildRefusedTapNotice(scene);
     BuildMenuButton(scene);
     BuildFocusRing(scene);
-    BuildRecordingHand(scene);
+    if (recordingHand) BuildRecordingHand(scene);
 }
 
 }  // namespace game::scene

@@ -276,7 +276,9 @@ TEST_F(RunnerTest, HelpAndVersionPrintAndExitZeroWithoutStartingTheGame) {
         std::vector<std::string> mentions;
     };
     const Case cases[] = {
-        {"--help", {"usage: chainup", "--headless", "--data-dir DIR", "--script FILE|-", "--version", "Exit codes"}},
+        {"--help",
+         {"usage: chainup", "--headless", "--data-dir DIR", "--script FILE|-", "--version", "Exit codes", "--recording-hand",
+          "H shows", "Ctrl+Q: quit"}},
         {"-h", {"usage: chainup", "--help"}},
         {"--headless --data-dir " + data + " --help --bogus", {"usage: chainup"}},  // the reading ends at --help
         {"--version", {"chainup "}},
