@@ -136,7 +136,10 @@ void BM_IdleWindowCpuWithSoundDevice(benchmark::State& state) {
     state.counters["cpu_per_wall_second"] = figures.coreShare;
     state.counters["main_thread_wakeups_per_second"] = figures.wakeupsPerSecond;
 }
-BENCHMARK(BM_IdleWindowCpuWithSoundDevice)->Name("BM_IdleWindowCpu/dummy_sound_device")->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_IdleWindowCpuWithSoundDevice)
+    ->Name("BM_IdleWindowCpu/dummy_sound_device")
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 // Taps the chain's cell once the board has settled, on the loop's own thread.
 class ScriptedTap : public engine::Component {

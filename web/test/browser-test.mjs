@@ -160,9 +160,15 @@ test("the browser game on a phone", async (t) => {
           if (pass.throttle) await session.send("Emulation.setCPUThrottlingRate", { rate: pass.throttle });
           try {
             for (const ms of holds) {
-              await sleep(pass.pause);
-              const { measured, tapped } = await hold(page, device, point, ms);
-              rows.push({ device, pass: pass.name, ms, measured, tapped });
+              // A loaded machine can stretch the harness's own press past the tap time; such a
+              // press says nothing of the rule (its row still judges it by its length), so a short
+              // one is asked for again, a few times at most.
+              let row;
+              for (let attempt = 0; attempt < 3 && !(row && (ms > 150 || row.measured <= 200)); ++attempt) {
+                await sleep(pass.pause);
+                row = { device, pass: pass.name, ms, ...(await hold(page, device, point, ms)) };
+                rows.push(row);
+              }
             }
           } finally {
             if (pass.throttle) await session.send("Emulation.setCPUThrottlingRate", { rate: 1 });
@@ -173,8 +179,12 @@ test("the browser game on a phone", async (t) => {
       for (const r of rows) {
         const label = `${r.device}, ${r.pass}, held ${r.measured.toFixed(0)} ms (asked ${r.ms})`;
         assert.equal(r.tapped, r.measured <= 200 ? 1 : 0, label);
-        if (r.ms <= 150) assert.ok(r.measured <= 200, `${label}: the press itself was short`);
       }
+      for (const device of ["finger", "mouse"])
+        for (const pass of passes)
+          for (const ms of holds.filter((ms) => ms <= 150))
+            assert.ok(rows.some((r) => r.device === device && r.pass === pass.name && r.ms === ms && r.measured <= 200),
+                      `${device}, ${pass.name}: no press asked for ${ms} ms was short`);
       await settle(page);
       assert.deepEqual(boardOf(await dump(page)), before, "refused taps change nothing");
     });
@@ -201,8 +211,11 @@ test("the browser game on a phone", async (t) => {
     });
 
     await t.test("taps and merges sound through Web Audio", async () => {
+      // Clips by length: the effects are short; the music loop (on in a new record) is long.
       const sounds = await page.evaluate(() => window.sounds);
-      assert.ok(sounds.length >= 4 && sounds.every((seconds) => seconds > 0 && seconds < 1), `sounds ${sounds}`);
+      const effects = sounds.filter((seconds) => seconds < 1);
+      assert.ok(sounds.every((seconds) => seconds > 0) && effects.length >= 4 && effects.length < sounds.length,
+                `sounds ${sounds}`);
     });
 
     await t.test("a second finger is ignored: the first one taps, once", async () => {
