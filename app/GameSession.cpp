@@ -3,17 +3,17 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/storage/PersistentData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/fitting/Zub_GUIEventSystemLock.h"
-#include "engine/render/Camera.h"
-#include "engine/storage/PersistentData.h"
 #include "game/flow/GameManager.h"
 #include "game/play/PlayerInput.h"
 #include "game/scene/GameScene.h"
+#include "game/ui/fitting/Zub_GUIEventSystemLock.h"
 
 namespace chainup {
 
@@ -118,8 +118,8 @@ void GameSession::Press(const std::string& label) {
     // Headless, nothing is drawn: the interface is laid out only when asked.
     engine::Canvas::ForceUpdateCanvases(*scene_);
     std::vector<ShownButton> buttons = ShownButtons(*scene_);
-    const auto found = std::find_if(buttons.begin(), buttons.end(),
-                                    [&](const ShownButton& shown) { return shown.label == label; });
+    const auto found =
+        std::find_if(buttons.begin(), buttons.end(), [&](const ShownButton& shown) { return shown.label == label; });
     if (found == buttons.end()) throw SessionError("no button on the screen says \"" + label + "\"");
     auto* rect = found->button->gameObject().GetComponent<engine::RectTransform>();
     auto* events = scene_->FindFirstObjectOfType<engine::EventSystem>();

@@ -37,10 +37,10 @@ bool Read(std::istringstream& words, Number& out) {
 
 // The code of a key's name, or none.
 std::optional<int> KeyCode(const std::string& name) {
-    static const std::map<std::string, int> kNamed = {
-        {"up", engine::KeyUp},         {"down", engine::KeyDown},       {"left", engine::KeyLeft},
-        {"right", engine::KeyRight},   {"space", engine::KeySpace},     {"enter", engine::KeyReturn},
-        {"escape", engine::KeyEscape}, {"f11", engine::KeyF11}};
+    static const std::map<std::string, int> kNamed = {{"up", engine::KeyUp},         {"down", engine::KeyDown},
+                                                      {"left", engine::KeyLeft},     {"right", engine::KeyRight},
+                                                      {"space", engine::KeySpace},   {"enter", engine::KeyReturn},
+                                                      {"escape", engine::KeyEscape}, {"f11", engine::KeyF11}};
     if (const auto found = kNamed.find(name); found != kNamed.end()) return found->second;
     if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return name[0];
     return std::nullopt;

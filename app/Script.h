@@ -35,7 +35,7 @@ struct Command {
     int key = 0;           // key NAME: the key's code
     bool control = false;  // key ctrl+NAME
     std::string path;      // screenshot FILE, press LABEL
-    std::string text;  // the line as written, for messages
+    std::string text;      // the line as written, for messages
 };
 
 // Reads the whole script first, so a bad line is reported before anything runs.

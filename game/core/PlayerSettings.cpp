@@ -38,8 +38,8 @@ std::optional<PlayerSettings> Parse(const std::string& text) {
     const Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     PlayerSettings settings;
-    for (auto [name, field] : {std::pair{"vibration", &settings.vibration},
-                               std::pair{"shakeRefusedTaps", &settings.shakeRefusedTaps}}) {
+    for (auto [name, field] :
+         {std::pair{"vibration", &settings.vibration}, std::pair{"shakeRefusedTaps", &settings.shakeRefusedTaps}}) {
         const auto found = json.find(name);
         if (found == json.end()) continue;
         if (!found->is_boolean()) return std::nullopt;
@@ -50,12 +50,13 @@ std::optional<PlayerSettings> Parse(const std::string& text) {
 
 void KeepAside(const std::string& path) {
     try {
-        const std::string keptAs = engine::PersistentData::Store().KeepAside(path, path + ".corrupt", kMaxKeptCorruptFiles);
+        const std::string keptAs =
+            engine::PersistentData::Store().KeepAside(path, path + ".corrupt", kMaxKeptCorruptFiles);
         engine::Log::Warning("The settings file " + path + " holds no settings: kept it as " + keptAs +
                              "; the default settings stand");
     } catch (const std::filesystem::filesystem_error& error) {
-        engine::Log::Error("The settings file " + path + " holds no settings and cannot be kept aside: " +
-                           error.code().message());
+        engine::Log::Error("The settings file " + path +
+                           " holds no settings and cannot be kept aside: " + error.code().message());
     }
 }
 

@@ -38,7 +38,7 @@ inline constexpr engine::Color kStarEffectColor{1.0f, 0.82f, 0.25f};
 
 // Gameplay screen: score and best at the top, the taps pill at the bottom.
 inline constexpr engine::Vector2 kScorePosition{0, -110};  // from the top centre
-inline constexpr engine::Vector2 kScoreSize{660, 150};  // clear of the menu button
+inline constexpr engine::Vector2 kScoreSize{660, 150};     // clear of the menu button
 inline constexpr float kScoreFontSize = 128;
 inline constexpr engine::Vector2 kBestPosition{0, -215};  // its box just under the score's
 inline constexpr engine::Vector2 kBestSize{660, 60};

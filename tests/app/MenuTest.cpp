@@ -168,7 +168,8 @@ TEST(MenuTest, ArrowKeysRingATileAndSpaceTapsIt) {
     }
     GameFixture game({.saved = kLevel});
     // The first key only shows the ring, on the middle cell; then left, right back, and tap.
-    for (int key : {engine::KeyDown, engine::KeyLeft, engine::KeyRight, engine::KeySpace}) game.Session().Key(key, false);
+    for (int key : {engine::KeyDown, engine::KeyLeft, engine::KeyRight, engine::KeySpace})
+        game.Session().Key(key, false);
     game.Settle();
     EXPECT_EQ(game.CurrentBoard(), tapped);
     // The ring stops at the board's edge, on a 6: the highest number, refused.

@@ -277,8 +277,8 @@ TEST_F(RunnerTest, HelpAndVersionPrintAndExitZeroWithoutStartingTheGame) {
     };
     const Case cases[] = {
         {"--help",
-         {"usage: chainup", "--headless", "--data-dir DIR", "--script FILE|-", "--version", "Exit codes", "--recording-hand",
-          "H shows", "Ctrl+Q: quit"}},
+         {"usage: chainup", "--headless", "--data-dir DIR", "--script FILE|-", "--version", "Exit codes",
+          "--recording-hand", "H shows", "Ctrl+Q: quit"}},
         {"-h", {"usage: chainup", "--help"}},
         {"--headless --data-dir " + data + " --help --bogus", {"usage: chainup"}},  // the reading ends at --help
         {"--version", {"chainup "}},

@@ -19,7 +19,6 @@
 #include "engine/backends/sdl/SdlQuitSignalWake.h"
 #include "engine/backends/sdl/SdlRenderer2D.h"
 #include "engine/backends/sdl/SdlWindow.h"
-#include "engine/storage/Log.h"
 #include "engine/backends/sdl/SdlWindowPlace.h"
 #include "engine/base/Screen.h"
 #include "engine/input/Input.h"
@@ -28,6 +27,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Haptics.h"
+#include "engine/storage/Log.h"
 #include "engine/time/Application.h"
 
 namespace engine {

@@ -76,8 +76,8 @@ EM_JS(void, ListenForBack, (void* platform), {
 // Our code for a DOM key name, or 0.
 int KeyOf(const char* domKey) {
     static const std::pair<std::string_view, int> kNamed[] = {
-        {"ArrowUp", KeyUp},       {"ArrowDown", KeyDown}, {"ArrowLeft", KeyLeft}, {"ArrowRight", KeyRight},
-        {"Enter", KeyReturn},     {" ", KeySpace},        {"Escape", KeyEscape},  {"Control", KeyControl}};
+        {"ArrowUp", KeyUp},   {"ArrowDown", KeyDown}, {"ArrowLeft", KeyLeft}, {"ArrowRight", KeyRight},
+        {"Enter", KeyReturn}, {" ", KeySpace},        {"Escape", KeyEscape},  {"Control", KeyControl}};
     const std::string_view key(domKey);
     for (const auto& [name, code] : kNamed)
         if (key == name) return code;
@@ -266,10 +266,11 @@ void WebPlatform::InstallInput() {
     emscripten_set_visibilitychange_callback(this, EM_FALSE, onVisibility);
     // A held key repeats nothing; the browser keeps the keys pressed with Ctrl, Alt or Meta.
     const auto onKey = [](int type, const EmscriptenKeyboardEvent* event, void* self) -> EM_BOOL {
-        if (event->repeat || event->altKey || event->metaKey || (event->ctrlKey && std::strcmp(event->key, "Control") != 0))
+        if (event->repeat || event->altKey || event->metaKey ||
+            (event->ctrlKey && std::strcmp(event->key, "Control") != 0))
             return EM_FALSE;
-        const bool handled = static_cast<WebPlatform*>(self)->QueueKey(event->key, type == EMSCRIPTEN_EVENT_KEYDOWN,
-                                                                        event->timestamp);
+        const bool handled =
+            static_cast<WebPlatform*>(self)->QueueKey(event->key, type == EMSCRIPTEN_EVENT_KEYDOWN, event->timestamp);
         return handled ? EM_TRUE : EM_FALSE;
     };
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);

@@ -74,7 +74,8 @@ void GameMenu::Toggle(GameSettings::Switch which) {
 
 void GameMenu::RefreshSwitches() {
     for (std::size_t i = 0; i < kSwitches.size(); ++i)
-        if (switchLabels[i]) switchLabels[i]->text = SwitchLabel(kSwitches[i], GameSettings::instance()->IsOn(kSwitches[i]));
+        if (switchLabels[i])
+            switchLabels[i]->text = SwitchLabel(kSwitches[i], GameSettings::instance()->IsOn(kSwitches[i]));
 }
 
 std::string GameMenu::SwitchLabel(GameSettings::Switch which, bool on) {
