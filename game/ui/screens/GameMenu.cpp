@@ -19,8 +19,6 @@ GameMenu* FindOpen() {
 
 }  // namespace
 
-GameMenu* GameMenu::OpenMenu() { return FindOpen(); }
-
 void GameMenu::Open(Page page) {
     GameMenu* menu = FindOpen();
     if (!menu) {
@@ -42,8 +40,6 @@ void GameMenu::OnEnable() {
     GameManager::instance()->PauseForMenu();
     RefreshSwitches();
 }
-
-void GameMenu::OnDisable() { PlayerInput::instance()->SetPaused(false); }
 
 void GameMenu::ShowPage(Page page) {
     shown = page;

@@ -1,8 +1,8 @@
 #pragma once
 // The menu over the game, one page at a time: the main page (Resume, New game, How to play,
 // Settings, About), the question before a new game, how to play with the keys, the settings'
-// switches and the about page. While it is open the board takes no taps, and opening it saves
-// what a pause of the app saves.
+// switches and the about page. While it is open the board takes no taps (every way out of it
+// goes through Resume), and opening it saves what a pause of the app saves.
 #include <array>
 #include <string>
 
@@ -29,7 +29,6 @@ public:
 
     // Opens the menu at `page`, or shows that page of the open one.
     static void Open(Page page = Page::Main);
-    static GameMenu* OpenMenu();
     // Escape: a page back, or closed from the main page; opens the menu when none is open.
     static void Back();
 
@@ -44,7 +43,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void RefreshSwitches();
