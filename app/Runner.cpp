@@ -12,7 +12,6 @@
 #include "app/display/AlreadyOpenBox.h"
 #include "app/display/OffscreenDisplay.h"
 #include "app/display/RealDisplay.h"
-#include "engine/backends/QuitSignals.h"
 #include "engine/backends/WindowPlacement.h"
 #include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/base/Screen.h"
@@ -106,7 +105,6 @@ int RunMain(int argc, char** argv) {
         std::cout << VersionText() << '\n';
         return ExitCode::Ok;
     }
-    const engine::QuitSignals quitSignals;
     try {
         const auto dataFolderLock = ConfigurePlatform(options);
         game::Configuration::LoadAll();

@@ -19,7 +19,6 @@ void PrepareFreshGame(std::uint64_t seed) {
     engine::PersistentData::KeepInMemory();
     game::ScoreManager::ResetScore();
     game::ScoreManager::ResetBestScore();
-    game::ScoreManager::ResetCombo();
     game::PlayerProgress progress;
     progress.tutorialDone = true;
     game::PlayerProgressHelper::SavePlayerProgress(&progress);

@@ -10,6 +10,9 @@
 #include <csignal>
 #include <iterator>
 #include <system_error>
+#include <utility>
+
+#include "engine/backends/PrivatePipe.h"
 
 namespace engine {
 
@@ -36,9 +39,10 @@ extern "C" void OnQuitSignal(int) {
 }
 
 // Without a pipe (no descriptor left) a wait still ends when the signal interrupts its poll.
+// The handlers may come before the standard streams are made safe: the pipe keeps off 0 to 2.
 void OpenWakePipe() {
     int ends[2];
-    if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    if (!OpenPrivatePipe(ends, O_NONBLOCK)) return;
     wakeRead = ends[0];
     wakeWrite = ends[1];
 }
@@ -52,17 +56,25 @@ void CloseWakePipe() {
     wakeRead = -1;
 }
 
-}  // namespace
-
-QuitSignals::QuitSignals() {
+// The handlers go in before the pipe: a signal in between raises the flag, which every wait reads first.
+void Enter() {
     if (depth++ > 0) return;
     received = 0;
-    OpenWakePipe();
     struct sigaction action {};
     action.sa_handler = OnQuitSignal;
     action.sa_flags = SA_RESTART;  // reads and writes elsewhere go on; waits here watch the pipe
     sigemptyset(&action.sa_mask);
     for (std::size_t i = 0; i < std::size(kQuitSignals); ++i) sigaction(kQuitSignals[i], &action, &previousActions[i]);
+    OpenWakePipe();
+}
+
+}  // namespace
+
+QuitSignals::QuitSignals() { Enter(); }
+
+void QuitSignals::KeepUntilExit() {
+    static bool kept = false;
+    if (!std::exchange(kept, true)) Enter();
 }
 
 QuitSignals::~QuitSignals() {

@@ -13,6 +13,11 @@ public:
     QuitSignals(const QuitSignals&) = delete;
     QuitSignals& operator=(const QuitSignals&) = delete;
 
+    // Installs the handlers for the rest of the process, as an outermost object that never goes.
+    // The objects made after it nest inside and never clear the flag: a signal that came before
+    // them still counts.
+    static void KeepUntilExit();
+
     // A quit signal arrived since the outermost object still alive was made.
     static bool Received();
     // Blocks until `fd` can be read without blocking (data, end of file or an error to report):

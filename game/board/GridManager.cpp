@@ -1,7 +1,9 @@
 #include "game/board/GridManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "engine/math/Vector2.h"
@@ -35,6 +37,7 @@ GridNode* GridManager::GenerateGrid(engine::Vector3 position, int width, int hei
     if (!node) node = &CreateNode(position);
     node->gameObject().SetName("Node: " + node->Position().ToString());
     if (std::find(Nodes.begin(), Nodes.end(), node) == Nodes.end()) Nodes.push_back(node);
+    ListCell(*node, width, height);
     // Depth first: a new cell is listed before its own neighbours are explored, which fixes the
     // order of Nodes and of every Neighbours list.
     CheckNeighbour(*node, position + left, width, height);
@@ -42,6 +45,20 @@ GridNode* GridManager::GenerateGrid(engine::Vector3 position, int width, int hei
     CheckNeighbour(*node, position + up, width, height);
     CheckNeighbour(*node, position + down, width, height);
     return node;
+}
+
+// The board is centred on the origin, one unit a cell: its bottom-left cell is the rules' cell 0.
+void GridManager::ListCell(GridNode& node, int width, int height) {
+    const auto column = static_cast<int>(std::lround(node.Position().x + static_cast<float>(width - 1) / 2));
+    const auto row = static_cast<int>(std::lround(node.Position().y + static_cast<float>(height - 1) / 2));
+    node.Cell = row * width + column;
+}
+
+GridNode& GridManager::NodeOfCell(int cell) const {
+    const auto found =
+        std::find_if(Nodes.begin(), Nodes.end(), [cell](const GridNode* node) { return node->Cell == cell; });
+    if (found == Nodes.end()) throw std::out_of_range("GridManager: the board has no cell " + std::to_string(cell));
+    return **found;
 }
 
 bool GridManager::OutsideBoard(engine::Vector3 position, int width, int height) {
@@ -95,60 +112,48 @@ void GridManager::ResetGrid() {
 void GridManager::SlideTiles(int x, engine::Vector3 pos) { StartSequence(DelayedSlideTiles(x, pos)); }
 
 engine::Sequence GridManager::DelayedSlideTiles(int, engine::Vector3) {
-    if (GameManager::instance()->Progress.tutorialDone) {
+    GameManager& game = *GameManager::instance();
+    if (game.Progress.tutorialDone) {
         RunGravityPass();
         co_return;
     }
-    if (tutorialCount != 1) {
-        ++tutorialCount;
+    if (!game.Rules().TutorialDone()) {
         EventBus::Publish(Message::OnFirstTutorialDone);
         co_return;
     }
     EventBus::Publish(Message::OnSecondTutorialDone);
     co_await engine::WaitForSeconds{kTutorialEndDelay};
-    GameManager::instance()->Progress.tutorialDone = true;
-    GameManager::instance()->StartLevel();
+    game.Progress.tutorialDone = true;
+    game.StartLevel();
 }
 
 void GridManager::RunGravityPass() {
-    // Bottom row first: a tile lower in its column has settled before the ones above it move.
+    // In rows, bottom first, as the rules list the cells once a tile has fallen.
     PositionSort::Sort(Nodes, &PositionSort::DownTopLeftRight);
-    std::vector<GridNode*> fallingNodes;
+    rules::StoryReader& story = GameManager::instance()->TurnStory();
+    story.Require(rules::StoryKind::Gravity);
     float longest = 0;
-    for (std::size_t index = 0; index < Nodes.size(); ++index) {
-        GridNode& cell = *Nodes[index];
-        if (!cell.Tile) continue;
-        const Fall fall = DropTile(cell);
-        if (fall.steps == 0) continue;
-        fallingNodes.push_back(fall.landing);
-        const float duration = innerSlideTime * static_cast<float>(fall.steps);
-        engine::Tween::Move(fall.landing->Tile->transform(), fall.landing->Position(), duration)
-            .SetEase(engine::Ease::OutQuad);
+    bool fell = false;
+    while (const rules::StoryEvent* fall = story.Take(rules::StoryKind::Fall)) {
+        GridNode& from = NodeOfCell(fall->cell);
+        GridNode& landing = NodeOfCell(fall->other);
+        if (!from.Tile || landing.Tile) throw std::logic_error("GridManager: a fall the board cannot make");
+        landing.Tile = std::exchange(from.Tile, nullptr);
+        const float steps = std::round(from.Position().y - landing.Position().y);
+        const float duration = innerSlideTime * steps;
+        engine::Tween::Move(landing.Tile->transform(), landing.Position(), duration).SetEase(engine::Ease::OutQuad);
         longest = std::max(longest, duration);
+        fell = true;
     }
-    if (fallingNodes.empty()) EventBus::Publish(Message::OnEndSequence);
-    else StartSequence(WaitTillSlide(std::move(fallingNodes), longest));
+    if (!fell) EventBus::Publish(Message::OnEndSequence);
+    else StartSequence(WaitTillSlide(longest));
 }
 
-GridManager::Fall GridManager::DropTile(GridNode& cell) {
-    Fall fall{&cell, 0};
-    while (true) {
-        GridNode& current = *fall.landing;
-        const auto below =
-            std::find_if(current.Neighbours.begin(), current.Neighbours.end(),
-                         [&current](const GridNode* n) { return n->Position().y < current.Position().y; });
-        if (below == current.Neighbours.end() || (*below)->Tile) return fall;
-        (*below)->Tile = std::exchange(current.Tile, nullptr);
-        fall.landing = *below;
-        ++fall.steps;
-    }
-}
-
-engine::Sequence GridManager::WaitTillSlide(std::vector<GridNode*> fallingNodes, float time) {
+engine::Sequence GridManager::WaitTillSlide(float time) {
     co_await engine::WaitForSeconds{time};
     // Started on the merge manager, so that it lives and dies with that object.
     MergeManager* merges = MergeManager::instance();
-    co_await merges->StartSequence(merges->AfterFallMerge(std::move(fallingNodes)));
+    co_await merges->StartSequence(merges->AfterFallMerge());
     StartSequence(DelayedSlideTiles(0, {}));
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // The board: builds the cells of a level by a flood fill from one start cell, keeps them in the
 // one shared list Nodes (the spawner and the tap handler hold references to it), finds a cell by
-// position and destroys the cells when the level goes. It also runs gravity after merges: every
-// tile drops as far as its column allows, the cells where tiles landed go to the after-fall merge
-// check, and the passes repeat until nothing falls, which it announces as "OnEndSequence". During
-// the tutorial the same trigger advances the tutorial instead.
+// position or by its index on the rules' board and destroys the cells when the level goes. It
+// also plays gravity after merges from the turn's story: each pass drops the tiles the story says
+// fall, the after-fall merges follow, and the passes repeat until one moves nothing, which it
+// announces as "OnEndSequence". During the tutorial the same trigger advances the tutorial instead.
 #include <string>
 #include <vector>
 
@@ -33,6 +33,8 @@ public:
     GridNode* GenerateGrid(engine::Vector3 position, int width, int height);
     // The first cell closer than 0.7 to newPos in the x-y plane, or none.
     static GridNode* NodeInPosition(const std::vector<GridNode*>& nodes, engine::Vector3 newPos);
+    // The cell at an index of the rules' board; std::out_of_range when the board has none there.
+    GridNode& NodeOfCell(int cell) const;
     // Destroys every cell object and empties Nodes; tiles are left alone.
     void ResetGrid();
 
@@ -40,12 +42,7 @@ public:
     void SlideTiles(int x, engine::Vector3 pos);
     engine::Sequence DelayedSlideTiles(int x, engine::Vector3 pos);
     // Waits for the falls to land, then for the after-fall merges, then runs gravity again.
-    engine::Sequence WaitTillSlide(std::vector<GridNode*> fallingNodes, float time);
-
-    // Tutorial boards finished so far.
-    int TutorialCount() const { return tutorialCount; }
-    // A tutorial starts again at its first board.
-    void RestartTutorial() { tutorialCount = 0; }
+    engine::Sequence WaitTillSlide(float time);
 
 protected:
     void Awake() override;
@@ -53,17 +50,12 @@ protected:
     void OnDisable() override;
 
 private:
-    struct Fall {
-        GridNode* landing;
-        int steps;
-    };
-
     void CheckNeighbour(GridNode& node, engine::Vector3 position, int width, int height);
     GridNode& CreateNode(engine::Vector3 position);
     void ReachTileClipTo(const GridNode& node);
+    static void ListCell(GridNode& node, int width, int height);
     static bool OutsideBoard(engine::Vector3 position, int width, int height);
     void RunGravityPass();
-    static Fall DropTile(GridNode& cell);
 
     static constexpr engine::Vector3 left{-1, 0, 0};
     static constexpr engine::Vector3 right{1, 0, 0};
@@ -74,7 +66,6 @@ private:
 
     std::string nodeTemplate;
     float innerSlideTime = 0;
-    int tutorialCount = 0;
 };
 
 }  // namespace game

@@ -18,6 +18,8 @@ public:
     // In the order the links were made during generation; merges and gravity depend on it.
     std::vector<GridNode*> Neighbours;
     game::Tile* Tile = nullptr;
+    // The cell's index on the rules' board (rules::Board::IndexOf), set as the board is built.
+    int Cell = -1;
 
 protected:
     void Awake() override;

@@ -19,7 +19,7 @@ public:
     static constexpr std::string_view PreGameStateChange = "PreGameStateChange";
     // (GameState new, GameState previous) GameManager::SetGameState, after the state is stored
     //   -> ScoreText and ScoreTextLose (ScoreLabel::LoadScore), ZubAnalyticsManager::OnGameStateChange,
-    //      SpawnManager::ResetBiggestNumber, Tutorial::DisableTutorial, SoundPlayer::OnGameStateChange
+    //      Tutorial::DisableTutorial, SoundPlayer::OnGameStateChange
     static constexpr std::string_view PostGameStateChange = "PostGameStateChange";
     // (RaycastHit, published even when nothing was hit) PlayerInput::OnClick -> TapManager::CheckTap
     static constexpr std::string_view OnClick = "OnClick";
@@ -42,7 +42,7 @@ public:
     // (int merges in the chain, Vector3 position) MergeManager::MergeTiles at the end of a tap's chain;
     // SpawnManager::DeleteTooSmall with (0, origin) -> GridManager::SlideTiles, ShowStars::SpawnStars
     static constexpr std::string_view OnMergeComplete = "OnMergeComplete";
-    // (int tiles merged, Vector3 position) MergeManager::UpdateScore, per merge -> ShowCombo::DisplayCombo,
+    // (int tiles merged, Vector3 position) MergeManager::PlayScore, per merge -> ShowCombo::DisplayCombo,
     //   SoundPlayer::OnMerge
     static constexpr std::string_view OnCombo = "OnCombo";
     // () GridManager::RunGravityPass, when nothing fell (tutorial done) -> SpawnManager::FillUpGrid
@@ -50,7 +50,7 @@ public:
     // (int score, int best score) ScoreManager::SetScore -> GameManager::UpdateScore,
     //   ScoreText (ScoreLabel::UpdateScore)
     static constexpr std::string_view OnScoreChanged = "OnScoreChanged";
-    // (int number, bool new highest) Tile::Increment with true; SpawnManager::EliminateMinimum with the
+    // (int number, bool new highest) MergeManager::PlayRaise with true; SpawnManager::EliminateMinimum with the
     // removal threshold and false -> NewBiggestNumber::ShowDisplay, SoundPlayer::OnNewBiggestNumber
     static constexpr std::string_view OnNewBiggestNumber = "OnNewBiggestNumber";
     // () GridManager::DelayedSlideTiles, after the first tutorial board's merge

@@ -89,25 +89,25 @@ void GameManager::LoadLevel() {
     if (heldRecord && Progress.tutorialDone) EndTutorialReplay();
     if (Progress.tutorialDone)
         GridManager::instance()->GenerateGrid(GetStartingTilePosition(width, height), width, height);
+    SpawnManager& spawner = *SpawnManager::instance();
     if (Progress.tutorialDone && Progress.isLevelSaved && GameState() != game::GameState::GameOverLose &&
         CanRestoreSavedLevel()) {
         LoadDataFromSave();
+        rules.Restore(SavedTiles(*CurrentGameData), CurrentGameData->TapsLeft);
         // A budget below zero is a lost game like zero; the counter never shows it.
         EventBus::Publish(Message::OnTapUpdate, std::max(0, CurrentGameData->TapsLeft));
-        SpawnManager::instance()->SpawnTilesFromSave(*CurrentGameData);
+        spawner.SpawnTilesFromSave(*CurrentGameData, rules.board());
         freshBoardDrawn = false;
-        rules.Restore(SavedTiles(*CurrentGameData), CurrentGameData->TapsLeft);
     } else if (Progress.tutorialDone) {
-        EventBus::Publish(Message::OnTapUpdate, rules::Game::kFreshTaps);
-        SpawnManager::instance()->SpawnTiles();
         if (!std::exchange(freshBoardDrawn, false)) rules.StartFresh();
+        EventBus::Publish(Message::OnTapUpdate, rules::Game::kFreshTaps);
+        spawner.SpawnTiles(rules.board());
     } else {
         SetGameState(game::GameState::Tutorial);
-        GridManager::instance()->RestartTutorial();
+        rules.StartTutorial();
         EventBus::Publish(Message::OnTapUpdate, rules::Game::kTutorialTaps);
         GridManager::instance()->GenerateGrid(GetStartingTilePosition(2, 2), 2, 2);
-        SpawnManager::instance()->SpawnFirstTutorial();
-        rules.StartTutorial();
+        spawner.SpawnFirstTutorial(rules.board());
     }
     rules.SetScores(ScoreManager::Score(), ScoreManager::BestScore());
 }
@@ -146,14 +146,15 @@ rules::Refusal GameManager::Check(engine::Vector3 position) const {
 void GameManager::PlayTurn(engine::Vector3 position) {
     const rules::Board& board = rules.board();
     const bool inTutorial = !rules.TutorialDone();
-    rules.Play(CellAt(position, board.Width(), board.Height()));
+    rules.Play(CellAt(position, board.Width(), board.Height()), &story);
+    storyReader.Rewind();
     if (inTutorial && rules.TutorialDone()) freshBoardDrawn = true;
 }
 
 // A saved level that would leave nothing to tap (no tile that fits a cell, or all alike) is no
 // saved level at all.
 bool GameManager::CanRestoreSavedLevel() const {
-    return Progress.gameData && SpawnManager::instance()->Restorable(*Progress.gameData);
+    return Progress.gameData && rules.Restorable(SavedTiles(*Progress.gameData));
 }
 
 engine::Vector3 GameManager::GetStartingTilePosition(int width, int height) {
@@ -201,7 +202,6 @@ void GameManager::StartTutorialReplay() {
     SaveEverything();
     heldRecord = SettledRecord();
     Progress.tutorialDone = false;
-    rules.SetStage(rules::Stage::FirstTutorialBoard);
     StartLevel();
     Tutorial::instance()->Restart();
 }
@@ -285,8 +285,11 @@ void GameManager::LoadDataFromSave() { CurrentGameData = Progress.gameData; }
 void GameManager::OnQuitTimeSave() { Progress.appQuitTime = engine::LocalClock::NowMinutesSinceYearOne(); }
 
 void GameManager::SaveEverything() {
-    SaveLevelData();
     OnQuitTimeSave();
+    // A quit before the first level has loaded (a signal at start-up): the model holds no game
+    // yet, so the record as it was read is what stands, its board and best score with it.
+    if (rules.board().Size() == 0) return WriteRecord(Progress);
+    SaveLevelData();
     UpdateProgress();
 }
 

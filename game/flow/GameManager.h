@@ -4,8 +4,9 @@
 // down levels through the board, the spawner and the pool, restores a level that was in progress,
 // ends the game when the taps run out, and writes the save file when a tap is taken, each time a
 // turn settles and when the app is paused or quits. It keeps the rules model in step with the
-// scene: every level starts in both, every accepted tap is played in the model at once, and the
-// save is built from the model's value, so a save in the middle of a turn already holds the
+// scene: every level starts in the model and the scene lays out the model's board, every accepted
+// tap is played in the model at once and the scene animates its story, and the save is built from
+// the model's value, so a save in the middle of a turn already holds the
 // turn's outcome (the tap spent, the points and stars earned): a kill at any moment brings back
 // the board the turn settles on, never a tap to take again.
 #include <memory>
@@ -22,6 +23,8 @@
 #include "game/core/PlayerProgress.h"
 #include "game/core/SingletonBehaviour.h"
 #include "game/rules/Game.h"
+#include "game/rules/Story.h"
+#include "game/rules/StoryReader.h"
 
 namespace game {
 
@@ -47,7 +50,8 @@ public:
     void SaveSettledTurn();
     // Why the model refuses a tap on the cell at `position`, or Refusal::None.
     rules::Refusal Check(engine::Vector3 position) const;
-    // An accepted tap on the cell at `position`: the model plays its whole turn now.
+    // An accepted tap on the cell at `position`: the model plays its whole turn now and tells it
+    // to TurnStory, read from its start.
     void PlayTurn(engine::Vector3 position);
     // The menu's pause: what a pause of the app saves.
     void PauseForMenu() { SaveEverything(); }
@@ -59,8 +63,13 @@ public:
     bool ReplayingTutorial() const { return heldRecord.has_value(); }
     // Writes the record for a changed sound setting.
     void SaveSettings();
-    // The rules model, in step with the scene whenever the board is settled.
+    // The rules model: the turn's settled outcome as soon as its tap is taken.
     const rules::Game& Rules() const { return rules; }
+    // The model the scene plays from now on, for a board laid out by other means than a level
+    // start (a board laid by hand); the scene's tiles must show its numbers.
+    void SetRules(const rules::Game& game) { rules = game; }
+    // The story of the last turn, which the board, merge and spawn managers play back in turn.
+    rules::StoryReader& TurnStory() { return storyReader; }
 
     static engine::Vector3 GetStartingTilePosition(int width, int height);
 
@@ -98,6 +107,8 @@ private:
     rules::Game rules;
     // While the tutorial is played again: the record as it stood, the only one written.
     std::optional<PlayerProgress> heldRecord;
+    rules::Story story;
+    rules::StoryReader storyReader{story};
     // The tutorial's last turn drew the board of the level that follows it.
     bool freshBoardDrawn = false;
     // Settled turns always reach the file; they wait for the disk at most once a second, and a

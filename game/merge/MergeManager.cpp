@@ -1,39 +1,38 @@
 #include "game/merge/MergeManager.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "engine/services/Haptics.h"
+#include "engine/time/SequenceHandle.h"
 #include "engine/tween/Tween.h"
+#include "game/board/GridManager.h"
 #include "game/board/GridNode.h"
 #include "game/core/EventBus.h"
 #include "game/core/Message.h"
 #include "game/core/config/GameplayConfiguration.h"
 #include "game/flow/GameSettings.h"
+#include "game/flow/GameManager.h"
 #include "game/play/ScoreManager.h"
 #include "game/tiles/Tile.h"
 #include "game/tutorial/Tutorial.h"
 
 namespace game {
 
+using rules::StoryKind;
+
 void MergeManager::Awake() {
     const GameplayConfiguration& gameplayConfig = *GameplayConfiguration::instance();
-    numberToMerge = gameplayConfig.NumberToMerge;
     mergeTime = gameplayConfig.MergeTime;
     mergeSpeedCurve = gameplayConfig.MergeSpeedCurve;
 }
 
-void MergeManager::OnEnable() {
-    void (MergeManager::*tapPath)(GridNode*, int) = &MergeManager::MergeTiles;
-    EventBus::Subscribe(Message::OnGridUpdate, this, tapPath);
-}
+void MergeManager::OnEnable() { EventBus::Subscribe(Message::OnGridUpdate, this, &MergeManager::MergeTiles); }
 
-void MergeManager::OnDisable() {
-    void (MergeManager::*tapPath)(GridNode*, int) = &MergeManager::MergeTiles;
-    EventBus::Unsubscribe(Message::OnGridUpdate, this, tapPath);
-}
+void MergeManager::OnDisable() { EventBus::Unsubscribe(Message::OnGridUpdate, this, &MergeManager::MergeTiles); }
+
+rules::StoryReader& MergeManager::Story() { return GameManager::instance()->TurnStory(); }
 
 void MergeManager::RequireTile(const GridNode* node, const char* operation) {
     if (!node || !node->Tile)
@@ -42,103 +41,89 @@ void MergeManager::RequireTile(const GridNode* node, const char* operation) {
 
 void MergeManager::MergeTiles(GridNode* node, int tapsLeft) {
     RequireTile(node, "MergeTiles");
+    rules::StoryReader& story = Story();
     const bool isTap = !originNode;
-    node->Tile->Increment(isTap);
-    NodeDistanceMap nodesToMerge(node, 0);
+    if (isTap) story.Require(StoryKind::Tap);
+    PlayRaise(*node, isTap);
     if (!isTap) node->Tile->PlayMerge();
-    if (BFS(node, nodesToMerge)) {
+    if (const rules::StoryEvent* group = story.Take(StoryKind::Group)) {
         if (isTap) EventBus::Publish(Message::DisableInput);
         Tutorial::instance()->HideHand();
         originNode = node;
         ++mergeIter;
-        Layers layers = GetTilesOrder(nodesToMerge);
-        StartSequence(MoveTiles(std::move(layers), tapsLeft, std::move(nodesToMerge)));
+        StartSequence(MoveTiles(ReadGroup(*group), tapsLeft));
         return;
     }
+    story.Take(StoryKind::ChainEnd);
     if (!isTap) EventBus::Publish(Message::OnMergeComplete, mergeIter, node->Position());
     if (mergeIter == 0) EventBus::Publish(Message::OnTapUpdate, tapsLeft);
     mergeIter = 0;
     originNode = nullptr;
 }
 
-std::vector<GridNode*> MergeManager::MergeTiles(GridNode* node, NodeDistanceMap& nodesToMerge, bool& toMerge) {
-    nodesToMerge = NodeDistanceMap(node, 0);
-    toMerge = BFS(node, nodesToMerge);
-    if (toMerge) afterFallMoves.push_back(StartSequence(MoveTiles(GetTilesOrder(nodesToMerge), nodesToMerge)));
-    return nodesToMerge.Keys();
-}
-
-bool MergeManager::BFS(GridNode* node, NodeDistanceMap& nodesToMerge) {
-    RequireTile(node, "BFS");
-    const int number = node->Tile->Number;
-    const auto matches = [&](const GridNode* cell) {
-        return cell->Tile && cell->Tile->Number == number && !nodesToMerge.Contains(cell);
-    };
-    bool found = true;
-    for (int level = 1; found; ++level) {
-        found = false;
-        for (const GridNode* cell : nodesToMerge.Keys()) {
-            std::vector<GridNode*> matching;
-            std::copy_if(cell->Neighbours.begin(), cell->Neighbours.end(), std::back_inserter(matching), matches);
-            found = found || !matching.empty();
-            for (GridNode* match : matching) nodesToMerge.Add(match, level);
-        }
+MergeManager::Group MergeManager::ReadGroup(const rules::StoryEvent& told) {
+    const GridManager& grid = *GridManager::instance();
+    Group group{&grid.NodeOfCell(told.cell), {}};
+    int layer = 0;
+    for (int i = 1; i < told.count; ++i) {
+        const rules::StoryEvent& leave = Story().Require(StoryKind::Leave);
+        if (group.layers.empty() || leave.count != layer) group.layers.emplace_back();
+        layer = leave.count;
+        group.layers.back().push_back({&grid.NodeOfCell(leave.cell), &grid.NodeOfCell(leave.other)});
     }
-    return static_cast<int>(nodesToMerge.size()) > numberToMerge;
+    return group;
 }
 
-MergeManager::Layers MergeManager::GetTilesOrder(const NodeDistanceMap& nodesToMerge) {
-    Layers layers;
-    if (nodesToMerge.empty()) return layers;
-    for (int distance = nodesToMerge.MaxValue(); distance >= 0; --distance) {
-        std::vector<GridNode*>& layer = layers.emplace_back();
-        for (const auto& [cell, cellDistance] : nodesToMerge)
-            if (cellDistance == distance) layer.push_back(cell);
+void MergeManager::PlayRaise(GridNode& node, bool isTap) {
+    rules::StoryReader& story = Story();
+    if (const rules::StoryEvent* highest = story.Take(StoryKind::NewHighest)) {
+        EventBus::Publish(Message::OnNewBiggestNumber, highest->number, true);
+        ScoreManager::AddPoints(highest->points);
     }
-    return layers;
+    const rules::StoryEvent& raise = story.Require(StoryKind::Raise);
+    if (raise.cell != node.Cell) throw std::logic_error("MergeManager: the story raises another cell");
+    node.Tile->InitMaterial(raise.number - 1);
+    if (isTap) node.Tile->PlaySelect();
 }
 
-void MergeManager::UpdateScore(engine::Vector3 position, int mergeCount) {
-    for (int i = 0; i < mergeCount; ++i)
-        if (i % kComboGroupSize == kComboGroupSize - 1) ScoreManager::ComboUp();
+void MergeManager::PlayScore(engine::Vector3 position, const rules::StoryEvent& score) {
     if (GameSettings::VibrationOn()) engine::Haptics::Current()->Medium();
-    EventBus::Publish(Message::OnCombo, mergeCount, position);
-    ScoreManager::AddPoints(mergeCount);
-    ScoreManager::ResetCombo();
+    EventBus::Publish(Message::OnCombo, score.count, position);
+    ScoreManager::AddPoints(score.points);
 }
 
-engine::Sequence MergeManager::MoveTiles(Layers layers, int newTapsLeft, NodeDistanceMap nodesToMerge) {
+engine::Sequence MergeManager::MoveTiles(Group group, int newTapsLeft) {
     if (mergeIter > 1) co_await engine::WaitForSeconds{kChainPause};
-    co_await StartSequence(EliminateAndMove(std::move(layers), nodesToMerge));
+    const engine::Vector3 receiving = group.receiving->Position();
+    co_await StartSequence(EliminateAndMove(std::move(group)));
     co_await engine::WaitForSeconds{mergeTime / 5};  // the receiving tile settles
-    const GridNode* receiving = nodesToMerge.begin()->first;
-    UpdateScore(receiving->Position(), static_cast<int>(nodesToMerge.size()));
+    PlayScore(receiving, Story().Require(StoryKind::Score));
     MergeTiles(originNode.get(), newTapsLeft);
 }
 
-engine::Sequence MergeManager::MoveTiles(Layers layers, NodeDistanceMap nodesToMerge) {
+engine::Sequence MergeManager::MoveTiles(Group group) {
     co_await engine::WaitForSeconds{kAfterFallLeadIn};
-    co_await StartSequence(EliminateAndMove(std::move(layers), std::move(nodesToMerge)));
+    co_await StartSequence(EliminateAndMove(std::move(group)));
 }
 
-engine::Sequence MergeManager::EliminateAndMove(Layers layers, NodeDistanceMap nodesToMerge) {
-    for (GridNode* cell : nodesToMerge.Keys()) cell->Tile->PlayEliminated();
+engine::Sequence MergeManager::EliminateAndMove(Group group) {
+    group.receiving->Tile->PlayEliminated();
+    for (const std::vector<Flight>& layer : group.layers)
+        for (const Flight& flight : layer) flight.from->Tile->PlayEliminated();
     co_await engine::WaitForSeconds{kEliminatePause};
-    // The last layer is the receiving cell alone: nothing flies from it.
-    for (std::size_t i = 0; i + 1 < layers.size(); ++i) {
-        MoveLayer(layers[i], nodesToMerge);
+    for (const std::vector<Flight>& layer : group.layers) {
+        MoveLayer(layer);
         co_await engine::WaitForSeconds{mergeTime};
     }
 }
 
-void MergeManager::MoveLayer(const std::vector<GridNode*>& layer, const NodeDistanceMap& nodesToMerge) {
-    for (GridNode* cell : layer) {
-        if (nodesToMerge.At(cell) == 0) continue;
-        // Chosen before the tile leaves, on the board as it stands: a nearer cell or one of this
-        // layer still to move.
-        const GridNode& target = MergeTarget(*cell);
-        Tile* tile = std::exchange(cell->Tile, nullptr);
-        engine::Tween::Move(tile->transform(), target.Position() + kBehindTarget, mergeTime)
+void MergeManager::MoveLayer(const std::vector<Flight>& layer) {
+    for (const Flight& flight : layer) {
+        RequireTile(flight.from, "MoveTiles");
+        // The target still holds its tile: it is nearer, or of this layer and still to move.
+        RequireTile(flight.into, "MoveTiles");
+        Tile* tile = std::exchange(flight.from->Tile, nullptr);
+        engine::Tween::Move(tile->transform(), flight.into->Position() + kBehindTarget, mergeTime)
             .SetEase(mergeSpeedCurve)
             .OnComplete([tileObject = engine::Ref<engine::GameObject>(&tile->gameObject())] {
                 if (tileObject) tileObject->SetActive(false);
@@ -146,44 +131,25 @@ void MergeManager::MoveLayer(const std::vector<GridNode*>& layer, const NodeDist
     }
 }
 
-GridNode& MergeManager::MergeTarget(const GridNode& cell) {
-    RequireTile(&cell, "MoveTiles");
-    const int number = cell.Tile->Number;
-    const auto target = std::find_if(cell.Neighbours.begin(), cell.Neighbours.end(),
-                                     [number](const GridNode* n) { return n->Tile && n->Tile->Number == number; });
-    if (target == cell.Neighbours.end())
-        throw std::logic_error("MergeManager::MoveTiles: a merging tile has no target");
-    return **target;
-}
-
-engine::Sequence MergeManager::AfterFallMerge(std::vector<GridNode*> fallingNodes) {
-    while (true) {
-        std::vector<GridNode*> visited;
-        NodeDistanceMap originNodes;  // receiving cell -> size of its group
-        for (GridNode* cell : fallingNodes) {
-            if (std::find(visited.begin(), visited.end(), cell) != visited.end()) continue;
-            NodeDistanceMap group;
-            bool toMerge = false;
-            const std::vector<GridNode*> members = MergeTiles(cell, group, toMerge);
-            visited.insert(visited.end(), members.begin(), members.end());
-            if (!toMerge) continue;
-            originNodes.Add(cell, static_cast<int>(group.size()));
+engine::Sequence MergeManager::AfterFallMerge() {
+    rules::StoryReader& story = Story();
+    while (story.NextIs(StoryKind::Group)) {
+        // Every group of the round moves at once.
+        std::vector<GridNode*> receiving;
+        std::vector<engine::SequenceHandle> moves;
+        while (const rules::StoryEvent* group = story.Take(StoryKind::Group)) {
+            Group told = ReadGroup(*group);
+            receiving.push_back(told.receiving);
+            moves.push_back(StartSequence(MoveTiles(std::move(told))));
         }
-        if (originNodes.empty()) co_return;
-        // Every group moves at once. The receiving tiles rise once all have arrived, however
-        // late a long frame made the last move: a rise before it would leave a tile without its
-        // target.
-        for (engine::SequenceHandle& move : std::exchange(afterFallMoves, {})) co_await move;
-        RaiseReceivingTiles(originNodes);
-        fallingNodes = originNodes.Keys();
-    }
-}
-
-void MergeManager::RaiseReceivingTiles(const NodeDistanceMap& originNodes) {
-    for (const auto& [cell, size] : originNodes) {
-        cell->Tile->PlayMerge();
-        cell->Tile->Increment(false);
-        UpdateScore(cell->Position(), size);
+        // The receiving tiles rise once all have arrived, however late a long frame made the
+        // last move: a rise before it would leave a tile without its target.
+        for (engine::SequenceHandle& move : moves) co_await move;
+        for (GridNode* cell : receiving) {
+            cell->Tile->PlayMerge();
+            PlayRaise(*cell, false);
+            PlayScore(cell->Position(), story.Require(StoryKind::Score));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The running score, the best score and the combo multiplier, one set for the whole process.
+// The running score and the best score as the player sees them, one pair for the whole process:
+// the merges add the points the rules scored, as each merge is shown.
 // Every change of the score is published as "OnScoreChanged" with (score, best score); the best
 // score follows the score upwards and is only lowered by loading progress or clearing it.
 namespace game {
@@ -13,13 +14,8 @@ public:
     static void SetScore(int value);
     static int BestScore();
 
-    static float ComboMultiplier();
-    static void SetComboMultiplier(float value);
-
-    // Adds ComboMultiplier × count × 10 points, truncated toward zero, and returns them.
-    static int AddPoints(int count);
-    static void ComboUp();
-    static void ResetCombo();
+    // Adds the points, saturating at the top of the range.
+    static void AddPoints(int points);
 
     // Score back to 0; the best score stays.
     static void ResetScore();
@@ -33,8 +29,6 @@ public:
 private:
     static inline int score = 0;
     static inline int bestScore = 0;
-    static inline float comboMultiplier = 1.0f;
-    static constexpr float kComboAdd = 1.0f;
 };
 
 }  // namespace game

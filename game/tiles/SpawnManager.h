@@ -1,11 +1,10 @@
 #pragma once
-// Puts tiles on the board: random small numbers on a new board, the saved numbers on a restored
-// one, the two tutorial boards, and after every settled merge a new tile dropped into each empty
-// cell with a number from the refill range. At the end of each refill it removes the tiles that
-// have become too small, which starts gravity and another refill; only a
-// refill that removes nothing switches input back on. It also keeps BiggestNumber, against which
-// a tile decides that it has reached a new highest number.
-#include <functional>
+// Puts tiles on the board, each showing the number the rules gave its cell: a level's board as
+// the rules laid it out (a fresh one, a restored one, the first tutorial board), and after every
+// settled merge a new tile dropped into each empty cell with the number the turn's story refills
+// it with. At the end of each refill it removes the tiles the story says have become too small,
+// which starts gravity and another refill; only a refill that removes nothing switches input back
+// on.
 #include <string>
 #include <vector>
 
@@ -13,9 +12,8 @@
 #include "engine/scene/Ref.h"
 #include "engine/time/Sequence.h"
 #include "game/core/GameData.h"
-#include "game/core/GameState.h"
 #include "game/core/SingletonBehaviour.h"
-#include "game/rules/RulesRandom.h"
+#include "game/rules/Board.h"
 
 namespace game {
 
@@ -27,50 +25,37 @@ class SpawnManager : public SingletonBehaviour<SpawnManager> {
 public:
     // Scene setting: the template made once over the first tutorial board.
     std::string spriteMask = "SpriteMask";
-    // The highest tile number the spawner knows of; it lags behind the board between refills.
-    int BiggestNumber = 3;
 
-    void SpawnTiles();
-    // Saved tiles whose position matches no cell, or whose number is below 1, are skipped; the
-    // cells they leave empty get new tiles by the refill rule, so the board is playable.
-    void SpawnTilesFromSave(const GameData& gameData);
-    // Whether SpawnTilesFromSave would give a board with a legal tap: the tiles it places show at
-    // least two numbers (with none, or all alike, every tile shows the highest number).
-    bool Restorable(const GameData& gameData) const;
-    void SpawnFirstTutorial();
-    bool CheckBiggestNumber(int number) const { return BiggestNumber < number; }
-    // Handler of "PostGameStateChange".
-    void ResetBiggestNumber(GameState currState, GameState preState);
-    // Handler of "OnEndSequence": refills every empty cell with a drawn number.
+    // A tile in every cell of the board.
+    void SpawnTiles(const rules::Board& board);
+    // The saved tiles that fit a cell first, in the save's order, then the cells they leave
+    // empty: the board the rules restored from the same save.
+    void SpawnTilesFromSave(const GameData& gameData, const rules::Board& board);
+    void SpawnFirstTutorial(const rules::Board& board);
+    // Handler of "OnEndSequence": the story's refill of every empty cell.
     void FillUpGrid();
-    // Handler of "OnFirstTutorialDone": refills the empty cells of the first board with 6s.
+    // Handler of "OnFirstTutorialDone": the story's refill of the first board's emptied cells.
     void FillUpGridTutorial();
 
 protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Start() override;
 
 private:
-    Tile& TakeTile(engine::Vector3 position, GridNode& node);
+    Tile& TakeTile(engine::Vector3 position, GridNode& node, const rules::Board& board);
     // The cell a saved entry restores into, or none when it cannot be used.
     GridNode* RestoreTarget(const GameData::TileData& entry) const;
-    void FillHoles();
-    void Refill(const std::function<int(const Tile&)>& numberFor);
-    int CalculateRandomNumber(const Tile& spawning);
+    void FillHoles(const rules::Board& board);
+    void Refill();
     bool EliminateMinimum();
     engine::Sequence FinishSequence(std::vector<GridNode*> emptyNodes);
     engine::Sequence DeleteTooSmall(std::vector<GridNode*> toDelete);
-    // The highest number among the tiles in play; 0 when there is none.
-    int HighestInPlay() const;
 
     engine::Ref<ObjectPooler> pooler;
     float outerSlideTime = 0;
-    int maxNumberSpawnSubtractor = 0;
     std::vector<GridNode*>* nodes = nullptr;  // GridManager::Nodes itself
-    // The rules' draws, apart from the looks': seeded with the run's seed when the scene is built.
-    rules::RulesRandom rulesRandom;
+    std::vector<int> refillNumbers;           // by cell, for the refill being played; 0: none
 };
 
 }  // namespace game

@@ -13,12 +13,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/core/EventBus.h"
-#include "game/core/Message.h"
 #include "game/core/config/AssetsConfiguration.h"
-#include "game/play/ScoreManager.h"
-#include "game/tiles/SpawnManager.h"
-#include "game/util/SaturatingMath.h"
 
 namespace game {
 
@@ -39,18 +34,6 @@ void Tile::InitMaterial(int rnd) {
     SetTrailColor(*longTrail, material->color);
     text->text = std::to_string(rnd + 1);
     Number = rnd + 1;
-}
-
-void Tile::Increment(bool isTap) {
-    // A number restored from a save may sit at the top of the range: it stays there.
-    const int next = SaturatingAdd(Number, 1);
-    // Announced while the tile still shows its old number, so a listener that reads the board sees it.
-    if (SpawnManager::instance()->BiggestNumber < next) {
-        EventBus::Publish(Message::OnNewBiggestNumber, next, true);
-        ScoreManager::AddPoints(kBonusCount);
-    }
-    InitMaterial(next - 1);
-    if (isTap) PlaySelect();
 }
 
 void Tile::PlaySelect() { Play(Select); }

@@ -2,8 +2,8 @@
 // The numbered piece in a cell of the board. It shows its Number as text and in the palette colour
 // of that number (body, selection effect and both trails), plays one of four animation states and
 // switches its fall trail and rest trail. It knows nothing of cells: spawning, merging and the
-// tutorial drive it. The one thing it decides itself is the bonus for passing the highest number
-// that the spawner knows. A tap the rules refuse shakes its body, so the player sees the refusal.
+// tutorial drive it with the numbers the rules give. A tap the rules refuse shakes its body, so
+// the player sees the refusal.
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,8 +44,6 @@ public:
 
     // Shows the number rnd + 1 (rnd ≥ 0) in palette entry rnd mod palette size.
     void InitMaterial(int rnd);
-    // One number up; passing the spawner's highest number earns a bonus and a banner first.
-    void Increment(bool isTap);
 
     void PlaySelect();
     void PlayIdle();
@@ -76,8 +74,6 @@ private:
     void Play(std::string_view state);
     static void SetTrailColor(engine::GameObject& trail, engine::Color color);
     void PlaceBody(float shakeProgress);
-
-    static constexpr int kBonusCount = 100;
 
     const Palette* tileMaterials = nullptr;  // the settings asset's own list, shared by every tile
     std::map<int, std::shared_ptr<engine::Material>> materials;

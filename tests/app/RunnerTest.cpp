@@ -27,6 +27,7 @@
 
 #include "engine/storage/Base64.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/XvfbServer.h"
 
 namespace fs = std::filesystem;
 
@@ -124,6 +125,19 @@ public:
         std::string line = pending.substr(0, newline);
         pending.erase(0, newline + 1);
         return line;
+    }
+
+    // Sends the signals in turn, one every 0.1 ms, until the run ends; then as Wait.
+    int SignalUntilEnded(const std::vector<int>& signals) {
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        int status = 0;
+        for (std::size_t i = 0; ::waitpid(pid, &status, WNOHANG) == 0; ++i) {
+            if (std::chrono::steady_clock::now() > deadline) return kHung;
+            ::kill(pid, signals[i % signals.size()]);
+            std::this_thread::sleep_for(100us);
+        }
+        pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : kKilledBySignal;
     }
 
     // The exit code; kKilledBySignal, or kHung when the run has not ended within 30 s.
@@ -705,4 +719,106 @@ TEST_F(RunnerTest, TheWindowOpensFittedThenWhereThePlayerLeftIt) {
         EXPECT_EQ(placed(), fitted);
         EXPECT_NE(Err().find(r.note), std::string::npos) << Err();
     }
+}
+
+// Quit signals at the edges of a run: from the first moment the game hears them (its first
+// instruction), through start-up and the scene's build, and in bursts of every kind, each run
+// ends in the quit save and exit 0, in every mode, and the saved game is kept.
+class RunnerSignalTest : public RunnerTest {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(
+            Chainup(Headless() + " --seed 3", "tap 1 0\nsettle\ntap 1 0\nsettle\ntap 1 0\nsettle\ntap 1 0\nsettle\n")
+                .exitCode,
+            0)
+            << Err();
+        saved = ReadSave(folder / "data" / "zubpp");
+        ASSERT_EQ(saved["tutorialDone"], true) << saved;
+        ASSERT_GT(saved["bestScore"].get<int>(), 0) << saved;
+    }
+
+    struct Mode {
+        const char* name;
+        std::vector<std::string> arguments;
+    };
+    // The window under SDL's dummy driver (set by each test).
+    const std::vector<Mode> modes = {
+        {"headless", {"--headless", "--script", "-"}}, {"offscreen", {"--offscreen", "--script", "-"}}, {"window", {}}};
+
+    LiveRun Start(const Mode& mode) const {
+        std::vector<std::string> arguments = mode.arguments;
+        arguments.insert(arguments.end(), {"--data-dir", (folder / "data").string()});
+        return LiveRun(arguments, folder / "stderr.txt");
+    }
+
+    static void AwaitHandlers(LiveRun& run) {
+        for (int i = 0; i < 300000 && !run.Catches(SIGTERM); ++i) std::this_thread::yield();
+        ASSERT_TRUE(run.Catches(SIGTERM));
+    }
+
+    void ExpectTheSaveKept() const {
+        const auto record = ReadSave(folder / "data" / "zubpp");
+        ASSERT_TRUE(record.is_object()) << "the save is gone";
+        EXPECT_EQ(record["tutorialDone"], true);
+        EXPECT_EQ(record["bestScore"], saved["bestScore"]);
+    }
+
+    nlohmann::ordered_json saved;
+};
+
+TEST_F(RunnerSignalTest, ASignalAtStartUpQuitsInOrder) {
+    const ScopedVariable driver("SDL_VIDEODRIVER", "dummy");
+    // At once; before the data folder is claimed; while the scene is built or the window opens.
+    for (const auto after : {0ms, 2ms, 30ms, 150ms}) {
+        for (const Mode& mode : modes) {
+            SCOPED_TRACE(std::string(mode.name) + ", " + std::to_string(after.count()) + " ms in");
+            LiveRun run = Start(mode);
+            AwaitHandlers(run);
+            std::this_thread::sleep_for(after);
+            run.Signal(SIGTERM);
+            EXPECT_EQ(run.Wait(), 0) << Err();
+            ExpectTheSaveKept();
+        }
+    }
+}
+
+TEST_F(RunnerSignalTest, SignalsOfEveryKindUntilTheEndQuitInOrder) {
+    const ScopedVariable driver("SDL_VIDEODRIVER", "dummy");
+    for (const Mode& mode : modes) {
+        SCOPED_TRACE(mode.name);
+        LiveRun run = Start(mode);
+        AwaitHandlers(run);
+        if (mode.arguments.empty()) {
+            std::this_thread::sleep_for(300ms);  // the window is up and sleeping on its still board
+        } else {
+            run.Send("dump\nframes 2000000000\n");
+            run.CloseInput();
+            ASSERT_FALSE(run.ReadLine().empty()) << Err();
+        }
+        // Through the quit save and the run's end, to its last instruction.
+        EXPECT_EQ(run.SignalUntilEnded({SIGTERM, SIGINT, SIGHUP}), 0) << Err();
+        ExpectTheSaveKept();
+    }
+}
+
+// A second window's "already open" box is the desktop's and waits for the player: a quit signal
+// ends that wait too, and the refusal's code stands.
+TEST_F(RunnerSignalTest, ASignalClosesTheAlreadyOpenBox) {
+    const auto& display = testing_support::XvfbServer::Shared().display();
+    if (!display) GTEST_SKIP() << "Xvfb could not start";
+    const fs::path data = folder / "data";
+    LiveRun first({"--headless", "--data-dir", data.string(), "--script", "-"}, folder / "first-stderr.txt");
+    first.Send("dump\nframes 2000000000\n");
+    first.CloseInput();
+    ASSERT_FALSE(first.ReadLine().empty()) << "the first copy plays";
+
+    const ScopedVariable x11("DISPLAY", *display);
+    LiveRun second({"--data-dir", data.string()}, folder / "stderr.txt");
+    // The line on standard error comes just before the box.
+    for (int i = 0; i < 3000 && Err().find("already open") == std::string::npos; ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_NE(Err().find("already open"), std::string::npos) << Err();
+    std::this_thread::sleep_for(300ms);
+    second.Signal(SIGTERM);
+    second.Signal(SIGHUP);
+    EXPECT_EQ(second.Wait(), 4) << Err();
 }

@@ -10,7 +10,6 @@ void ResetGame(const std::string& dataFolder, std::uint64_t seed) {
     game::Configuration::ResetAll();
     game::ScoreManager::ResetScore();
     game::ScoreManager::ResetBestScore();
-    game::ScoreManager::ResetCombo();
 }
 
 }  // namespace testing_support

@@ -11,7 +11,6 @@
 
 #include "engine/backends/sdl/SdlAudio.h"
 #include "game/flow/GameManager.h"
-#include "game/sound/SoundPlayer.h"
 #include "tests/support/Boards.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TempFolder.h"
@@ -39,10 +38,9 @@ protected:
             std::shared_ptr<engine::SdlAudio> audio = engine::SdlAudio::Open();
             if (!audio->WaitUntilOpen()) ADD_FAILURE() << "the disk driver opened no device";
             engine::Audio::SetCurrent(audio);
-            GameFixture game({.saved = SavedLevel{Staircase()}});
+            // The music off from the start: the effects alone are heard.
+            GameFixture game({.saved = SavedLevel{Staircase()}, .musicOn = false});
             game::GameManager::instance()->Progress.sfxOn = sfxOn;
-            game::GameManager::instance()->Progress.musicOn = false;  // the effects alone
-            game::SoundPlayer::instance()->UpdateMusic();
             game.Tap(0, 0);
             game.Settle();
             std::this_thread::sleep_for(std::chrono::milliseconds(250));  // the device plays in real time

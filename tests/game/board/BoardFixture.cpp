@@ -4,6 +4,9 @@
 
 #include "game/board/GridManager.h"
 #include "game/board/GridNode.h"
+#include "game/core/EventBus.h"
+#include "game/core/Message.h"
+#include "game/core/config/RulesSettings.h"
 #include "game/flow/GameManager.h"
 #include "game/merge/MergeManager.h"
 #include "game/scene/NodeTemplate.h"
@@ -42,8 +45,7 @@ BoardFixture::BoardFixture() : previousHaptics(engine::Haptics::Current()) {
     grid = &gridObject.AddComponent<game::GridManager>();
     grid->GridContainer = &gridObject.CreateChild("GridContainer");
     AddHeld<game::ObjectPooler>(scene, "ObjectPooler", 0);
-    // High enough that no test tile earns the new-highest-number bonus.
-    AddHeld<game::SpawnManager>(scene, "SpawnManager").BiggestNumber = 1000;
+    AddHeld<game::SpawnManager>(scene, "SpawnManager");
     merges = &scene.CreateGameObject("MergeManager").AddComponent<game::MergeManager>();
     tiles = &scene.CreateGameObject("Tiles");
     events.Clear();
@@ -74,6 +76,24 @@ game::Tile& BoardFixture::PlaceTile(game::GridNode& node, int number) {
     tile.InitMaterial(number - 1);
     node.Tile = &tile;
     return tile;
+}
+
+void BoardFixture::FollowInRules(int taps) {
+    game::rules::Settings settings = game::RulesSettings();
+    settings.width = width;
+    settings.height = height;
+    std::vector<game::rules::PlacedTile> tiles;
+    const Rows rows = Numbers();
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column) tiles.push_back({{column, height - 1 - row}, rows[row][column]});
+    game::rules::Game rules(settings, 1);
+    rules.Restore(tiles, taps);
+    gameManager->SetRules(rules);
+}
+
+void BoardFixture::Tap(float x, float y, int tapsLeft) {
+    gameManager->PlayTurn({x, y, 0});
+    game::EventBus::Publish(game::Message::OnGridUpdate, &Node(x, y), tapsLeft);
 }
 
 Rows BoardFixture::Numbers() const {

@@ -40,6 +40,11 @@ protected:
     // Builds a board of the rows' size and puts a tile showing each non-zero number in its cell.
     void Lay(const Rows& rows);
     game::Tile& PlaceTile(game::GridNode& node, int number);
+    // The game flow's rules model restored from the board as laid (full, so that the model keeps
+    // it as it is), with the settings that ship: a tap played in it tells the story the scene plays.
+    void FollowInRules(int taps = 5);
+    // An accepted tap, as the tap manager makes it: the model plays the turn, the scene animates it.
+    void Tap(float x, float y, int tapsLeft);
     // The numbers the cells' tiles show, as rows from top to bottom; 0 for an empty cell.
     Rows Numbers() const;
 

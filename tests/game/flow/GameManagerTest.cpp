@@ -128,7 +128,7 @@ TEST(GameManagerTest, ASecondGameManagerRemovesItself) {
 
 TEST(GameManagerTest, ScoreChangesAreMirroredIntoTheRecord) {
     GameFixture game({.saved = SavedLevel{Filled(1), 5, 10, 20}});
-    game::ScoreManager::AddPoints(3);
+    game::ScoreManager::AddPoints(30);
     EXPECT_EQ(GameManager::instance()->Progress.score, 40);
     EXPECT_EQ(GameManager::instance()->Progress.bestScore, 40);
 }

@@ -15,20 +15,16 @@ namespace {
 
 using Published = std::vector<std::pair<int, int>>;
 
-// Starts every test from score 0, best 0, multiplier 1 and records each "OnScoreChanged".
+// Starts every test from score 0, best 0 and records each "OnScoreChanged".
 class ScoreManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ScoreManager::ResetBestScore();
         ScoreManager::LoadScores(0, 0);
-        ScoreManager::ResetCombo();
         EventBus::Subscribe(Message::OnScoreChanged, this, &ScoreManagerTest::Heard);
     }
 
-    void TearDown() override {
-        EventBus::Unsubscribe(Message::OnScoreChanged, this, &ScoreManagerTest::Heard);
-        ScoreManager::ResetCombo();
-    }
+    void TearDown() override { EventBus::Unsubscribe(Message::OnScoreChanged, this, &ScoreManagerTest::Heard); }
 
     void Heard(int score, int best) { published.emplace_back(score, best); }
 
@@ -87,58 +83,23 @@ TEST_F(ScoreManagerTest, ResetBestScoreIsSilentAndTheNextChangeCarriesTheNewBest
     EXPECT_EQ(published, (Published{{0, 0}, {30, 30}}));
 }
 
-TEST_F(ScoreManagerTest, AddPointsMultipliesTruncatesTowardZeroAddsAndPublishesOnce) {
-    struct Case {
-        float multiplier;
-        int count;
-        int points;
-    };
-    const Case cases[] = {
-        {2.0f, 3, 60}, {1.0f, 3, 30}, {1.0f, 0, 0}, {1.5f, 1, 15}, {1.25f, 1, 12}, {-1.25f, 1, -12}, {1.0f, 100, 1000},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.multiplier << " x " << c.count);
-        ScoreManager::LoadScores(500, 0);
-        ScoreManager::SetComboMultiplier(c.multiplier);
-        published.clear();
+TEST_F(ScoreManagerTest, AddPointsAddsAndPublishesOnce) {
+    ScoreManager::LoadScores(500, 0);
+    published.clear();
 
-        EXPECT_EQ(ScoreManager::AddPoints(c.count), c.points);
+    ScoreManager::AddPoints(60);
 
-        EXPECT_EQ(ScoreManager::Score(), 500 + c.points);
-        ASSERT_EQ(published.size(), 1u);
-        EXPECT_EQ(published[0].first, 500 + c.points);
-    }
-}
-
-TEST_F(ScoreManagerTest, AMergeStepOfNTilesScoresWithOneComboUpPerThreeTiles) {
-    const int expectedPoints[] = {10, 20, 60, 80, 100, 180, 210, 240, 360};
-    for (int n = 1; n <= 9; ++n) {
-        SCOPED_TRACE(testing::Message() << "n = " << n);
-        ScoreManager::LoadScores(0, 0);
-        for (int i = 0; i < n; ++i)
-            if (i % 3 == 2) ScoreManager::ComboUp();
-        EXPECT_FLOAT_EQ(ScoreManager::ComboMultiplier(), 1.0f + static_cast<float>(n / 3));
-
-        EXPECT_EQ(ScoreManager::AddPoints(n), expectedPoints[n - 1]);
-        ScoreManager::ResetCombo();
-
-        EXPECT_EQ(ScoreManager::ComboMultiplier(), 1.0f);
-        EXPECT_EQ(ScoreManager::Score(), expectedPoints[n - 1]);
-    }
+    EXPECT_EQ(published, (Published{{560, 560}}));
 }
 
 TEST_F(ScoreManagerTest, AScoreAtTheTopOfTheRangeSaturatesInsteadOfOverflowing) {
     constexpr int kTop = std::numeric_limits<int>::max();
     ScoreManager::LoadScores(kTop - 5, 0);
 
-    EXPECT_EQ(ScoreManager::AddPoints(1), 10);
+    ScoreManager::AddPoints(10);
 
     EXPECT_EQ(ScoreManager::Score(), kTop);
     EXPECT_EQ(ScoreManager::BestScore(), kTop);
-
-    ScoreManager::LoadScores(0, 0);
-    EXPECT_EQ(ScoreManager::AddPoints(kTop), kTop);
-    EXPECT_EQ(ScoreManager::Score(), kTop);
 }
 
 }  // namespace

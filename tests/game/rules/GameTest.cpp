@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "game/core/config/RulesSettings.h"
@@ -103,6 +104,64 @@ TEST(RulesTurnTest, ATapTellsItsChainFallsAfterFallMergesAndRefillInOrder) {
     EXPECT_EQ(board.Number(board.IndexOf({0, 0})), 5);
     EXPECT_EQ(board.Number(board.IndexOf({2, 0})), 2);
     for (int cell = 0; cell < board.Size(); ++cell) EXPECT_GE(board.Number(cell), 1);
+}
+
+// The first group of a tap on the cell: each leaving cell with its layer, in leaving order.
+std::vector<std::pair<Cell, int>> FirstGroupLeaving(Game game, Cell tapped, Story& story) {
+    game.Play(tapped, &story);
+    std::vector<std::pair<Cell, int>> leaving;
+    for (const StoryEvent& event : story) {
+        if (event.kind == StoryKind::Score) break;
+        if (event.kind == StoryKind::Leave) leaving.emplace_back(game.board().CellOf(event.cell), event.count);
+    }
+    return leaving;
+}
+
+TEST(RulesGroupTest, AGroupLeavesFarthestLayerFirstEachInTheOrderFound) {
+    auto story = std::make_unique<Story>();
+    using L = std::pair<Cell, int>;
+    // Around a 3 that becomes a 4: the corners (two steps away) leave before the edges.
+    Game square({3, 3, 2, 2}, 7);
+    square.Restore(Layout({{4, 4, 4}, {4, 3, 4}, {4, 4, 4}}), 5);
+    EXPECT_EQ(
+        FirstGroupLeaving(square, {1, 1}, *story),
+        (std::vector<L>{
+            {{0, 0}, 2}, {{0, 2}, 2}, {{2, 2}, 2}, {{2, 0}, 2}, {{0, 1}, 1}, {{2, 1}, 1}, {{1, 0}, 1}, {{1, 2}, 1}}));
+    // Distance runs through the group, never across a corner.
+    Game snake({3, 5, 2, 2}, 7);
+    snake.Restore(Layout({{1, 2, 5}, {2, 1, 5}, {1, 4, 5}, {5, 2, 1}, {1, 3, 2}}), 5);
+    EXPECT_EQ(FirstGroupLeaving(snake, {1, 2}, *story), (std::vector<L>{{{2, 4}, 3}, {{2, 3}, 2}, {{2, 2}, 1}}));
+}
+
+TEST(RulesGroupTest, AGroupMergesWhenLargerThanNumberToMergeAndScoresAComboPerThreeTiles) {
+    struct Case {
+        std::vector<std::vector<int>> rows;  // the tap is on the bottom-left cell, a 6 that becomes 7
+        int merged;                          // 0: no merge
+        int points;
+    };
+    const Case cases[] = {
+        {{{9, 1, 1}, {6, 7, 7}}, 3, 60},
+        {{{9, 1, 1}, {6, 7, 1}}, 0, 0},
+        {{{9, 7, 7}, {6, 7, 7}}, 5, 100},
+        {{{9, 7, 7, 7}, {6, 7, 7, 1}}, 6, 180},
+    };
+    for (const Case& c : cases) {
+        Game game({static_cast<int>(c.rows.front().size()), 2, 2, 2}, 7);
+        game.Restore(Layout(c.rows), 5);
+        auto story = std::make_unique<Story>();
+        game.Play({0, 0}, story.get());
+        const StoryEvent* score = nullptr;
+        for (const StoryEvent& event : *story)
+            if (event.kind == StoryKind::Score && !score) score = &event;
+        SCOPED_TRACE(c.merged);
+        if (c.merged == 0) {
+            EXPECT_EQ(score, nullptr);
+            continue;
+        }
+        ASSERT_NE(score, nullptr);
+        EXPECT_EQ(score->count, c.merged);
+        EXPECT_EQ(score->points, c.points);
+    }
 }
 
 TEST(RulesTurnTest, ARefusedTapSaysWhyAndChangesNothing) {

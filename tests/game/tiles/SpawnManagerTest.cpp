@@ -2,22 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/render/Animator.h"
 #include "game/core/EventBus.h"
 #include "game/core/GameData.h"
-#include "game/core/GameState.h"
 #include "game/core/Message.h"
+#include "game/rules/Game.h"
 #include "tests/game/tiles/TilesFixture.h"
 
 namespace {
 
 using namespace testing_support;
 using game::EventBus;
-using game::GameState;
 using game::GridNode;
 using game::Message;
 using game::Tile;
@@ -25,201 +24,111 @@ using Lines = std::vector<std::string>;
 
 class SpawnManagerTest : public TilesFixture {
 protected:
-    // Tiles in play that sit in no cell, as on a board that is only counted.
-    void PutInPlay(const std::vector<int>& numbers) {
-        for (const int number : numbers)
-            pooler->GetPooledObject({0, 0, 0})->GetComponent<Tile>()->InitMaterial(number - 1);
-    }
-
-    std::vector<Tile*> FreeTiles() const {
-        std::vector<Tile*> free;
-        for (engine::GameObject* object : pooler->pooledObjects())
-            if (!object->activeSelf()) free.push_back(object->GetComponent<Tile>());
-        return free;
-    }
-
-    // Every free tile in the pool shows `number` from an earlier game.
-    void LeaveInPool(int number) {
-        std::vector<engine::GameObject*> taken;
-        for (std::size_t i = 0; i < pooler->pooledObjects().size(); ++i)
-            taken.push_back(pooler->GetPooledObject({0, 0, 0}));
-        for (engine::GameObject* object : taken) object->GetComponent<Tile>()->InitMaterial(number - 1);
-        pooler->DisableObjects();
-    }
-
     void FinishRefill() { RunFor(kOuterSlideTime + 0.2 + 2 * kFrame); }
+
+    // One row, 8 8 7 1 2: the 7 tapped merges the 8s into a 9, which leaves the 1 and the 2 too
+    // small once the two emptied cells are refilled. The scene stands as the merge left it.
+    void PlayEliminatingTurn() {
+        RestoreInRules({{8, 8, 7, 1, 2}});
+        LayBoard({{0, 0, 9, 1, 2}});
+        PlayUpTo({2, 0}, game::rules::StoryKind::Refill);
+    }
 };
 
-TEST_F(SpawnManagerTest, ANewBoardHoldsOnlyOneToThreeAndResetsTheHighest) {
+TEST_F(SpawnManagerTest, ANewBoardShowsTheRulesBoard) {
     LayBoard({{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}});
-    spawner->BiggestNumber = 9;
-    spawner->SpawnTiles();
-    EXPECT_EQ(spawner->BiggestNumber, 3);
+    game::rules::Game rules({3, 4, 2, kSubtractor}, 5);
+    rules.StartFresh();
+
+    spawner->SpawnTiles(rules.board());
+
     for (const GridNode* node : grid->Nodes) {
         ASSERT_NE(node->Tile, nullptr);
         EXPECT_TRUE(node->Tile->gameObject().activeInHierarchy());
         EXPECT_EQ(node->Tile->transform().position(), node->Position());
-        EXPECT_GE(node->Tile->Number, 1);
-        EXPECT_LE(node->Tile->Number, 3);
+        EXPECT_EQ(node->Tile->Number, rules.board().Number(node->Cell));
     }
     EXPECT_EQ(pooler->GetActiveTiles().size(), grid->Nodes.size());
     EXPECT_TRUE(events.lines.empty());
 }
 
-TEST_F(SpawnManagerTest, ARestoredBoardKeepsTheSavedNumbersAndRefillsWhatIsUnusable) {
+TEST_F(SpawnManagerTest, ARestoredBoardPutsTheSavedTilesFirstAndTheRulesFillForTheRest) {
     LayBoard({{0, 0}, {0, 0}});  // listed (-0.5, -0.5), (0.5, -0.5), (-0.5, 0.5), (0.5, 0.5)
     game::GameData saved(3);
     saved.Tiles = {{{-0.5f, 0.5f, 0}, 5},   {{0.5f, 0.5f, 0}, 0},   {{7, 7, 0}, 4},
                    {{-0.5f, -0.5f, 0}, 12}, {{0.5f, -0.5f, 0}, -3}, {{-0.45f, 0.5f, 0}, 8}};
-    spawner->BiggestNumber = 4;
+    game::rules::Game rules({2, 2, 2, kSubtractor}, 5);
+    rules.Restore(
+        std::vector<game::rules::PlacedTile>{
+            {{0, 1}, 5}, {{1, 1}, 0}, {{-1, -1}, 4}, {{0, 0}, 12}, {{1, 0}, -3}, {{0, 1}, 8}},
+        3);
 
-    EXPECT_TRUE(spawner->Restorable(saved));
-    spawner->SpawnTilesFromSave(saved);
+    spawner->SpawnTilesFromSave(saved, rules.board());
 
-    const std::vector<int> numbers = Numbers();
-    EXPECT_EQ(numbers[0], 12);
-    EXPECT_EQ(numbers[2], 5);
-    // The skipped cells get numbers as a refill beside a 12 would give them (4 to 10).
-    for (const int filled : {numbers[1], numbers[3]}) {
-        EXPECT_GE(filled, 4);
-        EXPECT_LE(filled, 10);
-    }
+    EXPECT_EQ(Numbers(), (std::vector<int>{12, rules.board().Number(1), 5, rules.board().Number(3)}));
     EXPECT_EQ(grid->Nodes[0]->Tile->transform().position(), (engine::Vector3{-0.5f, -0.5f, 0}));
-    EXPECT_EQ(grid->Nodes[2]->Tile->transform().position(), (engine::Vector3{-0.5f, 0.5f, 0}));
     EXPECT_EQ(pooler->GetActiveTiles().size(), 4u) << "one tile per cell, none for the skipped entries";
 }
 
-TEST_F(SpawnManagerTest, ASavedBoardWithNothingToTapIsNotRestorable) {
-    LayBoard({{0, 0}, {0, 0}});
-    struct Case {
-        std::vector<game::GameData::TileData> tiles;
-        bool restorable;
-    };
-    const std::vector<Case> cases{
-        {{}, false},
-        {{{{7, 7, 0}, 4}, {{-0.5f, 0.5f, 0}, 0}}, false},         // off the board, below 1
-        {{{{-0.5f, 0.5f, 0}, 4}, {{0.5f, 0.5f, 0}, 4}}, false},   // all alike
-        {{{{-0.5f, 0.5f, 0}, 4}, {{-0.5f, 0.5f, 0}, 2}}, false},  // the second one for a cell is skipped
-        {{{{-0.5f, 0.5f, 0}, 4}, {{0.5f, 0.5f, 0}, 4}, {{0.5f, -0.5f, 0}, 3}}, true},
-    };
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        game::GameData saved(3);
-        saved.Tiles = cases[i].tiles;
-        EXPECT_EQ(spawner->Restorable(saved), cases[i].restorable) << "case " << i;
-    }
-}
-
-TEST_F(SpawnManagerTest, EnteringGameplayStartsFromTheHighestNumberInPlayButNeverBelowThree) {
-    struct Case {
-        std::vector<int> inPlay;
-        GameState state;
-        int expected;
-    };
-    const std::vector<Case> cases{
-        {{9, 4, 2}, GameState::Gameplay, 9},  // a restored board pays no bonus for its own 9
-        {{2, 1, 2}, GameState::Gameplay, 3},    {{}, GameState::Gameplay, 3},
-        {{9, 4, 2}, GameState::PreGameplay, 5}, {{9, 4, 2}, GameState::GameOverLose, 5},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(game::ToString(c.state) + " with " + std::to_string(c.inPlay.size()) + " tiles");
-        pooler->DisableObjects();
-        PutInPlay(c.inPlay);
-        spawner->BiggestNumber = 5;
-        EventBus::Publish(Message::PostGameStateChange, c.state, GameState::PreGameplay);
-        EXPECT_EQ(spawner->BiggestNumber, c.expected);
-    }
-}
-
-TEST_F(SpawnManagerTest, AtStartTheHighestNumberInPlayIsTakenIfThereIsAny) {
-    for (const auto& [inPlay, expected] : std::vector<std::pair<std::vector<int>, int>>{{{2, 7, 1}, 7}, {{}, 5}}) {
-        SCOPED_TRACE(std::to_string(inPlay.size()) + " tiles");
-        pooler->DisableObjects();
-        PutInPlay(inPlay);
-        auto& fresh = scene.CreateGameObject("Spawner").AddComponent<game::SpawnManager>();
-        fresh.BiggestNumber = 5;
-        RunFor(kFrame);
-        EXPECT_EQ(fresh.BiggestNumber, expected);
-    }
-}
-
-TEST_F(SpawnManagerTest, ARefillDropsTilesFromAboveAndThenSwitchesInputOn) {
-    LayBoard({{1, 2, 3}, {2, 0, 3}, {3, 0, 2}});
-    GridNode* middle = grid->Nodes[4];
-    GridNode* bottom = grid->Nodes[1];
+TEST_F(SpawnManagerTest, ARefillDropsTheStorysTilesFromAboveAndThenSwitchesInputOn) {
+    // 1 2 2: the 1 tapped merges the row into a 3 on the left; the other two cells are refilled.
+    RestoreInRules({{1, 2, 2}});
+    LayBoard({{3, 0, 0}});
+    PlayUpTo({0, 0}, game::rules::StoryKind::Refill);
+    GridNode* middle = grid->Nodes[1];
+    GridNode* right = grid->Nodes[2];
 
     EventBus::Publish(Message::OnEndSequence);
 
-    for (GridNode* node : {bottom, middle}) {
+    for (GridNode* node : {middle, right}) {
         ASSERT_NE(node->Tile, nullptr);
         Tile& tile = *node->Tile;
         EXPECT_EQ(tile.transform().position(), (node->Position() + engine::Vector3{0, 5, 0}));
         EXPECT_TRUE(tile.longTrail->activeSelf());
         EXPECT_FALSE(tile.shortTrail->activeSelf());
         EXPECT_EQ(tile.GetComponent<engine::Animator>()->currentState(), "Idle");
-        EXPECT_GE(tile.Number, 1);
-        EXPECT_LE(tile.Number, 3);
+        EXPECT_EQ(tile.Number, game->Rules().board().Number(node->Cell));
     }
     // Both fall together, slowly at first (ease in).
     RunFor(kOuterSlideTime / 2);
-    for (GridNode* node : {bottom, middle}) {
+    for (GridNode* node : {middle, right}) {
         const float fallen = node->Position().y + 5 - node->Tile->transform().position().y;
         EXPECT_GT(fallen, 0.0f);
         EXPECT_LT(fallen, 2.5f);
     }
     RunFor(kOuterSlideTime / 2 + 2 * kFrame);
-    for (GridNode* node : {bottom, middle}) EXPECT_EQ(node->Tile->transform().position(), node->Position());
+    for (GridNode* node : {middle, right}) EXPECT_EQ(node->Tile->transform().position(), node->Position());
     EXPECT_TRUE(events.Only("EnableInput").empty());
 
     RunFor(0.2 + kFrame);
-    for (GridNode* node : {bottom, middle}) {
+    for (GridNode* node : {middle, right}) {
         EXPECT_FALSE(node->Tile->longTrail->activeSelf());
         EXPECT_TRUE(node->Tile->shortTrail->activeSelf());
     }
     EXPECT_EQ(events.lines, (Lines{"OnEndSequence", "EnableInput"}));
-    EXPECT_EQ(spawner->BiggestNumber, 3);
 }
 
-TEST_F(SpawnManagerTest, TheTileBeingSpawnedDoesNotMoveTheRangeWithItsOldNumber) {
-    LeaveInPool(12);
-    LayBoard({{1, 2, 3}, {2, 0, 3}, {3, 1, 2}});
-    ASSERT_EQ(FreeTiles().front()->Number, 12);
-
-    spawner->FillUpGrid();
-    const int spawned = grid->Nodes[4]->Tile->Number;
-    EXPECT_GE(spawned, 1);
-    EXPECT_LE(spawned, 3);
-    FinishRefill();
-
-    // An old 12 counted as the highest would have given 4 or more and removed every 1, 2 and 3.
-    EXPECT_EQ(Numbers(), (std::vector<int>{3, 1, 2, 2, spawned, 3, 1, 2, 3}));
-    EXPECT_EQ(events.Only("EnableInput").size(), 1u);
-    EXPECT_TRUE(events.Only("OnNewBiggestNumber").empty());
+TEST_F(SpawnManagerTest, ARefillOfOtherCellsThanTheEmptyOnesIsAnError) {
+    RestoreInRules({{1, 2, 2}});
+    LayBoard({{3, 2, 0}});
+    PlayUpTo({0, 0}, game::rules::StoryKind::Refill);
+    EXPECT_THROW(spawner->FillUpGrid(), std::logic_error);
 }
 
-TEST_F(SpawnManagerTest, ARefillWithNoEmptyCellStillFinishes) {
-    LayBoard({{1, 2}, {3, 2}});
-    spawner->FillUpGrid();
-    EXPECT_EQ(pooler->GetActiveTiles().size(), 4u);
-    FinishRefill();
-    EXPECT_EQ(events.lines, (Lines{"EnableInput"}));
-}
-
-TEST_F(SpawnManagerTest, TilesTooSmallForTheRangeAreRemovedAndGravityFollows) {
-    // Highest 9, subtractor 2: refills give 3 … 7, so every 1 and 2 has become too small.
-    LayBoard({{1, 5, 2}, {9, 0, 4}, {2, 3, 1}});
-    std::vector<Tile*> tooSmall;
-    for (GridNode* node : grid->Nodes)
-        if (node->Tile && node->Tile->Number <= 2) tooSmall.push_back(node->Tile);
+TEST_F(SpawnManagerTest, TilesTheStoryRemovesJumpOffAndGravityFollows) {
+    PlayEliminatingTurn();
+    std::vector<Tile*> tooSmall{grid->Nodes[3]->Tile, grid->Nodes[4]->Tile};
 
     spawner->FillUpGrid();
-    const int spawned = grid->Nodes[4]->Tile->Number;
-    EXPECT_GE(spawned, 3);
-    EXPECT_LE(spawned, 7);
+    const std::vector<int> refilled = Numbers();
+    for (const int number : {refilled[0], refilled[1]}) {
+        EXPECT_GE(number, 3);  // beside a 9, refills give 3 to 7
+        EXPECT_LE(number, 7);
+    }
     FinishRefill();
 
     EXPECT_EQ(events.lines, (Lines{"OnNewBiggestNumber 2 false"}));
-    EXPECT_EQ(Numbers(), (std::vector<int>{0, 3, 0, 9, spawned, 4, 0, 5, 0}));
-    EXPECT_EQ(spawner->BiggestNumber, 9);
+    EXPECT_EQ(Numbers(), (std::vector<int>{refilled[0], refilled[1], 9, 0, 0}));
     for (Tile* tile : tooSmall) {
         EXPECT_TRUE(tile->gameObject().activeSelf());  // still jumping off the board
         EXPECT_FALSE(tile->longTrail->activeSelf());
@@ -235,8 +144,8 @@ TEST_F(SpawnManagerTest, TilesTooSmallForTheRangeAreRemovedAndGravityFollows) {
 }
 
 TEST_F(SpawnManagerTest, RemovedTilesJumpBelowTheBoardTowardsTheCamera) {
-    LayBoard({{9, 0, 1}});
-    GridNode* cell = grid->Nodes[2];
+    PlayEliminatingTurn();
+    GridNode* cell = grid->Nodes[3];
     Tile* removed = cell->Tile;
     spawner->FillUpGrid();
     FinishRefill();
@@ -254,8 +163,7 @@ TEST_F(SpawnManagerTest, RemovedTilesJumpBelowTheBoardTowardsTheCamera) {
 }
 
 TEST_F(SpawnManagerTest, DisablingAndEnablingAgainLeavesOneSubscriptionEach) {
-    const std::vector<std::string_view> heard{Message::PostGameStateChange, Message::OnEndSequence,
-                                              Message::OnFirstTutorialDone};
+    const std::vector<std::string_view> heard{Message::OnEndSequence, Message::OnFirstTutorialDone};
     std::vector<std::size_t> before;
     for (const auto name : heard) before.push_back(EventBus::ListenerCount(name));
     for (int round = 0; round < 2; ++round) {
@@ -269,11 +177,15 @@ TEST_F(SpawnManagerTest, DisablingAndEnablingAgainLeavesOneSubscriptionEach) {
 
 class TutorialBoardsTest : public SpawnManagerTest {
 protected:
-    // The 2 x 2 board in the order its generation lists the cells.
+    // The 2 x 2 board in the order its generation lists the cells, and the rules' first tutorial board.
     void LayTutorialGrid() {
-        for (const engine::Vector3 position : {engine::Vector3{-0.5f, 0.5f, 0}, engine::Vector3{0.5f, 0.5f, 0},
-                                               engine::Vector3{0.5f, -0.5f, 0}, engine::Vector3{-0.5f, -0.5f, 0}})
-            AddNode(position);
+        AddNode({-0.5f, 0.5f, 0}, 2);
+        AddNode({0.5f, 0.5f, 0}, 3);
+        AddNode({0.5f, -0.5f, 0}, 1);
+        AddNode({-0.5f, -0.5f, 0}, 0);
+        game::rules::Game rules(game::RulesSettings(), 5);
+        rules.StartTutorial();
+        game->SetRules(rules);
     }
 
     const engine::GameObject* SpriteMask() const {
@@ -285,7 +197,7 @@ protected:
 
 TEST_F(TutorialBoardsTest, TheFirstBoardReadsTwoTwoOverTwoOne) {
     LayTutorialGrid();
-    spawner->SpawnFirstTutorial();
+    spawner->SpawnFirstTutorial(game->Rules().board());
 
     const std::vector<engine::Vector3> topRowFirst{
         {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}};
@@ -300,7 +212,8 @@ TEST_F(TutorialBoardsTest, TheFirstBoardReadsTwoTwoOverTwoOne) {
 
 TEST_F(TutorialBoardsTest, TheSecondStageDropsSixesIntoTheEmptiedCells) {
     LayTutorialGrid();
-    spawner->SpawnFirstTutorial();
+    spawner->SpawnFirstTutorial(game->Rules().board());
+    PlayUpTo({1, 0}, game::rules::StoryKind::Refill);
     // The first stage's merge: the three 2s flew into the bottom-right cell, which rose to 3.
     for (std::size_t i = 0; i < 3; ++i) {
         grid->Nodes[i]->Tile->gameObject().SetActive(false);

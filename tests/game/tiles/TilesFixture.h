@@ -14,6 +14,7 @@
 #include "game/board/GridNode.h"
 #include "game/core/config/AssetsConfiguration.h"
 #include "game/core/config/GameplayConfiguration.h"
+#include "game/core/config/RulesSettings.h"
 #include "game/flow/GameManager.h"
 #include "game/play/ScoreManager.h"
 #include "game/scene/TileTemplate.h"
@@ -53,7 +54,6 @@ protected:
         game::GameplayConfiguration::SetInstance(nullptr);
         game::ScoreManager::ResetScore();
         game::ScoreManager::ResetBestScore();
-        game::ScoreManager::SetComboMultiplier(1.0f);
     }
 
     static void PinGameplaySettings() {
@@ -68,10 +68,12 @@ protected:
         return game::AssetsConfiguration::instance()->ColorTheme->TileMaterials;
     }
 
-    game::GridNode& AddNode(engine::Vector3 position) {
+    // `cell`: its index on the rules' board.
+    game::GridNode& AddNode(engine::Vector3 position, int cell) {
         engine::GameObject& object = scene.CreateGameObject("Node");
         object.transform().SetPosition(position);
         auto& node = object.AddComponent<game::GridNode>();
+        node.Cell = cell;
         grid->Nodes.push_back(&node);
         return node;
     }
@@ -85,7 +87,7 @@ protected:
             for (int column = 0; column < width; ++column) {
                 const float x = static_cast<float>(column) - static_cast<float>(width - 1) / 2;
                 const float y = static_cast<float>(height - 1) / 2 - static_cast<float>(row);
-                game::GridNode& node = AddNode({x, y, 0});
+                game::GridNode& node = AddNode({x, y, 0}, (height - 1 - row) * width + column);
                 if (const int number = rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)])
                     Place(node, number);
             }
@@ -97,6 +99,36 @@ protected:
         tile->InitMaterial(number - 1);
         node.Tile = tile;
         return *tile;
+    }
+
+    // The game flow's rules model on a board of the rows, restored from them (each 0 refilled).
+    void RestoreInRules(const std::vector<std::vector<int>>& rows, int taps = 5) {
+        game::rules::Settings settings = game::RulesSettings();
+        settings.height = static_cast<int>(rows.size());
+        settings.width = static_cast<int>(rows.front().size());
+        std::vector<game::rules::PlacedTile> tiles;
+        for (int row = 0; row < settings.height; ++row)
+            for (int column = 0; column < settings.width; ++column)
+                tiles.push_back({{column, settings.height - 1 - row},
+                                 rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]});
+        game::rules::Game rules(settings, 20240611);
+        rules.Restore(tiles, taps);
+        game->SetRules(rules);
+    }
+
+    // Plays a tap in the model and reads its story up to the first event of that kind, as the
+    // scene would have by then.
+    void PlayUpTo(game::rules::Cell tapped, game::rules::StoryKind kind) {
+        game->PlayTurn({static_cast<float>(tapped.column) - static_cast<float>(game->Rules().board().Width() - 1) / 2,
+                        static_cast<float>(tapped.row) - static_cast<float>(game->Rules().board().Height() - 1) / 2,
+                        0});
+        game::rules::StoryReader& story = game->TurnStory();
+        while (!story.NextIs(kind)) {
+            bool took = false;
+            for (int k = 0; k <= static_cast<int>(game::rules::StoryKind::NewBoard) && !took; ++k)
+                took = story.Take(static_cast<game::rules::StoryKind>(k)) != nullptr;
+            ASSERT_TRUE(took) << "the story holds no event of kind " << static_cast<int>(kind);
+        }
     }
 
     // The number in every cell, in list order; 0 for an empty cell.
