@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "engine/render/TextLabel.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIText.h"
 #include "game/board/GridManager.h"
 #include "game/board/GridNode.h"
 #include "game/flow/GameManager.h"
@@ -40,6 +43,15 @@ int IndexOf(const std::vector<int>& keys, int key) {
 
 }  // namespace
 
+std::vector<ShownButton> ShownButtons(const engine::Scene& scene) {
+    std::vector<ShownButton> shown;
+    for (engine::Button* button : scene.FindObjectsOfType<engine::Button>()) {
+        const auto* text = button->gameObject().GetComponentInChildren<engine::UIText>();
+        if (button->isActiveAndEnabled() && button->IsInteractable() && text) shown.push_back({button, text->text});
+    }
+    return shown;
+}
+
 BoardGeometry CurrentBoardGeometry() { return GeometryOf(game::GridManager::instance()->Nodes); }
 
 Board CurrentBoard() {
@@ -69,6 +81,9 @@ nlohmann::ordered_json DumpGame(const engine::Scene& scene) {
     for (const game::GUIScreen* screen : game::GUIManager::instance()->AllOpenedUIScreens())
         screens.push_back(game::ToString(screen->GUIScreenType));
     dump["screens"] = screens;
+    auto buttons = nlohmann::ordered_json::array();
+    for (const ShownButton& shown : ShownButtons(scene)) buttons.push_back(shown.label);
+    dump["buttons"] = buttons;
     auto texts = nlohmann::ordered_json::array();
     for (const engine::TextLabel* label : scene.FindObjectsOfType<engine::TextLabel>())
         if (label->isActiveAndEnabled()) texts.push_back(label->text);

@@ -1,11 +1,16 @@
 #pragma once
 // The running game read back: the board as a grid of numbers and the state as JSON (the script
 // runner's `dump`, and the browser page's debug hook). Reads the game's singletons.
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Scene.h"
+
+namespace engine {
+class Button;
+}
 
 namespace chainup {
 
@@ -18,7 +23,15 @@ struct BoardGeometry {
     std::vector<int> rows;
 };
 
+// An on-screen button that takes taps now, by the text on it.
+struct ShownButton {
+    engine::Button* button = nullptr;
+    std::string label;
+};
+
 BoardGeometry CurrentBoardGeometry();
+// In the order the scene lists them.
+std::vector<ShownButton> ShownButtons(const engine::Scene& scene);
 Board CurrentBoard();
 nlohmann::ordered_json DumpGame(const engine::Scene& scene);
 

@@ -1,11 +1,19 @@
 #include "app/GameSession.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/storage/PersistentData.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "game/flow/GameManager.h"
 #include "game/play/PlayerInput.h"
 #include "game/scene/GameScene.h"
+#include "game/ui/fitting/Zub_GUIEventSystemLock.h"
 
 namespace chainup {
 
@@ -49,7 +57,9 @@ void GameSession::Wait(double seconds) {
 
 bool GameSession::Settled(engine::Scene& scene) {
     if (game::GameManager::instance()->GameState() == game::GameState::GameOverLose) return true;
-    return scene.Idle() && game::PlayerInput::instance()->inputEnabled();
+    const game::PlayerInput& input = *game::PlayerInput::instance();
+    // The menu holds the board's input: a board at rest under it is settled.
+    return scene.Idle() && (input.inputEnabled() || (input.Paused() && !input.TurnInProgress()));
 }
 
 void GameSession::Settle() {
@@ -80,6 +90,46 @@ void GameSession::TouchCell(int column, int row) {
     const double now = camera->scene().clock().time;
     engine::Input::Queue({.kind = engine::InputEvent::Kind::TouchDown, .position = point, .time = now});
     engine::Input::Queue({.kind = engine::InputEvent::Kind::TouchUp, .position = point, .time = now});
+}
+
+void GameSession::Key(int key, bool control) {
+    const double now = scene_->clock().time;
+    auto queue = [now](int code, bool down) {
+        engine::Input::Queue({.kind = engine::InputEvent::Kind::Key, .down = down, .key = code, .time = now});
+    };
+    if (control) queue(engine::KeyControl, true);
+    queue(key, true);
+    Frames(1);
+    queue(key, false);
+    if (control) queue(engine::KeyControl, false);
+    Frames(1);
+}
+
+void GameSession::Press(const std::string& label) {
+    // A press locks the interface against double taps for a moment.
+    const auto unlocked = [] {
+        const auto* lock = game::Zub_GUIEventSystemLock::instance();
+        const auto* events = lock ? lock->gameObject().GetComponent<engine::EventSystem>() : nullptr;
+        return !events || events->enabled();
+    };
+    platform_->clock().SetJumpMode(true);
+    platform_->RunUntil(unlocked, 1.0);
+    platform_->clock().SetJumpMode(false);
+    // Headless, nothing is drawn: the interface is laid out only when asked.
+    engine::Canvas::ForceUpdateCanvases(*scene_);
+    std::vector<ShownButton> buttons = ShownButtons(*scene_);
+    const auto found =
+        std::find_if(buttons.begin(), buttons.end(), [&](const ShownButton& shown) { return shown.label == label; });
+    if (found == buttons.end()) throw SessionError("no button on the screen says \"" + label + "\"");
+    auto* rect = found->button->gameObject().GetComponent<engine::RectTransform>();
+    auto* events = scene_->FindFirstObjectOfType<engine::EventSystem>();
+    const engine::Vector2 centre = rect ? rect->screenRect().center() : engine::Vector2{};
+    if (!rect || !events || events->ButtonAt(centre) != found->button)
+        throw SessionError("the button \"" + label + "\" is covered by something else");
+    const double now = scene_->clock().time;
+    engine::Input::Queue({.kind = engine::InputEvent::Kind::TouchDown, .position = centre, .time = now});
+    engine::Input::Queue({.kind = engine::InputEvent::Kind::TouchUp, .position = centre, .time = now});
+    Frames(1);
 }
 
 void GameSession::Pause() { platform_->Pause(true); }

@@ -49,6 +49,12 @@ public:
     void Tap(int column, int row);
     // Queues that touch for the next frame of whatever loop runs the current game (a window's too).
     static void TouchCell(int column, int row);
+    // A key pressed for a frame, then released for one; with `control`, the Ctrl key held around it.
+    void Key(int key, bool control);
+    // A touch at the centre of the on-screen button whose text is `label`, and a frame. Waits up
+    // to a second for the interface to take taps again after the last press. Throws SessionError
+    // when no active button says so, or something else lies over it.
+    void Press(const std::string& label);
     // Nothing of `scene` is pending and input is on, or the game is lost.
     static bool Settled(engine::Scene& scene);
     void Pause();

@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include "app/NumberArgument.h"
+#include "game/play/KeyboardPlay.h"
 
 namespace chainup {
 
@@ -27,38 +28,44 @@ std::uint64_t ParseSeed(const std::string& text) {
 
 const char* UsageText() {
     return "usage: chainup [--headless | --offscreen] [--data-dir DIR] [--resources DIR] [--seed N]\n"
-           "               [--screen WxH] [--script FILE|-]\n"
+           "               [--screen WxH] [--script FILE|-] [--recording-hand]\n"
            "       chainup --help | --version\n"
            "       chainup simulate ... | chainup replay ...   (chainup simulate --help)\n";
 }
 
-const char* HelpText() {
-    return "Chain Up: tap a tile to raise its number; three or more equal tiles together merge, and merges chain.\n"
-           "\n"
-           "usage: chainup [--headless | --offscreen] [--data-dir DIR] [--resources DIR] [--seed N]\n"
-           "               [--screen WxH] [--script FILE|-]\n"
-           "       chainup --help | --version\n"
-           "\n"
-           "Without a mode the game opens in a window.\n"
-           "\n"
-           "  --headless        run without drawing, playing the --script commands\n"
-           "  --offscreen       run drawing every frame offscreen (for screenshots)\n"
-           "  --data-dir DIR    keep the save, settings and logs in DIR\n"
-           "  --resources DIR   read the game's data (settings assets, font) from DIR\n"
-           "  --seed N          seed the random generator with N, for a repeatable game\n"
-           "  --screen WxH      the screen's size in pixels; in a window, the window's size\n"
-           "  --script FILE|-   play the commands in FILE, or standard input for -\n"
-           "  --help            print this help and exit\n"
-           "  --version         print the version and exit\n"
-           "\n"
-           "For designers, `chainup simulate` plays many games headless and reports on them, and\n"
-           "`chainup replay` plays one of them again (`chainup simulate --help` gives their usage).\n"
-           "\n"
-           "One copy of the game plays a data folder at a time: a second one started on the same folder\n"
-           "says that Chain Up is already open and exits without touching it.\n"
-           "\n"
-           "Exit codes: 0 done, 1 failure, 2 bad command line, script or data folder, 3 broken settings asset,\n"
-           "4 the data folder is in use by another copy of the game.\n";
+std::string HelpText() {
+    return std::string(
+               "Chain Up: tap a tile to raise its number; three or more equal tiles together merge, and merges chain.\n"
+               "\n"
+               "usage: chainup [--headless | --offscreen] [--data-dir DIR] [--resources DIR] [--seed N]\n"
+               "               [--screen WxH] [--script FILE|-] [--recording-hand]\n"
+               "       chainup --help | --version\n"
+               "\n"
+               "Without a mode the game opens in a window.\n"
+               "\n"
+               "  --headless        run without drawing, playing the --script commands\n"
+               "  --offscreen       run drawing every frame offscreen (for screenshots)\n"
+               "  --data-dir DIR    keep the save, settings and logs in DIR\n"
+               "  --resources DIR   read the game's data (settings assets, font) from DIR\n"
+               "  --seed N          seed the random generator with N, for a repeatable game\n"
+               "  --screen WxH      the screen's size in pixels; in a window, the window's size\n"
+               "  --script FILE|-   play the commands in FILE, or standard input for -\n"
+               "  --recording-hand  in a window, a pointing hand for screen recordings: H shows or hides it,\n"
+               "                    F makes it follow the pointer or stay\n"
+               "  --help            print this help and exit\n"
+               "  --version         print the version and exit\n"
+               "\n"
+               "For designers, `chainup simulate` plays many games headless and reports on them, and\n"
+               "`chainup replay` plays one of them again (`chainup simulate --help` gives their usage).\n"
+               "\n"
+               "One copy of the game plays a data folder at a time: a second one started on the same folder\n"
+               "says that Chain Up is already open and exits without touching it.\n"
+               "\n"
+               "Exit codes: 0 done, 1 failure, 2 bad command line, script or data folder, 3 broken settings asset,\n"
+               "4 the data folder is in use by another copy of the game.\n"
+               "\n"
+               "Keys:\n") +
+           game::KeyboardPlay::kKeys + "\n";
 }
 
 std::string VersionText() { return std::string("chainup ") + CHAINUP_VERSION; }
@@ -95,6 +102,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
             options.seed = ParseSeed(value());
         } else if (argument == "--screen") {
             ParseScreen(value(), options);
+        } else if (argument == "--recording-hand") {
+            options.recordingHand = true;
         } else if (argument == "--script") {
             options.script = path();
         } else {

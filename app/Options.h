@@ -1,7 +1,7 @@
 #pragma once
 // The chainup command line.
 //   chainup [--headless | --offscreen] [--data-dir DIR] [--resources DIR] [--seed N]
-//           [--screen WxH] [--script FILE|-]
+//           [--screen WxH] [--script FILE|-] [--recording-hand]
 //   chainup --help | --version
 #include <cstdint>
 #include <optional>
@@ -24,6 +24,7 @@ struct Options {
     int screenHeight = 1920;
     bool screenGiven = false;
     std::optional<std::string> script;  // "-" is standard input
+    bool recordingHand = false;
 };
 
 // A command line that does not parse; the message names the offending argument.
@@ -40,7 +41,7 @@ Options ParseOptions(const std::vector<std::string>& arguments);
 // The short form, shown after a usage error.
 const char* UsageText();
 // The usage and what each option does, for --help.
-const char* HelpText();
+std::string HelpText();
 // "chainup VERSION".
 std::string VersionText();
 

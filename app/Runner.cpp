@@ -80,7 +80,7 @@ int RunWindow(const Options& options) {
                      "--headless and --offscreen run without one\n";
         return ExitCode::Failure;
     }
-    game::scene::BuildGameScene(scene);
+    game::scene::BuildGameScene(scene, {.recordingHand = options.recordingHand});
     platform.Run();
     if (const auto placement = platform.Placement(); placement && !options.screenGiven)
         engine::WindowPlacement::Save(WindowPlacementPath(), *placement);

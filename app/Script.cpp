@@ -2,10 +2,13 @@
 
 #include <cerrno>
 #include <charconv>
+#include <map>
+#include <optional>
 #include <sstream>
 
 #include "app/GameSession.h"
 #include "app/SystemReason.h"
+#include "engine/input/InputEvent.h"
 
 namespace chainup {
 
@@ -32,11 +35,37 @@ bool Read(std::istringstream& words, Number& out) {
     return error == std::errc{} && ptr == end;
 }
 
+// The code of a key's name, or none.
+std::optional<int> KeyCode(const std::string& name) {
+    static const std::map<std::string, int> kNamed = {{"up", engine::KeyUp},         {"down", engine::KeyDown},
+                                                      {"left", engine::KeyLeft},     {"right", engine::KeyRight},
+                                                      {"space", engine::KeySpace},   {"enter", engine::KeyReturn},
+                                                      {"escape", engine::KeyEscape}, {"f11", engine::KeyF11}};
+    if (const auto found = kNamed.find(name); found != kNamed.end()) return found->second;
+    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return name[0];
+    return std::nullopt;
+}
+
+void ParseKey(std::istringstream& words, Command& command) {
+    std::string name;
+    words >> name;
+    constexpr std::string_view kControl = "ctrl+";
+    command.control = name.starts_with(kControl);
+    if (command.control) name.erase(0, kControl.size());
+    const std::optional<int> key = KeyCode(name);
+    if (!key)
+        throw BadLine(command.line, command.text,
+                      "key expects a letter, up, down, left, right, space, enter, escape or f11, "
+                      "with ctrl+ before it or not");
+    command.key = *key;
+    command.kind = Command::Kind::Key;
+}
+
 Command ParseLine(int number, const std::string& text) {
     std::istringstream words(text);
     std::string verb;
     words >> verb;
-    Command command{Command::Kind::Dump, number, 0, 0, 0, {}, text};
+    Command command{Command::Kind::Dump, number, 0, 0, 0, 0, false, {}, text};
     if (verb == "frames") {
         int frames = 0;
         if (!Read(words, frames) || frames < 0) throw BadLine(number, text, "frames expects a count of 0 or more");
@@ -52,6 +81,12 @@ Command ParseLine(int number, const std::string& text) {
         if (!Read(words, command.column) || !Read(words, command.row))
             throw BadLine(number, text, "tap expects a column and a row");
         command.kind = Command::Kind::Tap;
+    } else if (verb == "key") {
+        ParseKey(words, command);
+    } else if (verb == "press") {
+        std::getline(words >> std::ws, command.path);
+        if (command.path.empty()) throw BadLine(number, text, "press expects a button's text");
+        command.kind = Command::Kind::Press;
     } else if (verb == "settle") {
         command.kind = Command::Kind::Settle;
     } else if (verb == "pause") {
@@ -103,6 +138,8 @@ bool RunScript(const std::vector<Command>& commands, GameSession& session, std::
                 case Command::Kind::Wait: session.Wait(command.number); break;
                 case Command::Kind::Settle: session.Settle(); break;
                 case Command::Kind::Tap: session.Tap(command.column, command.row); break;
+                case Command::Kind::Key: session.Key(command.key, command.control); break;
+                case Command::Kind::Press: session.Press(command.path); break;
                 case Command::Kind::Pause: session.Pause(); break;
                 case Command::Kind::Resume: session.Resume(); break;
                 case Command::Kind::Dump: WriteDump(command, session, out); break;

@@ -17,15 +17,25 @@ struct InputEvent {
     bool cancelled = false;  // MouseButton release: the press was taken away, and completes nothing
 };
 
-// Key codes the game may bind; the backend maps its own codes to these.
+// Key codes the game may bind; the backend maps its own codes to these. The printable ones are
+// their ASCII codes; the others lie above them.
 enum KeyCode : int {
     KeyNone = 0,
+    KeyReturn = 13,
     KeySpace = ' ',
     KeyA = 'a',
-    KeyH = 'h',
     KeyF = 'f',
+    KeyH = 'h',
+    KeyN = 'n',
+    KeyQ = 'q',
     KeyS = 's',
     KeyEscape = 27,
+    KeyUp = 0x100,
+    KeyDown,
+    KeyLeft,
+    KeyRight,
+    KeyF11,
+    KeyControl,  // either Ctrl key
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // The uniform generator behind the looks' random draws (the rules draw from a generator of their
-// own, seeded with the same seed: StartSeed). It starts from std::random_device; only the
-// platform seeds it (tests, the runner's --seed), so a seeded run replays draw for draw. The
+// own, seeded with the same seed: StartSeed). It starts from std::random_device; the platform
+// seeds it (tests, the runner's --seed), and the game reseeds both from StartSeed() + 1 after a
+// replayed tutorial, so a seeded run replays draw for draw. The
 // mapping from raw bits to ranges is our own, so a seed gives the same draws with any standard
 // library.
 #include <cstdint>

@@ -16,16 +16,18 @@ enum class GUIScreenType : int {
     CoinsCollection = 3,
     Reshuffle = 4,
     Tutorial = 5,
+    Menu = 6,
     Example = 9999,
 };
 
-inline constexpr std::array<std::pair<GUIScreenType, std::string_view>, 7> kGUIScreenTypeNames{{
+inline constexpr std::array<std::pair<GUIScreenType, std::string_view>, 8> kGUIScreenTypeNames{{
     {GUIScreenType::Gameplay, "Gameplay"},
     {GUIScreenType::GameoverWin, "GameoverWin"},
     {GUIScreenType::GameoverLose, "GameoverLose"},
     {GUIScreenType::CoinsCollection, "CoinsCollection"},
     {GUIScreenType::Reshuffle, "Reshuffle"},
     {GUIScreenType::Tutorial, "Tutorial"},
+    {GUIScreenType::Menu, "Menu"},
     {GUIScreenType::Example, "Example"},
 }};
 

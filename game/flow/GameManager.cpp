@@ -17,9 +17,12 @@
 #include "game/core/config/GameplayConfiguration.h"
 #include "game/core/config/LevelsConfiguration.h"
 #include "game/core/config/RulesSettings.h"
+#include "game/flow/GameSettings.h"
+#include "game/play/PlayerInput.h"
 #include "game/play/ScoreManager.h"
 #include "game/tiles/ObjectPooler.h"
 #include "game/tiles/SpawnManager.h"
+#include "game/tutorial/Tutorial.h"
 
 namespace game {
 
@@ -83,6 +86,7 @@ void GameManager::DestroyCurrentLevel() {
 }
 
 void GameManager::LoadLevel() {
+    if (heldRecord && Progress.tutorialDone) EndTutorialReplay();
     if (Progress.tutorialDone)
         GridManager::instance()->GenerateGrid(GetStartingTilePosition(width, height), width, height);
     SpawnManager& spawner = *SpawnManager::instance();
@@ -93,6 +97,7 @@ void GameManager::LoadLevel() {
         // A budget below zero is a lost game like zero; the counter never shows it.
         EventBus::Publish(Message::OnTapUpdate, std::max(0, CurrentGameData->TapsLeft));
         spawner.SpawnTilesFromSave(*CurrentGameData, rules.board());
+        freshBoardDrawn = false;
     } else if (Progress.tutorialDone) {
         if (!std::exchange(freshBoardDrawn, false)) rules.StartFresh();
         EventBus::Publish(Message::OnTapUpdate, rules::Game::kFreshTaps);
@@ -160,7 +165,7 @@ engine::Vector3 GameManager::GetStartingTilePosition(int width, int height) {
 }
 
 void GameManager::OnLevelLose() {
-    engine::Haptics::Current()->Heavy();
+    if (GameSettings::VibrationOn()) engine::Haptics::Current()->Heavy();
     SetGameState(game::GameState::GameOverLose);
     ScoreManager::ResetScore();
 }
@@ -173,9 +178,56 @@ void GameManager::OnLevelWin() {
     SetGameState(game::GameState::Menu);
 }
 
+engine::Sequence GameManager::AfterTurn(void (GameManager::*start)()) {
+    while (PlayerInput::instance()->TurnInProgress()) co_await engine::WaitForNextFrame{};
+    (this->*start)();
+}
+
+void GameManager::NewGame() { StartSequence(AfterTurn(&GameManager::StartNewGame)); }
+
+void GameManager::StartNewGame() {
+    if (heldRecord) EndTutorialReplay();
+    Progress.isLevelSaved = false;
+    Progress.gameData = nullptr;
+    ScoreManager::ResetScore();
+    // A lost game's state would keep its lose screen over the new board.
+    if (GameState() == game::GameState::GameOverLose) SetGameState(game::GameState::PreGameplay);
+    StartLevel();
+}
+
+void GameManager::ReplayTutorial() { StartSequence(AfterTurn(&GameManager::StartTutorialReplay)); }
+
+void GameManager::StartTutorialReplay() {
+    if (heldRecord) return;
+    SaveEverything();
+    heldRecord = SettledRecord();
+    Progress.tutorialDone = false;
+    StartLevel();
+    Tutorial::instance()->Restart();
+}
+
+// The tutorial's last turn drew a fresh board in the rules alone: both generators start again
+// from one new seed, so the scene's draws and the rules' stay the same.
+void GameManager::EndTutorialReplay() {
+    Progress = *std::exchange(heldRecord, std::nullopt);
+    ScoreManager::LoadScores(Progress.score, Progress.bestScore);
+    const std::uint64_t seed = engine::Random::StartSeed() + 1;
+    engine::Random::Seed(seed);
+    rules = rules::Game(RulesSettings(), seed);
+    freshBoardDrawn = false;
+}
+
+void GameManager::SaveSettings() {
+    if (heldRecord) {
+        heldRecord->sfxOn = Progress.sfxOn;
+        heldRecord->musicOn = Progress.musicOn;
+    }
+    UpdateProgress();
+}
+
 void GameManager::GoToMenu() { SetGameState(game::GameState::Menu); }
 
-void GameManager::UpdateProgress() { WriteRecord(SettledRecord()); }
+void GameManager::UpdateProgress() { WriteRecord(heldRecord ? *heldRecord : SettledRecord()); }
 
 PlayerProgress GameManager::SettledRecord() const {
     PlayerProgress record = Progress;
@@ -191,11 +243,13 @@ void GameManager::WriteRecord(const PlayerProgress& record, engine::FileStore::D
 }
 
 void GameManager::UpdateScore(int score, int bestScore) {
+    if (heldRecord) return;
     Progress.score = score;
     Progress.bestScore = bestScore;
 }
 
 void GameManager::SaveLevelData() {
+    if (heldRecord) return;
     // The one frame before play starts shows the level just loaded: its saved board stays.
     if (GameState() == game::GameState::PreGameplay) return;
     if (GameState() != game::GameState::Gameplay || rules.Lost() || rules.Score() <= 0) {
@@ -219,6 +273,7 @@ void GameManager::SaveLevelData() {
 }
 
 void GameManager::SaveSettledTurn() {
+    if (heldRecord) return;
     SaveLevelData();
     const bool sync = settledTurnSyncs.Due(engine::SyncPacer::Clock::now());
     WriteRecord(SettledRecord(),

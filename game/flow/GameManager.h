@@ -10,6 +10,7 @@
 // turn's outcome (the tap spent, the points and stars earned): a kill at any moment brings back
 // the board the turn settles on, never a tap to take again.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -52,6 +53,16 @@ public:
     // An accepted tap on the cell at `position`: the model plays its whole turn now and tells it
     // to TurnStory, read from its start.
     void PlayTurn(engine::Vector3 position);
+    // The menu's pause: what a pause of the app saves.
+    void PauseForMenu() { SaveEverything(); }
+    // A fresh board once the running turn has settled; the best score stays, the score goes.
+    void NewGame();
+    // The two tutorial boards again once the running turn has settled, then the saved game as it
+    // was: no write in between touches the saved game or the score.
+    void ReplayTutorial();
+    bool ReplayingTutorial() const { return heldRecord.has_value(); }
+    // Writes the record for a changed sound setting.
+    void SaveSettings();
     // The rules model: the turn's settled outcome as soon as its tap is taken.
     const rules::Game& Rules() const { return rules; }
     // The model the scene plays from now on, for a board laid out by other means than a level
@@ -73,6 +84,10 @@ protected:
 private:
     void SetGameState(game::GameState value);
     engine::Sequence StartLevelSequence();
+    engine::Sequence AfterTurn(void (GameManager::*start)());
+    void StartNewGame();
+    void StartTutorialReplay();
+    void EndTutorialReplay();
     void DestroyCurrentLevel();
     void LoadLevel();
     void LoadDataFromSave();
@@ -90,6 +105,8 @@ private:
     game::GameState _previousGameState = game::GameState::Tutorial;
     game::GameState _gameState = game::GameState::Tutorial;
     rules::Game rules;
+    // While the tutorial is played again: the record as it stood, the only one written.
+    std::optional<PlayerProgress> heldRecord;
     rules::Story story;
     rules::StoryReader storyReader{story};
     // The tutorial's last turn drew the board of the level that follows it.

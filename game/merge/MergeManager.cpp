@@ -14,6 +14,7 @@
 #include "game/core/config/GameplayConfiguration.h"
 #include "game/flow/GameManager.h"
 #include "game/hooks/Announcer.h"
+#include "game/flow/GameSettings.h"
 #include "game/play/ScoreManager.h"
 #include "game/tiles/Tile.h"
 #include "game/tutorial/Tutorial.h"
@@ -87,7 +88,7 @@ void MergeManager::PlayRaise(GridNode& node, bool isTap) {
 }
 
 void MergeManager::PlayScore(engine::Vector3 position, const rules::StoryEvent& score) {
-    engine::Haptics::Current()->Medium();
+    if (GameSettings::VibrationOn()) engine::Haptics::Current()->Medium();
     EventBus::Publish(Message::OnCombo, score.count, position);
     ScoreManager::AddPoints(score.points);
 }

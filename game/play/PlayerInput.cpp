@@ -49,13 +49,18 @@ void PlayerInput::DisableInput() {
 void PlayerInput::ToggleInput(GameState currState, GameState) {
     if (currState == GameState::GameOverLose) lost = true;
     // A new level replaces the board: a turn of the old one has nothing left to finish.
-    if (currState == GameState::PreGameplay) turnInProgress = false;
-    if (currState == GameState::Gameplay) lost = false;
+    if (currState == GameState::PreGameplay || currState == GameState::Tutorial) turnInProgress = false;
+    if (currState == GameState::Gameplay || currState == GameState::Tutorial) lost = false;
+    ApplySwitch();
+}
+
+void PlayerInput::SetPaused(bool value) {
+    paused = value;
     ApplySwitch();
 }
 
 void PlayerInput::ApplySwitch() {
-    if (turnInProgress || lost) input->Player.Disable();
+    if (turnInProgress || lost || paused) input->Player.Disable();
     else input->Player.Enable();
 }
 

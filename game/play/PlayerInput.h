@@ -2,8 +2,8 @@
 // Turns a touch press, or a short click of the left mouse button, into a raycast from the main
 // camera and publishes the hit as "OnClick". The map "Player" is the input switch: off while a
 // tap's turn runs (from its first merge, "DisableInput", to the end of its refill, "EnableInput")
-// and on the lose screen. Nothing else switches it on in between: entering Gameplay in the middle
-// of a turn leaves it off, so at most one turn's aftermath runs at a time.
+// on the lose screen and while the menu is open. Nothing else switches it on in between: entering Gameplay in the
+// middle of a turn leaves it off, so at most one turn's aftermath runs at a time.
 #include <memory>
 
 #include "engine/input/InputAction.h"
@@ -27,6 +27,9 @@ public:
     bool inputEnabled() const { return input && input->Player.enabled(); }
     // From a tap's first merge to the end of its refill.
     bool TurnInProgress() const { return turnInProgress; }
+    // The menu holds the board's input while it is open.
+    void SetPaused(bool value);
+    bool Paused() const { return paused; }
 
 protected:
     void Awake() override;
@@ -41,6 +44,7 @@ private:
     int clickToken = 0;
     bool turnInProgress = false;
     bool lost = false;
+    bool paused = false;
 };
 
 }  // namespace game

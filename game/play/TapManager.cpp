@@ -10,6 +10,7 @@
 #include "game/core/Message.h"
 #include "game/core/config/GameplayConfiguration.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/GameSettings.h"
 #include "game/tiles/Tile.h"
 #include "game/util/SaturatingMath.h"
 
@@ -46,11 +47,11 @@ void TapManager::CheckTap(const engine::RaycastHit& hitInfo) {
     if (!node) return;
     if (const rules::Refusal refusal = RefusalOf(*node); refusal != rules::Refusal::None) {
         // Without a sign the player would take a refused tap for a frozen game.
-        if (GameplayConfiguration::instance()->ShakeRefusedTaps) node->Tile->Shake();
+        if (GameplayConfiguration::instance()->ShakeRefusedTaps && GameSettings::ShakeOn()) node->Tile->Shake();
         EventBus::Publish(Message::OnTapRefused, refusal);
         return;
     }
-    engine::Haptics::Current()->Light();
+    if (GameSettings::VibrationOn()) engine::Haptics::Current()->Light();
     GameManager& game = *GameManager::instance();
     game.PlayTurn(node->Position());
     if (--tapsLeft == 0) messageFromHere = true;

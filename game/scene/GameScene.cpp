@@ -6,6 +6,7 @@
 #include "game/board/GridManager.h"
 #include "game/flow/GameManager.h"
 #include "game/hooks/Announcer.h"
+#include "game/flow/GameSettings.h"
 #include "game/hooks/ZubAnalyticsManager.h"
 #include "game/merge/MergeManager.h"
 #include "game/play/PlayerInput.h"
@@ -48,6 +49,7 @@ void BuildCamera(engine::Scene& scene) {
 
 void BuildManagers(engine::Scene& scene) {
     scene.CreateGameObject("GameManager").AddComponent<GameManager>();
+    scene.CreateGameObject("GameSettings").AddComponent<GameSettings>();
     engine::GameObject& grid = scene.CreateGameObject("Grid");
     engine::GameObject& container = grid.CreateChild("GridContainer");
     engine::GameObject& pool = scene.CreateGameObject("ObjectPooler");
@@ -76,11 +78,11 @@ void BuildManagers(engine::Scene& scene) {
 
 }  // namespace
 
-void BuildGameScene(engine::Scene& scene) {
+void BuildGameScene(engine::Scene& scene, SceneChoices choices) {
     RegisterGameTemplates(scene.templates());
     BuildCamera(scene);
     BuildManagers(scene);
-    BuildHud(scene);
+    BuildHud(scene, choices.recordingHand);
 }
 
 }  // namespace game::scene

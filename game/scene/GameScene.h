@@ -8,6 +8,11 @@ class Scene;
 
 namespace game::scene {
 
-void BuildGameScene(engine::Scene& scene);
+// What a run may add to the scene.
+struct SceneChoices {
+    bool recordingHand = false;  // the pointing hand for recordings (H shows it, F makes it follow)
+};
+
+void BuildGameScene(engine::Scene& scene, SceneChoices choices = {});
 
 }  // namespace game::scene

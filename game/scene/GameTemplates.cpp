@@ -1,6 +1,7 @@
 #include "game/scene/GameTemplates.h"
 
 #include "game/scene/EffectTemplates.h"
+#include "game/scene/MenuScreen.h"
 #include "game/scene/NodeTemplate.h"
 #include "game/scene/Screens.h"
 #include "game/scene/TileTemplate.h"
@@ -14,6 +15,7 @@ void RegisterGameTemplates(engine::Templates& templates) {
     RegisterTutorialTemplates(templates);
     RegisterEffectTemplates(templates);
     RegisterScreenTemplates(templates);
+    RegisterMenuScreenTemplate(templates);
 }
 
 }  // namespace game::scene

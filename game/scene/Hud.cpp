@@ -8,19 +8,25 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
+#include "game/play/KeyboardPlay.h"
 #include "game/scene/ScreensLayout.h"
 #include "game/scene/ScreensWidgets.h"
 #include "game/ui/fitting/UA_Hand.h"
 #include "game/ui/fitting/Zub_GUIEventSystemLock.h"
+#include "game/ui/fitting/Zub_SafeAreaPanel.h"
 #include "game/ui/flights/ShowStars.h"
 #include "game/ui/hud/BlueBackground.h"
 #include "game/ui/hud/RefusedTapNotice.h"
 #include "game/ui/hud/SaveFailedNotice.h"
+#include "game/ui/screens/GUIManager.h"
+#include "game/ui/screens/GameMenu.h"
 
 namespace game::scene {
 
@@ -117,6 +123,52 @@ void BuildRefusedTapNotice(engine::Scene& scene) {
     notice.text = &label;
 }
 
+// In the top-left corner, over every screen but the menu itself.
+void BuildMenuButton(engine::Scene& scene) {
+    engine::GameObject& canvas = Persistent(scene, "MenuButton");
+    canvas.AddComponent<engine::Canvas>().sortOrder = kMenuButtonSortOrder;
+    engine::GameObject& safeArea = Stretched(canvas, "SafeArea");
+    safeArea.AddComponent<Zub_SafeAreaPanel>();
+    engine::GameObject& button = Element(safeArea, "Button", {{0, 1}, kMenuButtonPosition, kMenuButtonSize});
+    Panel(button, kPillColor, kMenuButtonSize.y / 2);
+    button.AddComponent<engine::Button>().onClick.AddListener([] {
+        GUIManager::instance()->ButtonOnClick();
+        GameMenu::Open();
+    });
+    engine::GameObject& label = Stretched(button, "Label");
+    Text(label, "Menu", kMenuButtonFontSize, kTextColor).wordWrap = false;
+    Readable(label, &button, true);
+}
+
+engine::GameObject& RingBar(engine::GameObject& ring, const char* name, engine::Vector2 anchorMin,
+                            engine::Vector2 anchorMax, engine::Vector2 size) {
+    engine::GameObject& bar = ring.CreateChild(name);
+    auto& rect = bar.AddComponent<engine::RectTransform>();
+    rect.anchorMin = anchorMin;
+    rect.anchorMax = anchorMax;
+    rect.sizeDelta = size;
+    Panel(bar, kFocusRingColor, 0).raycastTarget = false;
+    return bar;
+}
+
+void BuildFocusRing(engine::Scene& scene) {
+    engine::GameObject& canvas = Persistent(scene, "FocusRing");
+    canvas.AddComponent<engine::Canvas>().sortOrder = kFocusRingSortOrder;
+    auto& group = canvas.AddComponent<engine::CanvasGroup>();
+    group.interactable = false;
+    group.blocksRaycasts = false;
+    engine::GameObject& ring = Element(canvas, "Ring", {kCentre, {}, {100, 100}});
+    constexpr float kBar = kFocusRingThickness;
+    RingBar(ring, "Top", {0, 1}, {1, 1}, {kBar * 2, kBar});
+    RingBar(ring, "Bottom", {0, 0}, {1, 0}, {kBar * 2, kBar});
+    RingBar(ring, "Left", {0, 0}, {0, 1}, {kBar, kBar * 2});
+    RingBar(ring, "Right", {1, 0}, {1, 1}, {kBar, kBar * 2});
+    ring.SetActive(false);
+    auto& keyboard = canvas.AddComponent<KeyboardPlay>();
+    keyboard.ring = ring.GetComponent<engine::RectTransform>();
+    keyboard.canvas = canvas.GetComponent<engine::Canvas>();
+}
+
 void BuildRecordingHand(engine::Scene& scene) {
     engine::GameObject& canvas = Persistent(scene, "RecordingHand");
     canvas.AddComponent<engine::Canvas>().sortOrder = kHandSortOrder;
@@ -137,7 +189,7 @@ void BuildRecordingHand(engine::Scene& scene) {
 
 }  // namespace
 
-void BuildHud(engine::Scene& scene) {
+void BuildHud(engine::Scene& scene, bool recordingHand) {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) throw std::logic_error("BuildHud: the scene has no camera yet");
     BuildEventSystem(scene);
@@ -145,7 +197,9 @@ void BuildHud(engine::Scene& scene) {
     BuildHudCanvas(scene, *camera);
     BuildSaveFailedNotice(scene);
     BuildRefusedTapNotice(scene);
-    BuildRecordingHand(scene);
+    BuildMenuButton(scene);
+    BuildFocusRing(scene);
+    if (recordingHand) BuildRecordingHand(scene);
 }
 
 }  // namespace game::scene

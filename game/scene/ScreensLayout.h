@@ -12,6 +12,9 @@ inline constexpr int kHudSortOrder = 0;
 inline constexpr int kGameplaySortOrder = 100;
 inline constexpr int kTutorialSortOrder = 105;
 inline constexpr int kGameoverSortOrder = 110;
+inline constexpr int kFocusRingSortOrder = 50;    // over the board, under every screen
+inline constexpr int kMenuButtonSortOrder = 120;  // over the game-over card, under the menu
+inline constexpr int kMenuSortOrder = 800;
 inline constexpr int kNoticeSortOrder = 900;  // over every screen, under the hand
 inline constexpr int kHandSortOrder = 1000;
 
@@ -35,10 +38,10 @@ inline constexpr engine::Color kStarEffectColor{1.0f, 0.82f, 0.25f};
 
 // Gameplay screen: score and best at the top, the taps pill at the bottom.
 inline constexpr engine::Vector2 kScorePosition{0, -110};  // from the top centre
-inline constexpr engine::Vector2 kScoreSize{900, 150};
+inline constexpr engine::Vector2 kScoreSize{660, 150};     // clear of the menu button
 inline constexpr float kScoreFontSize = 128;
 inline constexpr engine::Vector2 kBestPosition{0, -215};  // its box just under the score's
-inline constexpr engine::Vector2 kBestSize{900, 60};
+inline constexpr engine::Vector2 kBestSize{660, 60};
 inline constexpr float kBestFontSize = 46;
 inline constexpr engine::Vector2 kTapsPillPosition{0, 150};  // from the bottom centre
 inline constexpr engine::Vector2 kTapsPillSize{460, 104};
@@ -96,6 +99,24 @@ inline constexpr engine::Vector2 kLineSize{780, 100};
 inline constexpr engine::Vector2 kButtonPosition{0, -270};
 inline constexpr engine::Vector2 kButtonSize{640, 160};
 inline constexpr float kButtonFontSize = 66;
+
+// The menu button in the top-left corner, and the menu's card.
+inline constexpr engine::Vector2 kMenuButtonPosition{105, -80};  // from the top-left corner
+inline constexpr engine::Vector2 kMenuButtonSize{170, 100};
+inline constexpr float kMenuButtonFontSize = 44;
+inline constexpr engine::Vector2 kMenuCardSize{900, 1300};
+inline constexpr float kMenuTitleY = 540;
+inline constexpr float kMenuFirstButtonY = 380;  // from the card's centre, each next one lower
+inline constexpr float kMenuButtonStep = 150;
+inline constexpr engine::Vector2 kMenuItemSize{720, 124};
+inline constexpr float kMenuItemFontSize = 50;
+inline constexpr engine::Vector2 kMenuTextSize{800, 560};
+inline constexpr float kMenuTextY = 110;
+inline constexpr float kMenuTextFontSize = 42;
+
+// The keyboard's focus ring: four bars round the ringed tile.
+inline constexpr float kFocusRingThickness = 12;
+inline constexpr engine::Color kFocusRingColor{1.0f, 0.78f, 0.30f};
 
 // World objects of the HUD: the gameplay background far behind the board, the star effect over
 // the tiles.

@@ -18,7 +18,7 @@ namespace {
 
 // The screens GUIManager opens as the game moves through its states.
 constexpr GUIScreenType kOpenedScreens[] = {GUIScreenType::Tutorial, GUIScreenType::Gameplay,
-                                            GUIScreenType::GameoverLose};
+                                            GUIScreenType::GameoverLose, GUIScreenType::Menu};
 
 // Builds templates under an inactive object, so that nothing built wakes: no component's Awake
 // runs, and the scene takes everything with it when it goes.

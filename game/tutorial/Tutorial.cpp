@@ -53,6 +53,11 @@ void Tutorial::FadeBackground() {
     }).OnComplete([background] { background->scene().Destroy(*background); });
 }
 
+void Tutorial::Restart() {
+    SetEnabled(true);
+    ShowHand();
+}
+
 void Tutorial::DisableTutorial(GameState currState, GameState /*preState*/) {
     if (currState != GameState::Gameplay) return;
     HideHand();

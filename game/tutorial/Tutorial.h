@@ -21,6 +21,8 @@ public:
     // Removes the hand at once and fades the background out; nothing shown, nothing happens.
     void HideHand();
     void FadeBackground();
+    // Listens again and shows the hand: the tutorial is played once more.
+    void Restart();
     // Handler of "PostGameStateChange": on Gameplay, hides everything and stops listening.
     void DisableTutorial(GameState currState, GameState preState);
 

@@ -247,6 +247,15 @@ TEST_F(RunnerTest, ScriptedTapsPlayTheTutorialIntoAGame) {
     EXPECT_EQ(dump["height"], 7);
 }
 
+TEST_F(RunnerTest, ControlQQuitsWithTheQuitSaveAndRunsNoFurtherLine) {
+    const Outcome run = Chainup(Headless() + " --seed 3", "key ctrl+q\ndump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    const auto record = ReadSave(folder / "data" / "zubpp");
+    ASSERT_TRUE(record.is_object());
+    EXPECT_GT(record["appQuitTime"].get<double>(), 0);
+}
+
 TEST_F(RunnerTest, BadCommandLinesAndScriptLinesExitWithCodeTwo) {
     struct Case {
         std::string arguments, script, mentions;
@@ -258,6 +267,10 @@ TEST_F(RunnerTest, BadCommandLinesAndScriptLinesExitWithCodeTwo) {
         {Headless(), "dump\njump 3\n", "line 2"},
         {Headless(), "frames -1\n", "line 1"},
         {Headless(), "tap 9 9\n", "outside"},
+        {Headless(), "key ctrl+\n", "key expects"},
+        {Headless(), "key page-up\n", "key expects"},
+        {Headless(), "press\n", "press expects"},
+        {Headless(), "press Nowhere\n", "no button on the screen says \"Nowhere\""},
         {"--headless --data-dir '' --script -", "quit\n", "--data-dir needs a path"},
         {"--headless --resources '' --script -", "quit\n", "--resources needs a path"},
         {"--headless --script ''", "", "--script needs a path"},
@@ -277,7 +290,9 @@ TEST_F(RunnerTest, HelpAndVersionPrintAndExitZeroWithoutStartingTheGame) {
         std::vector<std::string> mentions;
     };
     const Case cases[] = {
-        {"--help", {"usage: chainup", "--headless", "--data-dir DIR", "--script FILE|-", "--version", "Exit codes"}},
+        {"--help",
+         {"usage: chainup", "--headless", "--data-dir DIR", "--script FILE|-", "--version", "Exit codes",
+          "--recording-hand", "H shows", "Ctrl+Q: quit"}},
         {"-h", {"usage: chainup", "--help"}},
         {"--headless --data-dir " + data + " --help --bogus", {"usage: chainup"}},  // the reading ends at --help
         {"--version", {"chainup "}},

@@ -2,10 +2,12 @@
 
 #include "engine/backends/QuitSignals.h"
 #include "engine/input/Input.h"
+#include "engine/time/Application.h"
 
 namespace engine {
 
 HeadlessPlatform::HeadlessPlatform(Scene& scene, HeadlessClock clock) : scene_(scene), clock_(clock) {
+    Application::ForgetRequests();
     // The scene may outlive the platform: the hook then does nothing.
     scene_.AddFrameStartHook([alive = std::weak_ptr<bool>(alive_)] {
         if (!alive.expired()) Input::ProcessFrame();
@@ -35,6 +37,6 @@ bool HeadlessPlatform::RunUntil(const std::function<bool()>& condition, double m
     return true;
 }
 
-bool HeadlessPlatform::QuitRequested() { return QuitSignals::Received(); }
+bool HeadlessPlatform::QuitRequested() { return QuitSignals::Received() || Application::quitRequested(); }
 
 }  // namespace engine

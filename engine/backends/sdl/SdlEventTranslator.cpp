@@ -25,6 +25,24 @@ std::optional<int> ButtonIndex(Uint8 button) {
     }
 }
 
+// Our code for SDL's key, or none for a key the game does not know.
+std::optional<int> KeyOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_UP: return KeyUp;
+        case SDLK_DOWN: return KeyDown;
+        case SDLK_LEFT: return KeyLeft;
+        case SDLK_RIGHT: return KeyRight;
+        case SDLK_F11: return KeyF11;
+        case SDLK_KP_ENTER: return KeyReturn;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return KeyControl;
+        default: break;
+    }
+    // The printable ASCII ones, Return and Escape are the same in SDL.
+    if (key > 0 && key < 128) return static_cast<int>(key);
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<InputEvent> SdlEventTranslator::Finger(TouchFilter::Phase phase, const SDL_TouchFingerEvent& finger,
@@ -56,14 +74,15 @@ std::optional<InputEvent> SdlEventTranslator::Translate(const SDL_Event& sdl, co
         case SDL_FINGERMOTION: return Finger(TouchFilter::Phase::Move, sdl.tfinger, m);
         case SDL_FINGERUP: return Finger(TouchFilter::Phase::End, sdl.tfinger, m);
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            // Our key codes are the printable ASCII ones and Escape, as SDL's are.
-            if (sdl.key.repeat || sdl.key.keysym.sym <= 0 || sdl.key.keysym.sym >= 128) return std::nullopt;
+        case SDL_KEYUP: {
+            const std::optional<int> key = KeyOf(sdl.key.keysym.sym);
+            if (sdl.key.repeat || !key) return std::nullopt;
             event.kind = InputEvent::Kind::Key;
             event.down = sdl.type == SDL_KEYDOWN;
-            event.key = sdl.key.keysym.sym;
+            event.key = *key;
             event.time = Seconds(sdl.key.timestamp);
             return event;
+        }
         default: return std::nullopt;
     }
 }

@@ -27,6 +27,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Haptics.h"
+#include "engine/storage/Log.h"
 #include "engine/time/Application.h"
 
 namespace engine {
@@ -88,7 +89,7 @@ void SdlPlatform::Run() {
     bool slept = false;  // on a still board, since the last frame
     while (true) {
         PumpEvents();
-        if (quitRequested_ || QuitSignals::Received()) break;
+        if (quitRequested_ || QuitSignals::Received() || Application::quitRequested()) break;
         if (hidden_) {
             SleepUntilEvent(std::nullopt);
             last = slot = RealClock::now();  // the hidden time is no game time
@@ -144,9 +145,17 @@ void SdlPlatform::PumpEvents() {
         else if (event.type == SDL_APP_DIDENTERFOREGROUND) hidden_ = false;
         else if (auto input = translator_->Translate(event, metrics)) Input::Queue(*input);
     }
+    if (Application::TakeFullScreenToggle()) ToggleFullScreen();
     if (settling_) SettlePlacement();
     audio_->Poll();
     UpdatePause();
+}
+
+// The desktop's own size: no change of video mode.
+void SdlPlatform::ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Warning(std::string("Cannot switch full screen: ") + SDL_GetError());
 }
 
 void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event) {

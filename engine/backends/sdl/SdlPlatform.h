@@ -76,6 +76,7 @@ public:
 private:
     void PumpEvents();
     void HandleWindowEvent(const SDL_WindowEvent& event);
+    void ToggleFullScreen();
     void UpdatePause();
     FrameDemand Demand(double owedSeconds);
     void SleepUntilEvent(std::optional<double> seconds) const;

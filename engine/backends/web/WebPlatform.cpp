@@ -3,9 +3,13 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cctype>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "engine/backends/FrameStep.h"
 #include "engine/backends/web/WebAudio.h"
@@ -60,6 +64,30 @@ EM_JS(void, ListenForPageHide, (void* platform), {
     document.addEventListener(
         "contextmenu", function(event) { event.preventDefault(); });
 });
+
+// The browser's back gesture or button is the game's Escape: a history entry of the page's own
+// takes it, and is put back each time.
+EM_JS(void, ListenForBack, (void* platform), {
+    history.pushState({chainup : true}, "");
+    addEventListener(
+        "popstate", function() {
+            history.pushState({chainup : true}, "");
+            Module["_chainup_web_back"](platform);
+        });
+});
+
+// Our code for a DOM key name, or 0.
+int KeyOf(const char* domKey) {
+    static const std::pair<std::string_view, int> kNamed[] = {
+        {"ArrowUp", KeyUp},   {"ArrowDown", KeyDown}, {"ArrowLeft", KeyLeft}, {"ArrowRight", KeyRight},
+        {"Enter", KeyReturn}, {" ", KeySpace},        {"Escape", KeyEscape},  {"Control", KeyControl}};
+    const std::string_view key(domKey);
+    for (const auto& [name, code] : kNamed)
+        if (key == name) return code;
+    if (key.size() == 1 && std::isalpha(static_cast<unsigned char>(key[0])))
+        return std::tolower(static_cast<unsigned char>(key[0]));
+    return KeyNone;
+}
 
 EM_BOOL OnAnimationFrame(double milliseconds, void* platform);
 
@@ -164,6 +192,19 @@ void WebPlatform::QueueTouch(TouchFilter::Phase phase, long identifier, long css
     eventsArrived_ = true;
 }
 
+bool WebPlatform::QueueKey(const char* domKey, bool down, double milliseconds) {
+    const int key = KeyOf(domKey);
+    if (key == KeyNone) return false;
+    InputEvent event;
+    event.kind = InputEvent::Kind::Key;
+    event.down = down;
+    event.key = key;
+    event.time = milliseconds / 1000;
+    Input::Queue(event);
+    eventsArrived_ = true;
+    return true;
+}
+
 void WebPlatform::QueueMouse(int eventType, int button, long cssX, long cssY, double milliseconds) {
     InputEvent event;
     event.position = ToPixels(cssX, cssY);
@@ -227,10 +268,28 @@ void WebPlatform::InstallInput() {
         return EM_FALSE;
     };
     emscripten_set_visibilitychange_callback(this, EM_FALSE, onVisibility);
+    // A held key repeats nothing; the browser keeps the keys pressed with Ctrl, Alt or Meta.
+    const auto onKey = [](int type, const EmscriptenKeyboardEvent* event, void* self) -> EM_BOOL {
+        if (event->repeat || event->altKey || event->metaKey ||
+            (event->ctrlKey && std::strcmp(event->key, "Control") != 0))
+            return EM_FALSE;
+        const bool handled =
+            static_cast<WebPlatform*>(self)->QueueKey(event->key, type == EMSCRIPTEN_EVENT_KEYDOWN, event->timestamp);
+        return handled ? EM_TRUE : EM_FALSE;
+    };
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
     ListenForPageHide(this);
+    ListenForBack(this);
 }
 
 }  // namespace engine
+
+extern "C" EMSCRIPTEN_KEEPALIVE void chainup_web_back(void* platform) {
+    auto& web = *static_cast<engine::WebPlatform*>(platform);
+    web.QueueKey("Escape", true, emscripten_get_now());
+    web.QueueKey("Escape", false, emscripten_get_now());
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE void chainup_web_page_shown(void* platform, int shown) {
     static_cast<engine::WebPlatform*>(platform)->SetHidden(shown == 0);

@@ -45,6 +45,9 @@ public:
     // Another tab of the game took over: pauses (so the game saves) for good, whatever the page
     // does next, so that this tab never writes over what the other one saves.
     void GiveAway();
+    // A key by its DOM name; false for a key the game does not know: the page keeps it (F11,
+    // the browser's own keys).
+    bool QueueKey(const char* domKey, bool down, double milliseconds);
 
     long long framesPresented() const { return framesPresented_; }
     // Real milliseconds the last scene frame took, drawing included.

@@ -48,7 +48,11 @@ std::vector<GUIScreen*> GUIManager::AllOpenedUIScreens() const {
 
 void GUIManager::OnGameStatePreChange(GameState newGameState, GameState /*previousGameState*/) {
     switch (newGameState) {
-        case GameState::Tutorial: Open(GUIScreenType::Tutorial); break;
+        case GameState::Tutorial:
+            RemoveGUIScreen(GUIScreenType::Gameplay);
+            RemoveGUIScreen(GUIScreenType::GameoverLose);
+            Open(GUIScreenType::Tutorial);
+            break;
         case GameState::Gameplay:
             RemoveGUIScreen(GUIScreenType::Tutorial);
             RemoveGUIScreen(GUIScreenType::GameoverLose);

@@ -312,7 +312,8 @@ TEST_F(ConfigurationTest, TheShippedAssetsLoadWithTheirValues) {
     EXPECT_EQ(gui.GetGUIScreen(GUIScreenType::Gameplay), "GameplayScreen");
     EXPECT_EQ(gui.GetGUIScreen(GUIScreenType::GameoverLose), "GameoverLoseScreen");
     EXPECT_EQ(gui.GetGUIScreen(GUIScreenType::Tutorial), "TutorialScreen");
-    EXPECT_EQ(gui.AllGUIScreens.size(), 3u);
+    EXPECT_EQ(gui.GetGUIScreen(GUIScreenType::Menu), "MenuScreen");
+    EXPECT_EQ(gui.AllGUIScreens.size(), 4u);
     EXPECT_FLOAT_EQ(gui.winPanelDelay, 1.5f);
     EXPECT_EQ(gui.privacyPolicyURL, "https://chainup.example/privacy");
 }

@@ -1,0 +1,39 @@
+#include "game/flow/GameSettings.h"
+
+#include "game/flow/GameManager.h"
+#include "game/sound/SoundPlayer.h"
+
+namespace game {
+
+void GameSettings::Awake() { settings = PlayerSettings::Read(); }
+
+bool GameSettings::IsOn(Switch which) const {
+    const PlayerProgress& progress = GameManager::instance()->Progress;
+    switch (which) {
+        case Switch::SoundEffects: return progress.sfxOn;
+        case Switch::Music: return progress.musicOn;
+        case Switch::Vibration: return settings.vibration;
+        case Switch::Shake: return settings.shakeRefusedTaps;
+    }
+    return false;
+}
+
+void GameSettings::Toggle(Switch which) {
+    GameManager& game = *GameManager::instance();
+    switch (which) {
+        case Switch::SoundEffects:
+            game.Progress.sfxOn = !game.Progress.sfxOn;
+            game.SaveSettings();
+            return;
+        case Switch::Music:
+            game.Progress.musicOn = !game.Progress.musicOn;
+            game.SaveSettings();
+            SoundPlayer::instance()->UpdateMusic();
+            return;
+        case Switch::Vibration: settings.vibration = !settings.vibration; break;
+        case Switch::Shake: settings.shakeRefusedTaps = !settings.shakeRefusedTaps; break;
+    }
+    settings.Write();
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+// The player's settings for the run: sound effects and music in the save's record (through
+// GameManager), vibration and the refused tap's shake in the settings file. Each change is
+// written at once and takes effect at once.
+#include "game/core/PlayerSettings.h"
+#include "game/core/SingletonBehaviour.h"
+
+namespace game {
+
+class GameSettings : public SingletonBehaviour<GameSettings> {
+public:
+    enum class Switch { SoundEffects, Music, Vibration, Shake };
+
+    bool IsOn(Switch which) const;
+    void Toggle(Switch which);
+
+    static bool VibrationOn() { return instance()->settings.vibration; }
+    static bool ShakeOn() { return instance()->settings.shakeRefusedTaps; }
+
+protected:
+    void Awake() override;
+
+private:
+    PlayerSettings settings;
+};
+
+}  // namespace game

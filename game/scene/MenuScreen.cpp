@@ -1,0 +1,121 @@
+#include "game/scene/MenuScreen.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIText.h"
+#include "game/play/KeyboardPlay.h"
+#include "game/scene/ScreensLayout.h"
+#include "game/scene/ScreensWidgets.h"
+#include "game/ui/screens/GUIManager.h"
+#include "game/ui/screens/GUIScreen.h"
+#include "game/ui/screens/GameMenu.h"
+
+namespace game::scene {
+
+namespace {
+
+using namespace layout;
+using namespace widgets;
+using Page = GameMenu::Page;
+
+// The button's label, so a switch can say its state.
+engine::UIText& MenuItem(engine::GameObject& page, int index, const std::string& label, std::function<void()> action) {
+    const float y = kMenuFirstButtonY - kMenuButtonStep * static_cast<float>(index);
+    engine::GameObject& button = Element(page, "Item" + std::to_string(index), {kCentre, {0, y}, kMenuItemSize});
+    Panel(button, kButtonColor, kMenuItemSize.y / 2);
+    button.AddComponent<engine::Button>().onClick.AddListener([action = std::move(action)] {
+        GUIManager::instance()->ButtonOnClick();
+        action();
+    });
+    engine::GameObject& text = Stretched(button, "Label");
+    engine::UIText& shown = Text(text, label, kMenuItemFontSize, kTextColor);
+    shown.wordWrap = false;
+    Readable(text, &button, true);
+    return shown;
+}
+
+engine::GameObject& MenuPage(engine::GameObject& card, GameMenu& menu, Page page, const std::string& title) {
+    engine::GameObject& root = Stretched(card, "Page" + std::to_string(static_cast<int>(page)));
+    engine::GameObject& heading = Element(root, "Title", {kCentre, {0, kMenuTitleY}, kLineSize});
+    Text(heading, title, kTitleFontSize, kAccentColor);
+    Readable(heading);
+    menu.pages[static_cast<std::size_t>(page)] = &root;
+    return root;
+}
+
+void PageText(engine::GameObject& page, const std::string& text) {
+    engine::GameObject& object = Element(page, "Text", {kCentre, {0, kMenuTextY}, kMenuTextSize});
+    Text(object, text, kMenuTextFontSize, kTextColor);
+    Readable(object);
+}
+
+void BuildMainPage(engine::GameObject& card, GameMenu& menu) {
+    engine::GameObject& page = MenuPage(card, menu, Page::Main, "Menu");
+    MenuItem(page, 0, "Resume", [&menu] { menu.Resume(); });
+    MenuItem(page, 1, "New game", [&menu] { menu.ShowPage(Page::ConfirmNewGame); });
+    MenuItem(page, 2, "How to play", [&menu] { menu.ShowPage(Page::HowToPlay); });
+    MenuItem(page, 3, "Settings", [&menu] { menu.ShowPage(Page::Settings); });
+    MenuItem(page, 4, "About", [&menu] { menu.ShowPage(Page::About); });
+}
+
+void BuildConfirmPage(engine::GameObject& card, GameMenu& menu) {
+    engine::GameObject& page = MenuPage(card, menu, Page::ConfirmNewGame, "New game?");
+    PageText(page, "This board is given up.\nThe best score stays.");
+    MenuItem(page, 4, "Start a new game", [&menu] { menu.StartNewGame(); });
+    MenuItem(page, 5, "Cancel", [&menu] { menu.ShowPage(Page::Main); });
+}
+
+void BuildHowToPlayPage(engine::GameObject& card, GameMenu& menu) {
+    engine::GameObject& page = MenuPage(card, menu, Page::HowToPlay, "How to play");
+    PageText(page, std::string("Tap a tile to raise its number. Equal tiles side by side merge, and merges "
+                               "chain.\n\n") +
+                       KeyboardPlay::kKeys);
+    MenuItem(page, 4, "Play the tutorial", [&menu] { menu.PlayTutorial(); });
+    MenuItem(page, 5, "Back", [&menu] { menu.ShowPage(Page::Main); });
+}
+
+void BuildSettingsPage(engine::GameObject& card, GameMenu& menu) {
+    engine::GameObject& page = MenuPage(card, menu, Page::Settings, "Settings");
+    for (std::size_t i = 0; i < GameMenu::kSwitches.size(); ++i) {
+        const GameSettings::Switch which = GameMenu::kSwitches[i];
+        menu.switchLabels[i] = &MenuItem(page, static_cast<int>(i), GameMenu::SwitchLabel(which, true),
+                                         [&menu, which] { menu.Toggle(which); });
+    }
+    MenuItem(page, 5, "Back", [&menu] { menu.ShowPage(Page::Main); });
+}
+
+void BuildAboutPage(engine::GameObject& card, GameMenu& menu) {
+    engine::GameObject& page = MenuPage(card, menu, Page::About, "About");
+    PageText(page, GameMenu::AboutText());
+    MenuItem(page, 5, "Back", [&menu] { menu.ShowPage(Page::Main); });
+}
+
+void BuildMenuScreen(engine::GameObject& root) {
+    ScreenRoot(root);
+    auto& screen = root.AddComponent<GUIScreen>();
+    screen.GUIScreenType = GUIScreenType::Menu;
+    screen.SortOrder = kMenuSortOrder;
+    screen.ShowAnimTime = kScreenShowTime;
+    screen.CloseAnimTime = kScreenCloseTime;
+    Panel(Stretched(root, "Dim"), kDimColor, 0);
+    engine::GameObject& card = Element(root, "Card", {kCentre, {}, kMenuCardSize});
+    Panel(card, kCardColor, kCardCornerRadius);
+    auto& menu = root.AddComponent<GameMenu>();
+    BuildMainPage(card, menu);
+    BuildConfirmPage(card, menu);
+    BuildHowToPlayPage(card, menu);
+    BuildSettingsPage(card, menu);
+    BuildAboutPage(card, menu);
+    menu.ShowPage(Page::Main);
+}
+
+}  // namespace
+
+void RegisterMenuScreenTemplate(engine::Templates& templates) { templates.Register("MenuScreen", BuildMenuScreen); }
+
+}  // namespace game::scene
