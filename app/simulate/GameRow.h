@@ -14,7 +14,7 @@ namespace chainup::simulate {
 struct GameRow {
     int index = 0;  // the game's place in its run
     std::uint64_t seed = 0;
-    PolicySpec policy;
+    PolicyChoice policy;
     Measures measures;
     bool operator==(const GameRow&) const = default;
 };

@@ -35,32 +35,32 @@ std::optional<Number> Parameter(std::string_view text) {
 
 }  // namespace
 
-std::optional<PolicySpec> PolicyFromName(std::string_view name) {
+std::optional<PolicyChoice> PolicyFromName(std::string_view name) {
     if (name == "random") return PolicyKind::Random;
     if (name == "greedy") return PolicyKind::Greedy;
     if (name == "lookahead") return PolicyKind::Lookahead;
     if (name.starts_with("softmax:")) {
         const auto t = Parameter<double>(name.substr(8));
-        if (t && *t >= 0 && *t <= kMaxTemperature) return PolicySpec(PolicyKind::Softmax, *t);
+        if (t && *t >= 0 && *t <= kMaxTemperature) return PolicyChoice(PolicyKind::Softmax, *t);
     }
     if (name.starts_with("rollouts:")) {
         const auto n = Parameter<int>(name.substr(9));
-        if (n && *n >= 1 && *n <= kMaxPlayouts) return PolicySpec(PolicyKind::Rollouts, 0, *n);
+        if (n && *n >= 1 && *n <= kMaxPlayouts) return PolicyChoice(PolicyKind::Rollouts, 0, *n);
     }
     return std::nullopt;
 }
 
-std::string NameOf(const PolicySpec& spec) {
-    switch (spec.kind) {
+std::string NameOf(const PolicyChoice& choice) {
+    switch (choice.kind) {
         case PolicyKind::Random: return "random";
         case PolicyKind::Greedy: return "greedy";
         case PolicyKind::Lookahead: return "lookahead";
         case PolicyKind::Softmax: {
             char text[32];
-            const auto end = std::to_chars(text, text + sizeof text, spec.temperature).ptr;
+            const auto end = std::to_chars(text, text + sizeof text, choice.temperature).ptr;
             return "softmax:" + std::string(text, end);
         }
-        case PolicyKind::Rollouts: return "rollouts:" + std::to_string(spec.playouts);
+        case PolicyKind::Rollouts: return "rollouts:" + std::to_string(choice.playouts);
     }
     return "random";
 }
@@ -109,7 +109,7 @@ void SoftmaxProbabilities(const std::vector<double>& worths, double temperature,
     for (double& p : probabilities) p /= total;
 }
 
-Policy::Policy(const PolicySpec& spec, std::uint64_t seed) : spec_(spec), state_(seed ^ kPolicyStream) {}
+Policy::Policy(const PolicyChoice& choice, std::uint64_t seed) : choice_(choice), state_(seed ^ kPolicyStream) {}
 
 std::size_t Policy::Below(std::size_t bound) {
     // Rejection keeps every index equally likely.
@@ -125,7 +125,7 @@ double Policy::Uniform() { return static_cast<double>(SplitMix(state_) >> 11) * 
 
 std::size_t Policy::Softmax() {
     SoftmaxWorths(outcomes_, weights_);
-    SoftmaxProbabilities(weights_, spec_.temperature, probabilities_);
+    SoftmaxProbabilities(weights_, choice_.temperature, probabilities_);
     double draw = Uniform();
     for (std::size_t i = 0; i < probabilities_.size(); ++i) {
         if (draw < probabilities_[i]) return i;
@@ -152,7 +152,7 @@ std::size_t Policy::Rollouts(const game::rules::Game& game) {
     const std::size_t count = cells_.size();
     weights_.assign(count, 0.0);
     playoutRuns_.assign(count, 0);
-    for (int playout = 0; playout < std::max(spec_.playouts, static_cast<int>(count)); ++playout) {
+    for (int playout = 0; playout < std::max(choice_.playouts, static_cast<int>(count)); ++playout) {
         const std::size_t candidate = static_cast<std::size_t>(playout) % count;
         game::rules::Game copy = game;
         copy.ReseedRandom(SplitMix(state_));
@@ -174,7 +174,7 @@ std::size_t Policy::Rollouts(const game::rules::Game& game) {
 std::optional<Cell> Policy::Choose(const game::rules::Game& game) {
     LegalTaps(game.board(), cells_);
     if (cells_.empty()) return std::nullopt;
-    switch (spec_.kind) {
+    switch (choice_.kind) {
         case PolicyKind::Random: return cells_[Below(cells_.size())];
         case PolicyKind::Rollouts: return cells_[Rollouts(game)];
         case PolicyKind::Softmax: TryEachTap(game, cells_, outcomes_); return cells_[Softmax()];
@@ -184,7 +184,7 @@ std::optional<Cell> Policy::Choose(const game::rules::Game& game) {
     TryEachTap(game, cells_, outcomes_);
     std::size_t best = 0;
     for (std::size_t i = 1; i < outcomes_.size(); ++i)
-        if (Rank(spec_.kind, outcomes_[i]) > Rank(spec_.kind, outcomes_[best])) best = i;
+        if (Rank(choice_.kind, outcomes_[i]) > Rank(choice_.kind, outcomes_[best])) best = i;
     return cells_[best];
 }
 

@@ -32,21 +32,21 @@ constexpr double kMaxTemperature = 1e6;
 constexpr int kMaxPlayouts = 100'000;
 
 // A model and its skill: the temperature of softmax, the playouts of rollouts.
-struct PolicySpec {
-    PolicySpec(PolicyKind kind = PolicyKind::Random, double temperature = 0,
-               int playouts = 0)  // NOLINT: a kind is a spec
+struct PolicyChoice {
+    PolicyChoice(PolicyKind kind = PolicyKind::Random, double temperature = 0,
+                 int playouts = 0)  // NOLINT: a kind is a choice
         : kind(kind), temperature(temperature), playouts(playouts) {}
     PolicyKind kind;
     double temperature;
     int playouts;
-    bool operator==(const PolicySpec&) const = default;
+    bool operator==(const PolicyChoice&) const = default;
 };
 
 // "random", "greedy", "lookahead", "softmax:T" (0 <= T <= kMaxTemperature), "rollouts:N"
 // (1 <= N <= kMaxPlayouts); none for anything else.
-std::optional<PolicySpec> PolicyFromName(std::string_view name);
-// The name PolicyFromName reads back to the same spec.
-std::string NameOf(const PolicySpec& spec);
+std::optional<PolicyChoice> PolicyFromName(std::string_view name);
+// The name PolicyFromName reads back to the same choice.
+std::string NameOf(const PolicyChoice& choice);
 
 // Column from the left, row from the bottom, as GameSession::Tap takes them.
 using Cell = game::rules::Cell;
@@ -65,7 +65,7 @@ void SoftmaxProbabilities(const std::vector<double>& worths, double temperature,
 class Policy {
 public:
     // The seed drives only the policy's own draws, never the game's generator.
-    Policy(const PolicySpec& spec, std::uint64_t seed);
+    Policy(const PolicyChoice& choice, std::uint64_t seed);
 
     // The next tap, or none when no tile can be tapped.
     std::optional<Cell> Choose(const game::rules::Game& game);
@@ -78,7 +78,7 @@ private:
     // Taps survived by a random playout from the copy, up to the horizon, plus the taps in hand.
     double Playout(game::rules::Game& copy);
 
-    PolicySpec spec_;
+    PolicyChoice choice_;
     std::uint64_t state_;
     std::vector<Cell> cells_;  // room reused from tap to tap
     std::vector<Cell> playoutCells_;

@@ -67,7 +67,7 @@ SettingsHashes HashSettings(const std::string& resources) {
 RunInfo DescribeRun(const SimulateOptions& options, const std::string& commandLine) {
     RunInfo run;
     run.commandLine = commandLine;
-    for (const PolicySpec& policy : options.policies) run.policies.push_back(NameOf(policy));
+    for (const PolicyChoice& policy : options.policies) run.policies.push_back(NameOf(policy));
     run.seed = options.seed;
     run.games = options.games;
     run.maxTaps = options.maxTaps;

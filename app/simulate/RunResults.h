@@ -28,7 +28,7 @@ struct RunResults {
 
 // The games of one model within a run of settings, in game order.
 struct PolicyGames {
-    PolicySpec policy;
+    PolicyChoice policy;
     std::vector<GameRow> rows;
 };
 

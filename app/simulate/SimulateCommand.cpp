@@ -82,7 +82,7 @@ SettingsRun PlaySettings(const SimulateOptions& options, const std::string& reso
         if (options.shard.Holds(i)) indexes.push_back(i);
     // Every model plays the same seeds, one model after the other.
     SettingsRun run{label, {}, {}};
-    for (const PolicySpec& policy : options.policies) {
+    for (const PolicyChoice& policy : options.policies) {
         ProgressBar progress(label + ", " + NameOf(policy), indexes.size());
         const auto play = [&](int index) {
             const std::uint64_t seed = GameSeed(options.seed, index);

@@ -18,7 +18,7 @@ int ParseCount(const std::string& option, const std::string& text, int min, int 
     return value;
 }
 
-PolicySpec ParsePolicy(const std::string& option, const std::string& name) {
+PolicyChoice ParsePolicy(const std::string& option, const std::string& name) {
     const auto policy = PolicyFromName(name);
     if (!policy)
         throw UsageError(option +
@@ -27,12 +27,12 @@ PolicySpec ParsePolicy(const std::string& option, const std::string& name) {
     return *policy;
 }
 
-std::vector<PolicySpec> ParsePolicies(const std::string& list) {
-    std::vector<PolicySpec> policies;
+std::vector<PolicyChoice> ParsePolicies(const std::string& list) {
+    std::vector<PolicyChoice> policies;
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = list.find(',', start);
-        const PolicySpec policy = ParsePolicy("--policies", list.substr(start, comma - start));
+        const PolicyChoice policy = ParsePolicy("--policies", list.substr(start, comma - start));
         if (std::find(policies.begin(), policies.end(), policy) != policies.end())
             throw UsageError("--policies names " + NameOf(policy) + " twice");
         policies.push_back(policy);

@@ -35,7 +35,7 @@ struct SimulateOptions {
     std::uint64_t seed = 1;
     int jobs = 1;  // set to the core count when not given
     // One or more models, played on the same seeds: --policy gives one, --policies several.
-    std::vector<PolicySpec> policies{PolicyKind::Random};
+    std::vector<PolicyChoice> policies{PolicyKind::Random};
     int maxTaps = 10'000;
     Shard shard;
     bool trace = false;                 // write taps.csv, a line per tap
@@ -49,7 +49,7 @@ struct SimulateOptions {
 struct ReplayOptions {
     std::string resources;
     std::uint64_t seed = 0;  // the game's own seed, as games.csv gives it
-    PolicySpec policy;
+    PolicyChoice policy;
     int maxTaps = 10'000;
     bool offscreen = false;
     bool headless = false;  // print the game's script and open no window

@@ -22,7 +22,7 @@ std::uint64_t GameSeed(std::uint64_t runSeed, int index);
 
 struct GameSetup {
     std::uint64_t seed = 0;
-    PolicySpec policy;
+    PolicyChoice policy;
     int maxTaps = 10'000;
 };
 

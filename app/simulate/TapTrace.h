@@ -13,7 +13,7 @@ namespace chainup::simulate {
 
 struct TapRecord {
     int game = 0;
-    PolicySpec policy;
+    PolicyChoice policy;
     int tap = 0;  // 1 for a game's first tap
     int tapsLeft = 0;
     int highestNumber = 0;  // the highest number reached so far

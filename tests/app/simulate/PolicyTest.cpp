@@ -23,10 +23,11 @@ TEST(PolicyTest, LegalTapsSkipEmptyCellsAndTheHighestNumberBottomRowFirst) {
 }
 
 TEST(PolicyTest, NamesReadBackAndOthersAreRefused) {
-    for (const PolicySpec& spec : {PolicySpec(PolicyKind::Random), PolicySpec(PolicyKind::Greedy),
-                                   PolicySpec(PolicyKind::Lookahead), PolicySpec(PolicyKind::Softmax, 0),
-                                   PolicySpec(PolicyKind::Softmax, 0.1), PolicySpec(PolicyKind::Rollouts, 0, 200)})
-        EXPECT_EQ(PolicyFromName(NameOf(spec)), spec) << NameOf(spec);
+    for (const PolicyChoice& choice :
+         {PolicyChoice(PolicyKind::Random), PolicyChoice(PolicyKind::Greedy), PolicyChoice(PolicyKind::Lookahead),
+          PolicyChoice(PolicyKind::Softmax, 0), PolicyChoice(PolicyKind::Softmax, 0.1),
+          PolicyChoice(PolicyKind::Rollouts, 0, 200)})
+        EXPECT_EQ(PolicyFromName(NameOf(choice)), choice) << NameOf(choice);
     EXPECT_EQ(NameOf({PolicyKind::Softmax, 0.25}), "softmax:0.25");
     for (const char* bad : {"Random", "", "softmax", "softmax:", "softmax:-0.5", "softmax:nan", "softmax:inf",
                             "softmax:1e9", "softmax:0.5x", "rollouts:0", "rollouts:1.5", "rollouts:100001", "mcts:5"})

@@ -21,7 +21,7 @@ TEST(SimulateOptionsTest, EveryOptionIsRead) {
     EXPECT_EQ(options.games, 50);
     EXPECT_EQ(options.seed, 9u);
     EXPECT_EQ(options.jobs, 3);
-    EXPECT_EQ(options.policies, std::vector<PolicySpec>{PolicyKind::Lookahead});
+    EXPECT_EQ(options.policies, std::vector<PolicyChoice>{PolicyKind::Lookahead});
     EXPECT_EQ(options.maxTaps, 70);
     EXPECT_EQ(options.shard.index, 2);
     EXPECT_EQ(options.shard.count, 5);
@@ -33,14 +33,14 @@ TEST(SimulateOptionsTest, DefaultsUseEveryCore) {
     EXPECT_EQ(options.games, 1000);
     EXPECT_EQ(options.jobs, 12);
     EXPECT_EQ(options.maxTaps, 10'000);
-    EXPECT_EQ(options.policies, std::vector<PolicySpec>{PolicyKind::Random});
+    EXPECT_EQ(options.policies, std::vector<PolicyChoice>{PolicyKind::Random});
     EXPECT_EQ(ParseSimulateOptions({"--out", "o"}, 0).jobs, 1);
 }
 
 TEST(SimulateOptionsTest, PoliciesAreReadInTheirOrder) {
     const SimulateOptions options =
         ParseSimulateOptions({"--policies", "random,softmax:0.5,rollouts:200", "--out", "o"}, 4);
-    EXPECT_EQ(options.policies, (std::vector<PolicySpec>{
+    EXPECT_EQ(options.policies, (std::vector<PolicyChoice>{
                                     PolicyKind::Random, {PolicyKind::Softmax, 0.5}, {PolicyKind::Rollouts, 0, 200}}));
 }
 

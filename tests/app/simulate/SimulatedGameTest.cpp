@@ -19,7 +19,7 @@ using testing_support::GameFixture;
 
 namespace chainup::simulate {
 // gtest prints a parameter by its name, not its bytes.
-void PrintTo(const PolicySpec& spec, std::ostream* out) { *out << NameOf(spec); }
+void PrintTo(const PolicyChoice& choice, std::ostream* out) { *out << NameOf(choice); }
 }  // namespace chainup::simulate
 
 namespace {
@@ -32,7 +32,7 @@ struct Played {
     Measures measures;
 };
 
-Played Simulate(const PolicySpec& policy, std::uint64_t seed, int maxTaps = kTaps) {
+Played Simulate(const PolicyChoice& policy, std::uint64_t seed, int maxTaps = kTaps) {
     testing_support::TempFolder folder;
     testing_support::ResetGame(folder.Path(), seed);
     Played played;
@@ -68,7 +68,7 @@ std::vector<std::string> RunAsScript(const std::vector<Cell>& taps, std::uint64_
     return turns;
 }
 
-class SimulatedGameTest : public ::testing::TestWithParam<PolicySpec> {};
+class SimulatedGameTest : public ::testing::TestWithParam<PolicyChoice> {};
 
 // The rules model is the game the scene plays: many games, turn by turn, and their rows.
 TEST_P(SimulatedGameTest, IsTheGameTheSceneSettlesOnWithTheSameSeedAndTaps) {
@@ -95,8 +95,8 @@ TEST_P(SimulatedGameTest, TheSameSeedPlaysTheSameGameAndAnotherSeedAnother) {
 
 INSTANTIATE_TEST_SUITE_P(Policies, SimulatedGameTest,
                          ::testing::Values(PolicyKind::Random, PolicyKind::Greedy, PolicyKind::Lookahead,
-                                           PolicySpec(PolicyKind::Softmax, 0.5),
-                                           PolicySpec(PolicyKind::Rollouts, 0, 20)),
+                                           PolicyChoice(PolicyKind::Softmax, 0.5),
+                                           PolicyChoice(PolicyKind::Rollouts, 0, 20)),
                          [](const auto& info) {
                              std::string name = NameOf(info.param);
                              for (char& c : name)
