@@ -13,7 +13,7 @@
 #include "game/flow/GameManager.h"
 #include "game/play/PlayerInput.h"
 #include "game/scene/GameScene.h"
-#include "game/ui/fitting/Zub_GUIEventSystemLock.h"
+#include "game/ui/fitting/TransitionInputLock.h"
 
 namespace chainup {
 
@@ -108,7 +108,7 @@ void GameSession::Key(int key, bool control) {
 void GameSession::Press(const std::string& label) {
     // A press locks the interface against double taps for a moment.
     const auto unlocked = [] {
-        const auto* lock = game::Zub_GUIEventSystemLock::instance();
+        const auto* lock = game::TransitionInputLock::instance();
         const auto* events = lock ? lock->gameObject().GetComponent<engine::EventSystem>() : nullptr;
         return !events || events->enabled();
     };

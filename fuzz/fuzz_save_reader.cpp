@@ -12,8 +12,8 @@
 #include "engine/storage/PersistentData.h"
 #include "engine/storage/Utf8.h"
 #include "fuzz/FuzzSupport.h"
-#include "game/core/Encryptor.h"
 #include "game/core/PlayerProgressHelper.h"
+#include "game/core/SaveEncoding.h"
 
 namespace {
 
@@ -52,15 +52,15 @@ void ReadSaveFile(const std::string& content) {
 // The encoding layers on their own: the text out is always UTF-8, strict Base64 of UTF-8 text
 // gives that text, and UTF-8 text survives the way there and back.
 void CheckEncodings(const std::string& bytes) {
-    const std::string text = game::Encryptor::DecryptBase64(bytes);
-    fuzz::Require(engine::Utf8::IsValid(text), "DecryptBase64 gives text that is not UTF-8");
+    const std::string text = game::SaveEncoding::Decode(bytes);
+    fuzz::Require(engine::Utf8::IsValid(text), "Decode gives text that is not UTF-8");
     const std::optional<std::string> decoded = engine::Base64::Decode(bytes);
     if (decoded && !decoded->empty() && engine::Utf8::IsValid(*decoded)) {
-        fuzz::Require(text == *decoded, "DecryptBase64 does not give the text inside strict Base64");
+        fuzz::Require(text == *decoded, "Decode does not give the text inside strict Base64");
     }
     if (engine::Utf8::IsValid(bytes)) {
-        fuzz::Require(game::Encryptor::DecryptBase64(game::Encryptor::EncryptBase64(bytes)) == bytes,
-                      "UTF-8 text does not survive EncryptBase64 then DecryptBase64");
+        fuzz::Require(game::SaveEncoding::Decode(game::SaveEncoding::Encode(bytes)) == bytes,
+                      "UTF-8 text does not survive Encode then Decode");
     }
 }
 
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(fuzz::AsText(data, size));
     CheckEncodings(bytes);
     ReadSaveFile(bytes);
-    const std::string wrapped = game::Encryptor::EncryptBase64(bytes);
+    const std::string wrapped = game::SaveEncoding::Encode(bytes);
     if (!wrapped.empty()) ReadSaveFile(wrapped);
     return 0;
 }

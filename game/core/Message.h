@@ -1,6 +1,5 @@
 #pragma once
-// The names of the game's events on the EventBus. Each constant's value is the event name itself,
-// except OnStopTime, whose event is "OnBulletShoot".
+// The names of the game's events on the EventBus. Each constant's value is the event name itself.
 #include <string_view>
 
 namespace game {
@@ -18,7 +17,7 @@ public:
     //   -> GUIManager::OnGameStatePreChange, BlueBackground::ShowBackground, PlayerInput::ToggleInput
     static constexpr std::string_view PreGameStateChange = "PreGameStateChange";
     // (GameState new, GameState previous) GameManager::SetGameState, after the state is stored
-    //   -> ScoreText and ScoreTextLose (ScoreLabel::LoadScore), ZubAnalyticsManager::OnGameStateChange,
+    //   -> ScoreText and ScoreTextLose (ScoreLabel::LoadScore), AnalyticsReporter::OnGameStateChange,
     //      Tutorial::DisableTutorial, SoundPlayer::OnGameStateChange, Announcer::OnGameStateChange
     static constexpr std::string_view PostGameStateChange = "PostGameStateChange";
     // (RaycastHit, published even when nothing was hit) PlayerInput::OnClick -> TapManager::CheckTap
@@ -60,16 +59,8 @@ public:
     static constexpr std::string_view OnFirstTutorialDone = "OnFirstTutorialDone";
     // () GridManager::DelayedSlideTiles, after the second tutorial board's merge -> TutorialText::EndText
     static constexpr std::string_view OnSecondTutorialDone = "OnSecondTutorialDone";
-    // (bool locked) GUIScreen::OnPreShow with true, OnPostClose with false, for screens with
-    // LockInputWhileOpen -> nobody listens
-    static constexpr std::string_view LockInput = "LockInput";
     // (bool written) GameManager::WriteRecord, after every save -> SaveFailedNotice::ShowResult
     static constexpr std::string_view OnProgressSaved = "OnProgressSaved";
-
-    // Names kept for screens and tools; nothing in the game publishes or hears them.
-    static constexpr std::string_view GUIPanelChange = "GUIPanelChange";
-    static constexpr std::string_view ShowStars = "ShowStars";
-    static constexpr std::string_view OnStopTime = "OnBulletShoot";
 };
 
 }  // namespace game

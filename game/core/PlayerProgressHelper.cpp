@@ -12,8 +12,8 @@
 #include "engine/storage/FileStore.h"
 #include "engine/storage/Log.h"
 #include "engine/storage/PersistentData.h"
-#include "game/core/Encryptor.h"
 #include "game/core/SaveBounds.h"
+#include "game/core/SaveEncoding.h"
 
 namespace game {
 
@@ -211,7 +211,7 @@ std::string_view TrimmedContent(std::string_view content) {
 
 // The record in a non-empty trimmed content, or the reason why there is none.
 std::variant<PlayerProgress, std::string> ParseContent(std::string_view content) {
-    const std::string text = Encryptor::DecryptBase64(content);
+    const std::string text = SaveEncoding::Decode(content);
     if (text.empty()) return std::string("not Base64 of UTF-8 text");
     const Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded()) return std::string("not JSON");
@@ -340,7 +340,7 @@ bool PlayerProgressHelper::SavePlayerProgress(const PlayerProgress* progress,
         progress = &keptBest;
     }
     try {
-        engine::PersistentData::Store().WriteAtomic(path, Encryptor::EncryptBase64(CompactJson(*progress)), durability);
+        engine::PersistentData::Store().WriteAtomic(path, SaveEncoding::Encode(CompactJson(*progress)), durability);
         lastKnownFile = engine::PersistentData::Store().StampOf(path);
         return true;
     } catch (const std::filesystem::filesystem_error& error) {

@@ -6,8 +6,8 @@
 #include "game/board/GridManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameSettings.h"
+#include "game/hooks/AnalyticsReporter.h"
 #include "game/hooks/Announcer.h"
-#include "game/hooks/ZubAnalyticsManager.h"
 #include "game/merge/MergeManager.h"
 #include "game/play/PlayerInput.h"
 #include "game/play/PressedTile.h"
@@ -67,7 +67,7 @@ void BuildManagers(engine::Scene& scene) {
     input.AddComponent<PlayerInput>();
     input.AddComponent<PressedTile>();
     scene.CreateGameObject("Tutorial").AddComponent<Tutorial>();
-    scene.CreateGameObject("Analytics").AddComponent<ZubAnalyticsManager>();
+    scene.CreateGameObject("Analytics").AddComponent<AnalyticsReporter>();
     scene.CreateGameObject("SoundPlayer").AddComponent<SoundPlayer>();
     scene.CreateGameObject("Announcer").AddComponent<Announcer>();
     scene.CreateGameObject("ParticleManager").AddComponent<ParticleManager>();

@@ -18,13 +18,13 @@
 #include "game/play/KeyboardPlay.h"
 #include "game/scene/ScreensLayout.h"
 #include "game/scene/ScreensWidgets.h"
-#include "game/ui/fitting/UA_Hand.h"
-#include "game/ui/fitting/Zub_GUIEventSystemLock.h"
-#include "game/ui/fitting/Zub_SafeAreaPanel.h"
+#include "game/ui/fitting/SafeAreaPanel.h"
+#include "game/ui/fitting/TransitionInputLock.h"
 #include "game/ui/flights/ShowStars.h"
 #include "game/ui/hud/BlueBackground.h"
 #include "game/ui/hud/RefusedTapNotice.h"
 #include "game/ui/hud/SaveFailedNotice.h"
+#include "game/ui/recording/RecordingHand.h"
 #include "game/ui/screens/GUIManager.h"
 #include "game/ui/screens/GameMenu.h"
 
@@ -44,7 +44,7 @@ engine::GameObject& Persistent(engine::Scene& scene, const std::string& name) {
 void BuildEventSystem(engine::Scene& scene) {
     engine::GameObject& object = Persistent(scene, "EventSystem");
     object.AddComponent<engine::EventSystem>();
-    object.AddComponent<Zub_GUIEventSystemLock>();  // takes the dispatcher beside it at creation
+    object.AddComponent<TransitionInputLock>();  // takes the dispatcher beside it at creation
 }
 
 // Sized to the camera's view, hidden until the first level starts.
@@ -128,7 +128,7 @@ void BuildMenuButton(engine::Scene& scene) {
     engine::GameObject& canvas = Persistent(scene, "MenuButton");
     canvas.AddComponent<engine::Canvas>().sortOrder = kMenuButtonSortOrder;
     engine::GameObject& safeArea = Stretched(canvas, "SafeArea");
-    safeArea.AddComponent<Zub_SafeAreaPanel>();
+    safeArea.AddComponent<SafeAreaPanel>();
     engine::GameObject& button = Element(safeArea, "Button", {{0, 1}, kMenuButtonPosition, kMenuButtonSize});
     Panel(button, kPillColor, kMenuButtonSize.y / 2);
     button.AddComponent<engine::Button>().onClick.AddListener([] {
@@ -178,7 +178,7 @@ void BuildRecordingHand(engine::Scene& scene) {
     engine::GameObject& holder = Element(canvas, "HandPosition", {kCentre, {}, kHandSize});
     engine::GameObject& picture = Stretched(holder, "Hand");
     Picture(picture, "Hand", {1, 1, 1, 1});
-    auto& hand = canvas.AddComponent<UA_Hand>();
+    auto& hand = canvas.AddComponent<RecordingHand>();
     hand.handPositionHolder = holder.GetComponent<engine::RectTransform>();
     hand.posOffset = kHandOffset;
     hand.handHolderGroup = &group;

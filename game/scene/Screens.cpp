@@ -16,7 +16,7 @@
 #include "game/scene/ScreensWidgets.h"
 #include "game/tutorial/TutorialText.h"
 #include "game/ui/fitting/ReadableText.h"
-#include "game/ui/fitting/Zub_SafeAreaPanel.h"
+#include "game/ui/fitting/SafeAreaPanel.h"
 #include "game/ui/hud/NewBiggestNumber.h"
 #include "game/ui/hud/NewRecord.h"
 #include "game/ui/hud/ScoreText.h"
@@ -95,7 +95,7 @@ engine::GameObject& Label(engine::GameObject& parent, const std::string& name, c
 // Score and best score at the top, clear of the notch.
 void BuildScores(engine::GameObject& root) {
     engine::GameObject& safeArea = Stretched(root, "SafeArea");
-    safeArea.AddComponent<Zub_SafeAreaPanel>();
+    safeArea.AddComponent<SafeAreaPanel>();
     engine::GameObject& score =
         Label(safeArea, "Score", {kTop, kScorePosition, kScoreSize}, "0", kScoreFontSize, kTextColor);
     score.AddComponent<ScoreText>();

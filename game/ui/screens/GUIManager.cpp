@@ -10,7 +10,7 @@
 #include "game/core/EventBus.h"
 #include "game/core/Message.h"
 #include "game/core/config/GUIConfiguration.h"
-#include "game/ui/fitting/Zub_GUIEventSystemLock.h"
+#include "game/ui/fitting/TransitionInputLock.h"
 #include "game/ui/screens/GUIScreen.h"
 
 namespace game {
@@ -67,7 +67,7 @@ void GUIManager::OnGameStatePreChange(GameState newGameState, GameState /*previo
 }
 
 void GUIManager::ButtonOnClick() {
-    if (Zub_GUIEventSystemLock* lock = Zub_GUIEventSystemLock::instance()) lock->LockForTime();
+    if (TransitionInputLock* lock = TransitionInputLock::instance()) lock->LockForTime();
 }
 
 void GUIManager::ForgetDestroyed() {

@@ -6,8 +6,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UITween.h"
-#include "game/core/EventBus.h"
-#include "game/core/Message.h"
 #include "game/ui/RequiredComponent.h"
 
 namespace game {
@@ -61,10 +59,7 @@ void GUIScreen::LockInteractable() {
     if (viewCG) SetTakesInput(false);
 }
 
-void GUIScreen::OnPreShow() {
-    Raise(PreOpenEvent);
-    if (LockInputWhileOpen) EventBus::Publish(Message::LockInput, true);
-}
+void GUIScreen::OnPreShow() { Raise(PreOpenEvent); }
 
 void GUIScreen::OnPostShow() { Raise(PostOpenEvent); }
 
@@ -72,7 +67,6 @@ void GUIScreen::OnPreClose() { Raise(PreCloseEvent); }
 
 void GUIScreen::OnPostClose() {
     Raise(PostCloseEvent);
-    if (LockInputWhileOpen) EventBus::Publish(Message::LockInput, false);
     scene().Destroy(gameObject());
 }
 

@@ -26,7 +26,6 @@ public:
     int SortOrder = 100;
     float ShowAnimTime = 0.3f;
     float CloseAnimTime = 0.3f;
-    bool LockInputWhileOpen = false;  // "LockInput" true at open, false once closed
     bool ScreenIsInteractable = true;
     EventList PreOpenEvent;
     EventList PostOpenEvent;

@@ -151,9 +151,10 @@ TEST_F(EventBusTest, AFailingListenerStopsTheDeliveryAndReachesThePublisher) {
 }
 
 TEST_F(EventBusTest, PublishingWithoutListenersDoesNothingByDefault) {
-    ASSERT_EQ(EventBus::ListenerCount(Message::LockInput), 0u);
+    const std::string unheard = Event();
+    ASSERT_EQ(EventBus::ListenerCount(unheard), 0u);
 
-    EXPECT_NO_THROW(EventBus::Publish(Message::LockInput, true));
+    EXPECT_NO_THROW(EventBus::Publish(unheard, true));
     EXPECT_NO_THROW(EventBus::Publish(Event()));
 }
 

@@ -6,17 +6,17 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/PersistentData.h"
-#include "game/core/Encryptor.h"
+#include "game/core/SaveEncoding.h"
 #include "tests/support/FifoWatch.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ResetGame.h"
 #include "tests/support/TempFolder.h"
 
 using engine::LogLevel;
-using game::Encryptor;
 using game::GameData;
 using game::PlayerProgress;
 using game::PlayerProgressHelper;
+using game::SaveEncoding;
 
 namespace {
 
@@ -31,7 +31,7 @@ protected:
     ~PlayerProgressHelperTest() override { engine::PersistentData::Reset(); }
 
     void WriteSaveFile(const std::string& content) { folder.Write("zubpp", content); }
-    std::string SavedJson() const { return Encryptor::DecryptBase64(folder.Read("zubpp")); }
+    std::string SavedJson() const { return SaveEncoding::Decode(folder.Read("zubpp")); }
     bool CorruptCopyExists() const {
         for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
             if (entry.path().filename().string().starts_with("zubpp.corrupt")) return true;
@@ -73,7 +73,7 @@ TEST_F(PlayerProgressHelperTest, FirstStartWritesANewRecordThatReadsBackTheSame)
 TEST_F(PlayerProgressHelperTest, ANewRecordIsWrittenByteForByte) {
     PlayerProgressHelper::ReadPlayerProgress();
     const std::string content = folder.Read("zubpp");
-    EXPECT_EQ(content, Encryptor::EncryptBase64(kNewRecordJson));
+    EXPECT_EQ(content, SaveEncoding::Encode(kNewRecordJson));
     EXPECT_EQ(SavedJson(), kNewRecordJson);
 }
 
@@ -146,7 +146,7 @@ TEST_F(PlayerProgressHelperTest, ABoardOf35TilesIsWrittenWholeAndReadsBack) {
 }
 
 TEST_F(PlayerProgressHelperTest, ContentThatIsNotARecordIsKeptAsideAndReplaced) {
-    const auto encoded = [](const std::string& text) { return Encryptor::EncryptBase64(text); };
+    const auto encoded = [](const std::string& text) { return SaveEncoding::Encode(text); };
     const std::string cases[] = {
         "!!!",
         "/w==",  // Base64 of a byte that is no UTF-8
@@ -205,7 +205,7 @@ TEST_F(PlayerProgressHelperTest, SurroundingWhitespaceAndAByteOrderMarkAreReadTh
     PlayerProgress saved;
     saved.tutorialDone = true;
     saved.bestScore = 420;
-    const std::string encoded = Encryptor::EncryptBase64(R"({"tutorialDone":true,"bestScore":420})");
+    const std::string encoded = SaveEncoding::Encode(R"({"tutorialDone":true,"bestScore":420})");
     const std::string bom = "\xEF\xBB\xBF";
     const std::pair<std::string, std::string> cases[] = {
         {"", "\n"}, {"", "\r\n"}, {" \t", " \n\n"}, {"\n", ""}, {bom, ""}, {bom, "\n"}, {bom + " \r\n", "\t"},
@@ -226,12 +226,11 @@ TEST_F(PlayerProgressHelperTest, SurroundingWhitespaceAndAByteOrderMarkAreReadTh
     }
     // What is written keeps the exact format.
     PlayerProgressHelper::SavePlayerProgress(&saved);
-    EXPECT_EQ(folder.Read("zubpp"),
-              Encryptor::EncryptBase64(R"({"Level":0,"globalLevelDoneCount":0,"tutorialDone":true,)"
-                                       R"("currency":0,"score":0,"bestScore":420,"gameData":)"
-                                       R"({"TapsLeft":0,"Tiles":[]},"musicOn":true,"sfxOn":true,)"
-                                       R"("hapticOn":true,"appQuitTime":0.0,"appQuitDateTime":{},)"
-                                       R"("finishedTutorials":0,"isLevelSaved":false})"));
+    EXPECT_EQ(folder.Read("zubpp"), SaveEncoding::Encode(R"({"Level":0,"globalLevelDoneCount":0,"tutorialDone":true,)"
+                                                         R"("currency":0,"score":0,"bestScore":420,"gameData":)"
+                                                         R"({"TapsLeft":0,"Tiles":[]},"musicOn":true,"sfxOn":true,)"
+                                                         R"("hapticOn":true,"appQuitTime":0.0,"appQuitDateTime":{},)"
+                                                         R"("finishedTutorials":0,"isLevelSaved":false})"));
 }
 
 TEST_F(PlayerProgressHelperTest, AFileOfWhitespaceAloneIsLikeAnEmptyOne) {
@@ -261,7 +260,7 @@ TEST_F(PlayerProgressHelperTest, AFolderAtTheSavePathIsMovedAsideWhole) {
 
 TEST_F(PlayerProgressHelperTest, ASaveAbove1MiBIsKeptAsideUnread) {
     constexpr std::size_t kLimit = 1 << 20;
-    const std::string encoded = Encryptor::EncryptBase64(R"({"bestScore":7})");
+    const std::string encoded = SaveEncoding::Encode(R"({"bestScore":7})");
     WriteSaveFile(encoded + std::string(kLimit - encoded.size(), ' '));
     EXPECT_EQ(PlayerProgressHelper::ReadPlayerProgress().bestScore, 7);
 
@@ -279,19 +278,19 @@ TEST_F(PlayerProgressHelperTest, HostileShapesWithinTheLimitNeverCrashTheReader)
         return R"({"isLevelSaved":true,"gameData":{"TapsLeft":3,"Tiles":[)" + list + "]}}";
     };
     // 260,000 empty tiles: as much as fits in the limit.
-    WriteSaveFile(Encryptor::EncryptBase64(tiles(260'000, "{}")));
+    WriteSaveFile(SaveEncoding::Encode(tiles(260'000, "{}")));
     const PlayerProgress many = PlayerProgressHelper::ReadPlayerProgress();
     ASSERT_TRUE(many.gameData);
     EXPECT_EQ(many.gameData->Tiles.size(), 260'000u);
 
     // Ten million tiles are far past it.
-    WriteSaveFile(Encryptor::EncryptBase64(tiles(10'000'000, "{}")));
+    WriteSaveFile(SaveEncoding::Encode(tiles(10'000'000, "{}")));
     EXPECT_EQ(PlayerProgressHelper::ReadPlayerProgress(), PlayerProgress{});
     std::filesystem::remove(folder.File("zubpp.corrupt"));
 
     // Nesting as deep as fits.
-    WriteSaveFile(Encryptor::EncryptBase64(R"({"gameData":{"Tiles":[)" + std::string(390'000, '[') +
-                                           std::string(390'000, ']') + "]}}"));
+    WriteSaveFile(SaveEncoding::Encode(R"({"gameData":{"Tiles":[)" + std::string(390'000, '[') +
+                                       std::string(390'000, ']') + "]}}"));
     EXPECT_EQ(PlayerProgressHelper::ReadPlayerProgress(), PlayerProgress{});
     EXPECT_TRUE(CorruptCopyExists());
 }
@@ -358,7 +357,7 @@ TEST_F(PlayerProgressHelperTest, TheReaderAcceptsEveryWellFormedVariant) {
     };
     for (const LenientCase& c : cases) {
         SCOPED_TRACE(c.json);
-        WriteSaveFile(Encryptor::EncryptBase64(c.json));
+        WriteSaveFile(SaveEncoding::Encode(c.json));
         PlayerProgress expected;
         c.expect(expected);
         EXPECT_EQ(PlayerProgressHelper::ReadPlayerProgress(), expected);
@@ -371,7 +370,7 @@ TEST_F(PlayerProgressHelperTest, ASavedLevelWithoutABoardLoadsAsNoSavedLevel) {
     for (const char* json :
          {R"({"score":9,"isLevelSaved":true})", R"({"score":9,"isLevelSaved":true,"gameData":null})"}) {
         SCOPED_TRACE(json);
-        WriteSaveFile(Encryptor::EncryptBase64(json));
+        WriteSaveFile(SaveEncoding::Encode(json));
         const PlayerProgress progress = PlayerProgressHelper::ReadPlayerProgress();
         EXPECT_FALSE(progress.isLevelSaved);
         EXPECT_FALSE(progress.gameData);

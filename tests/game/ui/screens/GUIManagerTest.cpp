@@ -11,7 +11,7 @@
 #include "game/core/EventBus.h"
 #include "game/core/Message.h"
 #include "game/flow/GameManager.h"
-#include "game/ui/fitting/Zub_GUIEventSystemLock.h"
+#include "game/ui/fitting/TransitionInputLock.h"
 #include "game/ui/screens/GUIScreen.h"
 #include "tests/game/ui/UiFixture.h"
 #include "tests/support/GameFixture.h"
@@ -179,7 +179,7 @@ TEST_F(GUIManagerTest, AScreenThatClosedItselfLeavesTheList) {
 TEST_F(GUIManagerTest, AButtonClickLocksTheInterfaceBriefly) {
     engine::GameObject& object = scene.CreateGameObject("EventSystem");
     auto& dispatcher = object.AddComponent<engine::EventSystem>();
-    object.AddComponent<game::Zub_GUIEventSystemLock>();
+    object.AddComponent<game::TransitionInputLock>();
 
     manager->ButtonOnClick();
     EXPECT_FALSE(dispatcher.enabled());

@@ -7,33 +7,23 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/core/EventBus.h"
-#include "game/core/Message.h"
 #include "tests/game/ui/UiFixture.h"
 
 namespace {
 
 using namespace testing_support;
-using game::EventBus;
 using game::GUIScreen;
-using game::Message;
 using Lines = std::vector<std::string>;
 
 class GUIScreenTest : public UiFixture {
 protected:
-    GUIScreenTest() { EventBus::Subscribe(Message::LockInput, this, &GUIScreenTest::OnLockInput); }
-    ~GUIScreenTest() override { EventBus::Unsubscribe(Message::LockInput, this, &GUIScreenTest::OnLockInput); }
-
-    void OnLockInput(bool locked) { log.push_back(locked ? "LockInput true" : "LockInput false"); }
-
     // A screen whose canvas sits on a child, as templates may lay it out, its events logged.
-    GUIScreen& MakeScreen(bool lockInput = false) {
+    GUIScreen& MakeScreen() {
         engine::GameObject& root = scene.CreateGameObject("Screen");
         group = &root.AddComponent<engine::CanvasGroup>();
         canvas = &root.CreateChild("Content").AddComponent<engine::Canvas>();
         auto& screen = root.AddComponent<GUIScreen>();
         screen.SortOrder = 120;
-        screen.LockInputWhileOpen = lockInput;
         screen.PreOpenEvent.push_back([this] { log.push_back("PreOpen"); });
         screen.PostOpenEvent.push_back([this] { log.push_back("PostOpen"); });
         screen.PreCloseEvent.push_back([this] { log.push_back("PreClose"); });
@@ -63,11 +53,11 @@ TEST_F(GUIScreenTest, SetUpHidesTheScreenAndGivesItsCanvasTheSortOrder) {
 }
 
 TEST_F(GUIScreenTest, AScreenGoesThroughItsEventsOnceEachAndDestroysItself) {
-    GUIScreen& screen = MakeScreen(true);
+    GUIScreen& screen = MakeScreen();
     const engine::Ref<GUIScreen> alive = &screen;
     screen.SetupPopup();
     screen.OpenPopup();
-    EXPECT_EQ(log, (Lines{"PreOpen", "LockInput true"}));
+    EXPECT_EQ(log, (Lines{"PreOpen"}));
     EXPECT_TRUE(group->interactable) << "takes input from the first frame of its fade-in";
     EXPECT_TRUE(group->blocksRaycasts);
     EXPECT_FLOAT_EQ(group->alpha, 0);
@@ -86,10 +76,10 @@ TEST_F(GUIScreenTest, AScreenGoesThroughItsEventsOnceEachAndDestroysItself) {
     EXPECT_EQ(log.back(), "PreClose");
     RunFor(0.35);
     EXPECT_FALSE(alive);
-    EXPECT_EQ(log, (Lines{"PreOpen", "LockInput true", "PostOpen", "PreClose", "PostClose", "LockInput false"}));
+    EXPECT_EQ(log, (Lines{"PreOpen", "PostOpen", "PreClose", "PostClose"}));
 }
 
-TEST_F(GUIScreenTest, AScreenThatDoesNotLockInputPublishesNothing) {
+TEST_F(GUIScreenTest, AScreenThatTakesNoInputStillRunsItsEvents) {
     GUIScreen& screen = MakeScreen();
     screen.ScreenIsInteractable = false;
     screen.SetupPopup();
@@ -128,7 +118,7 @@ TEST_F(GUIScreenTest, ADelayedCloseStartsItsFadeAfterTheDelay) {
 }
 
 TEST_F(GUIScreenTest, ClosingDuringTheFadeInStillEndsDestroyedWithEachCloseEventOnce) {
-    GUIScreen& screen = MakeScreen(true);
+    GUIScreen& screen = MakeScreen();
     const engine::Ref<GUIScreen> alive = &screen;
     screen.SetupPopup();
     screen.OpenPopup();
@@ -136,7 +126,7 @@ TEST_F(GUIScreenTest, ClosingDuringTheFadeInStillEndsDestroyedWithEachCloseEvent
     screen.ClosePopup();
     RunFor(0.5);
     EXPECT_FALSE(alive);
-    EXPECT_EQ(log, (Lines{"PreOpen", "LockInput true", "PreClose", "PostClose", "LockInput false"}));
+    EXPECT_EQ(log, (Lines{"PreOpen", "PreClose", "PostClose"}));
 }
 
 TEST_F(GUIScreenTest, LockingInteractionKeepsTheScreenVisible) {

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class ZubAnalyticsManager : public SingletonBehaviour<ZubAnalyticsManager> {
+class AnalyticsReporter : public SingletonBehaviour<AnalyticsReporter> {
 public:
     void OnGameStateChange(GameState gameState, GameState previousGameState);
     float GetLevelScore() const;

@@ -1,4 +1,4 @@
-#include "game/ui/flights/Zub_GUICollection.h"
+#include "game/ui/flights/RewardCollection.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +15,15 @@ namespace {
 
 using namespace testing_support;
 using engine::Vector2;
-using game::Zub_GUICollection;
+using game::RewardCollection;
 
 constexpr float kDelay = 0.1f;
 constexpr double kHopFlight = 0.2 + 0.8;
 
 // A full-screen holder panel on a canvas, a coin template, a camera at the scene's usual place.
-class Zub_GUICollectionTest : public UiFixture {
+class RewardCollectionTest : public UiFixture {
 protected:
-    Zub_GUICollectionTest() {
+    RewardCollectionTest() {
         scene.templates().Register("Coin", [](engine::GameObject& root) {
             root.AddComponent<engine::RectTransform>().sizeDelta = {80, 80};
             root.AddComponent<engine::Image>();
@@ -37,10 +37,10 @@ protected:
         panel = &holder.AddComponent<engine::RectTransform>();
         panel->Stretch();
         canvas->GetComponent<engine::Canvas>()->ApplyLayout();
-        collection = &Add<Zub_GUICollection>("Collection", [this](Zub_GUICollection& c) { c.HolderPanel = panel; });
+        collection = &Add<RewardCollection>("Collection", [this](RewardCollection& c) { c.HolderPanel = panel; });
     }
 
-    Zub_GUICollection::Callback Record(const std::string& batch) {
+    RewardCollection::Callback Record(const std::string& batch) {
         return [this, batch](int count) { calls.push_back(batch + " " + std::to_string(count)); };
     }
 
@@ -61,11 +61,11 @@ protected:
 
     engine::GameObject* canvas = nullptr;
     engine::RectTransform* panel = nullptr;
-    Zub_GUICollection* collection = nullptr;
+    RewardCollection* collection = nullptr;
     std::vector<std::string> calls;
 };
 
-TEST_F(Zub_GUICollectionTest, ABatchSpreadsAroundItsStartByItsSize) {
+TEST_F(RewardCollectionTest, ABatchSpreadsAroundItsStartByItsSize) {
     struct Case {
         int count;
         float spread;
@@ -87,7 +87,7 @@ TEST_F(Zub_GUICollectionTest, ABatchSpreadsAroundItsStartByItsSize) {
     }
 }
 
-TEST_F(Zub_GUICollectionTest, AHopFlightRisesThenShrinksOntoItsTarget) {
+TEST_F(RewardCollectionTest, AHopFlightRisesThenShrinksOntoItsTarget) {
     const Vector2 from{0, -500}, to{300, 700};
     engine::Ref<engine::RectTransform> item;
     Vector2 landedAt, landedSize;
@@ -111,7 +111,7 @@ TEST_F(Zub_GUICollectionTest, AHopFlightRisesThenShrinksOntoItsTarget) {
     EXPECT_FALSE(item) << "gone just after it landed";
 }
 
-TEST_F(Zub_GUICollectionTest, OverlappingBatchesCallBackOnceWhenTheLastFlightOfAllEnds) {
+TEST_F(RewardCollectionTest, OverlappingBatchesCallBackOnceWhenTheLastFlightOfAllEnds) {
     collection->AddItemOnScreenPositionWithDelay("Coin", Record("first"), {0, 0}, {100, 100}, 0, 2);
     RunFor(0.3);
     collection->AddItemOnScreenPositionWithDelay("Coin", Record("second"), {0, 0}, {100, 100}, 0, 3);
@@ -123,7 +123,7 @@ TEST_F(Zub_GUICollectionTest, OverlappingBatchesCallBackOnceWhenTheLastFlightOfA
     EXPECT_EQ(collection->AnimsInProgress(), 0);
 }
 
-TEST_F(Zub_GUICollectionTest, ASeriesStartsOneDirectFlightPerDelayAndCallsBackOnce) {
+TEST_F(RewardCollectionTest, ASeriesStartsOneDirectFlightPerDelayAndCallsBackOnce) {
     engine::GameObject& target = canvas->CreateChild("Target");
     auto& targetRect = target.AddComponent<engine::RectTransform>();
     targetRect.anchoredPosition = {200, -300};
@@ -140,7 +140,7 @@ TEST_F(Zub_GUICollectionTest, ASeriesStartsOneDirectFlightPerDelayAndCallsBackOn
     EXPECT_EQ(collection->GetRectPositionOnHolderPanel(targetRect), (Vector2{200, -300}));
 }
 
-TEST_F(Zub_GUICollectionTest, NoItemsScheduleNothingAndNeverCallBack) {
+TEST_F(RewardCollectionTest, NoItemsScheduleNothingAndNeverCallBack) {
     collection->AddItemOnScreenPositionWithDelay("Coin", Record("batch"), {}, {}, 0, 0);
     collection->AddItemInSeriesOnWorldPositionWithDelay("Coin", Record("series"), {}, *panel, 0, 0);
     EXPECT_EQ(collection->AnimsInProgress(), 0);
@@ -149,14 +149,14 @@ TEST_F(Zub_GUICollectionTest, NoItemsScheduleNothingAndNeverCallBack) {
     EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(Zub_GUICollectionTest, SwitchingToARectanglePutsCentreOnCentre) {
+TEST_F(RewardCollectionTest, SwitchingToARectanglePutsCentreOnCentre) {
     engine::GameObject& from = canvas->CreateChild("From");
     auto& fromRect = from.AddComponent<engine::RectTransform>();
     fromRect.pivot = {0, 0};  // the centre is then half the size away from the pivot
     fromRect.sizeDelta = {100, 60};
     fromRect.anchoredPosition = {-300, 400};
     canvas->GetComponent<engine::Canvas>()->ApplyLayout();
-    const Vector2 centre = Zub_GUICollection::SwitchToRect(fromRect, *panel);
+    const Vector2 centre = RewardCollection::SwitchToRect(fromRect, *panel);
     EXPECT_NEAR(centre.x, -300 + 50, 0.01f);
     EXPECT_NEAR(centre.y, 400 + 30, 0.01f);
 }

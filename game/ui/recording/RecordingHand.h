@@ -16,7 +16,7 @@ class RectTransform;
 
 namespace game {
 
-class UA_Hand : public engine::Component {
+class RecordingHand : public engine::Component {
 public:
     // Position
     engine::RectTransform* handPositionHolder = nullptr;

@@ -1,15 +1,15 @@
-#include "game/ui/fitting/Zub_SafeAreaPanel.h"
+#include "game/ui/fitting/SafeAreaPanel.h"
 
 #include "engine/base/Screen.h"
 #include "engine/ui/RectTransform.h"
 
 namespace game {
 
-void Zub_SafeAreaPanel::Awake() { panel = GetComponent<engine::RectTransform>(); }
+void SafeAreaPanel::Awake() { panel = GetComponent<engine::RectTransform>(); }
 
-void Zub_SafeAreaPanel::Start() { ApplySafeArea(); }
+void SafeAreaPanel::Start() { ApplySafeArea(); }
 
-void Zub_SafeAreaPanel::ApplySafeArea() {
+void SafeAreaPanel::ApplySafeArea() {
     const float width = static_cast<float>(engine::Screen::width());
     const float height = static_cast<float>(engine::Screen::height());
     if (!panel || width <= 0 || height <= 0) return;

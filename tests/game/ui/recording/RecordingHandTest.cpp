@@ -1,4 +1,4 @@
-#include "game/ui/fitting/UA_Hand.h"
+#include "game/ui/recording/RecordingHand.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@ using namespace testing_support;
 using engine::InputEvent;
 
 // A hand with four pictures, the third chosen, on a canvas; input is read each frame.
-class UA_HandTest : public UiFixture {
+class RecordingHandTest : public UiFixture {
 protected:
-    UA_HandTest() {
+    RecordingHandTest() {
         engine::Input::Reset();
         scene.AddFrameStartHook([] { engine::Input::ProcessFrame(); });
         engine::GameObject& canvas = scene.CreateGameObject("Canvas");
@@ -28,7 +28,7 @@ protected:
         position = &holder.AddComponent<engine::RectTransform>();
         for (int i = 0; i < 4; ++i)
             pictures.push_back(&holder.CreateChild("Hand").AddComponent<engine::RectTransform>());
-        hand = &canvas.AddComponent<game::UA_Hand>();
+        hand = &canvas.AddComponent<game::RecordingHand>();
         hand->handPositionHolder = position;
         hand->handHolderGroup = group;
         hand->HandsTR = pictures;
@@ -38,7 +38,7 @@ protected:
         hand->stopStartMouseFollowKey = engine::KeyF;
         hand->Scale = true;
     }
-    ~UA_HandTest() override { engine::Input::Reset(); }
+    ~RecordingHandTest() override { engine::Input::Reset(); }
 
     static void Key(int key) {
         engine::Input::Queue({InputEvent::Kind::Key, {}, true, 0, key});
@@ -53,10 +53,10 @@ protected:
     engine::CanvasGroup* group = nullptr;
     engine::RectTransform* position = nullptr;
     std::vector<engine::RectTransform*> pictures;
-    game::UA_Hand* hand = nullptr;
+    game::RecordingHand* hand = nullptr;
 };
 
-TEST_F(UA_HandTest, OnlyTheChosenPictureShowsAndItRestsHiddenAndTilted) {
+TEST_F(RecordingHandTest, OnlyTheChosenPictureShowsAndItRestsHiddenAndTilted) {
     Frames(1);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(pictures[static_cast<std::size_t>(i)]->gameObject().activeSelf(), i == 2) << i;
@@ -66,7 +66,7 @@ TEST_F(UA_HandTest, OnlyTheChosenPictureShowsAndItRestsHiddenAndTilted) {
     EXPECT_FLOAT_EQ(group->alpha, 0);
 }
 
-TEST_F(UA_HandTest, TheHandFollowsThePointerAndPressesTiltAndShrinkIt) {
+TEST_F(RecordingHandTest, TheHandFollowsThePointerAndPressesTiltAndShrinkIt) {
     Frames(1);
     MoveTo({700, 1000});
     Frames(1);
@@ -82,7 +82,7 @@ TEST_F(UA_HandTest, TheHandFollowsThePointerAndPressesTiltAndShrinkIt) {
     EXPECT_NEAR(position->transform().localScale().x, 1, 0.001f);
 }
 
-TEST_F(UA_HandTest, KeysShowAndHideTheHandAndStopTheFollowing) {
+TEST_F(RecordingHandTest, KeysShowAndHideTheHandAndStopTheFollowing) {
     Frames(1);
     Key(engine::KeyH);
     RunFor(0.25);

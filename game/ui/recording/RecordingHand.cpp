@@ -1,4 +1,4 @@
-#include "game/ui/fitting/UA_Hand.h"
+#include "game/ui/recording/RecordingHand.h"
 
 #include "engine/base/Screen.h"
 #include "engine/input/Input.h"
@@ -10,7 +10,7 @@
 
 namespace game {
 
-void UA_Hand::Start() {
+void RecordingHand::Start() {
     handScaleHolder = handPositionHolder;
     SetActiveHand();
     halfHeight = static_cast<float>(engine::Screen::height()) * 0.5f;
@@ -21,7 +21,7 @@ void UA_Hand::Start() {
     if (handHolderGroup) handHolderGroup->alpha = startVisible ? 1.0f : 0.0f;
 }
 
-void UA_Hand::Update() {
+void RecordingHand::Update() {
     if (engine::Input::GetKeyDown(showHideKey)) ToggleVisibility();
     if (engine::Input::GetKeyDown(stopStartMouseFollowKey)) follow = !follow;
     if (!follow) return;
@@ -30,7 +30,7 @@ void UA_Hand::Update() {
     if (engine::Input::GetMouseButtonUp(0)) Press(normalZRotation, normalScale);
 }
 
-void UA_Hand::SetActiveHand() {
+void RecordingHand::SetActiveHand() {
     for (std::size_t i = 0; i < HandsTR.size(); ++i) {
         const bool chosen = static_cast<int>(i) == currentHandIndex;
         HandsTR[i]->gameObject().SetActive(chosen);
@@ -38,19 +38,19 @@ void UA_Hand::SetActiveHand() {
     }
 }
 
-void UA_Hand::ToggleVisibility() {
+void RecordingHand::ToggleVisibility() {
     if (handHolderGroup) engine::UITween::Fade(*handHolderGroup, isHandVisible ? 0.0f : 1.0f, showHideAnimTime);
     isHandVisible = !isHandVisible;
 }
 
-void UA_Hand::FollowPointer() {
+void RecordingHand::FollowPointer() {
     const engine::Vector2 pointer = engine::Input::pointerPosition();
     currentMousePos = pointer.ToVector3();
     currentHandPos = {pointer.x - halfWidth, pointer.y - halfHeight};
     if (handPositionHolder) handPositionHolder->anchoredPosition = currentHandPos + posOffset;
 }
 
-void UA_Hand::Press(float zRotation, float scale) {
+void RecordingHand::Press(float zRotation, float scale) {
     if (Rotate && handRotationHolder)
         engine::Tween::Rotate(handRotationHolder->transform(), {0, 0, zRotation}, rotationAnimTime);
     if (Scale && handScaleHolder)

@@ -6,14 +6,14 @@
 
 namespace game {
 
-class Encryptor {
+class SaveEncoding {
 public:
-    Encryptor() = delete;
+    SaveEncoding() = delete;
 
     // Base64 of the UTF-8 text; empty for empty text or bytes that are not UTF-8.
-    static std::string EncryptBase64(std::string_view value);
+    static std::string Encode(std::string_view value);
     // The UTF-8 text inside the Base64; empty when `value` is not Base64 or its bytes are not UTF-8.
-    static std::string DecryptBase64(std::string_view value);
+    static std::string Decode(std::string_view value);
 };
 
 }  // namespace game

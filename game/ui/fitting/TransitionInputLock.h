@@ -11,9 +11,9 @@ class EventSystem;
 
 namespace game {
 
-class Zub_GUIEventSystemLock : public engine::Component {
+class TransitionInputLock : public engine::Component {
 public:
-    static Zub_GUIEventSystemLock* instance() { return _instance.get(); }
+    static TransitionInputLock* instance() { return _instance.get(); }
 
     float lockTimer = 0.2f;  // seconds; scene setting
 
@@ -29,7 +29,7 @@ protected:
 private:
     void SetDispatcherEnabled(bool enabled);
 
-    static inline engine::Ref<Zub_GUIEventSystemLock> _instance;
+    static inline engine::Ref<TransitionInputLock> _instance;
     bool locked = false;
     engine::EventSystem* es = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "game/ui/flights/Zub_GUICollection.h"
+#include "game/ui/flights/RewardCollection.h"
 
 #include <stdexcept>
 
@@ -29,11 +29,11 @@ engine::Vector2 CentreFromPivot(const engine::RectTransform& rt) {
 }
 }  // namespace
 
-void Zub_GUICollection::Awake() { camera = engine::Camera::main(); }
+void RewardCollection::Awake() { camera = engine::Camera::main(); }
 
-void Zub_GUICollection::AddItemOnScreenPositionWithDelay(const std::string& uiItem, const Callback& callbackAction,
-                                                         engine::Vector2 fromScreenPos, engine::Vector2 toScreenPos,
-                                                         float delay, int uiItemCount) {
+void RewardCollection::AddItemOnScreenPositionWithDelay(const std::string& uiItem, const Callback& callbackAction,
+                                                        engine::Vector2 fromScreenPos, engine::Vector2 toScreenPos,
+                                                        float delay, int uiItemCount) {
     ItemCount = uiItemCount;
     const float spread = uiItemCount <= kSmallBatch ? kSmallSpread : kLargeSpread;
     for (int i = 0; i < uiItemCount; ++i) {
@@ -49,25 +49,25 @@ void Zub_GUICollection::AddItemOnScreenPositionWithDelay(const std::string& uiIt
     }
 }
 
-void Zub_GUICollection::AddItemOnWorldPositionWithDelay(const std::string& uiItem, const Callback& callbackAction,
-                                                        engine::Vector3 fromWordlPos, const engine::RectTransform& toRT,
-                                                        float delay, int uiItemCount) {
+void RewardCollection::AddItemOnWorldPositionWithDelay(const std::string& uiItem, const Callback& callbackAction,
+                                                       engine::Vector3 fromWordlPos, const engine::RectTransform& toRT,
+                                                       float delay, int uiItemCount) {
     AddItemOnScreenPositionWithDelay(uiItem, callbackAction, FromWorld(fromWordlPos),
                                      GetRectPositionOnHolderPanel(toRT), delay, uiItemCount);
 }
 
-void Zub_GUICollection::AddItemOnRectPositionWithDelay(const std::string& uiItem, const Callback& callbackAction,
-                                                       const engine::RectTransform& fromRT,
-                                                       const engine::RectTransform& toRT, float delay, int starsCount) {
+void RewardCollection::AddItemOnRectPositionWithDelay(const std::string& uiItem, const Callback& callbackAction,
+                                                      const engine::RectTransform& fromRT,
+                                                      const engine::RectTransform& toRT, float delay, int starsCount) {
     AddItemOnScreenPositionWithDelay(uiItem, callbackAction, GetRectPositionOnHolderPanel(fromRT),
                                      GetRectPositionOnHolderPanel(toRT), delay, starsCount);
 }
 
-void Zub_GUICollection::AddItemInSeriesOnWorldPositionWithDelay(const std::string& uiItem,
-                                                                const Callback& callbackAction,
-                                                                engine::Vector3 fromWordlPos,
-                                                                const engine::RectTransform& toRT, float delay,
-                                                                int uiItemCount) {
+void RewardCollection::AddItemInSeriesOnWorldPositionWithDelay(const std::string& uiItem,
+                                                               const Callback& callbackAction,
+                                                               engine::Vector3 fromWordlPos,
+                                                               const engine::RectTransform& toRT, float delay,
+                                                               int uiItemCount) {
     const engine::Vector2 start = FromWorld(fromWordlPos);
     const engine::Vector2 target = GetRectPositionOnHolderPanel(toRT);
     ItemCount = uiItemCount;
@@ -78,41 +78,41 @@ void Zub_GUICollection::AddItemInSeriesOnWorldPositionWithDelay(const std::strin
     }
 }
 
-engine::Vector2 Zub_GUICollection::GetRectPositionOnHolderPanel(const engine::RectTransform& rt) const {
+engine::Vector2 RewardCollection::GetRectPositionOnHolderPanel(const engine::RectTransform& rt) const {
     return SwitchToRect(rt, Holder());
 }
 
-engine::Vector2 Zub_GUICollection::SwitchToRect(const engine::RectTransform& from, const engine::RectTransform& to) {
+engine::Vector2 RewardCollection::SwitchToRect(const engine::RectTransform& from, const engine::RectTransform& to) {
     const engine::Vector2 screenPoint = engine::Vector2(from.transform().position()) + CentreFromPivot(from);
     const engine::Vector2 localPoint = to.ScreenPointToLocalPoint(screenPoint);
     return to.anchoredPosition + localPoint - CentreFromPivot(to);
 }
 
-engine::Vector2 Zub_GUICollection::FromWorld(engine::Vector3 world) const {
+engine::Vector2 RewardCollection::FromWorld(engine::Vector3 world) const {
     const engine::Vector3 screen = camera ? camera->WorldToScreenPoint(world) : world;
     return engine::Vector2(screen) -
            engine::Vector2{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())} /
                2;
 }
 
-engine::RectTransform& Zub_GUICollection::Holder() const {
-    if (!HolderPanel) throw std::logic_error("Zub_GUICollection on \"" + gameObject().name() + "\" has no HolderPanel");
+engine::RectTransform& RewardCollection::Holder() const {
+    if (!HolderPanel) throw std::logic_error("RewardCollection on \"" + gameObject().name() + "\" has no HolderPanel");
     return *HolderPanel;
 }
 
-engine::RectTransform& Zub_GUICollection::MakeItem(const std::string& uiItem, engine::Vector2 start) {
+engine::RectTransform& RewardCollection::MakeItem(const std::string& uiItem, engine::Vector2 start) {
     engine::GameObject& item = scene().Instantiate(uiItem, &Holder().gameObject());
     auto* rect = item.GetComponent<engine::RectTransform>();
-    if (!rect) throw std::logic_error("Zub_GUICollection: the item template \"" + uiItem + "\" has no RectTransform");
+    if (!rect) throw std::logic_error("RewardCollection: the item template \"" + uiItem + "\" has no RectTransform");
     rect->anchoredPosition = start;
     rect->ApplyLayout();
     return *rect;
 }
 
-void Zub_GUICollection::HopFlight(const std::string& uiItem, const Callback& callback, engine::Vector2 start,
-                                  engine::Vector2 target) {
+void RewardCollection::HopFlight(const std::string& uiItem, const Callback& callback, engine::Vector2 start,
+                                 engine::Vector2 target) {
     engine::RectTransform& rect = MakeItem(uiItem, start);
-    const engine::Ref<Zub_GUICollection> self = this;
+    const engine::Ref<RewardCollection> self = this;
     engine::UITween::AnchorPosition(rect, start + kHop, StarPunchScaleAnimTime)
         .OnComplete([self, &rect, callback, target] {
             if (!self) return;
@@ -125,10 +125,10 @@ void Zub_GUICollection::HopFlight(const std::string& uiItem, const Callback& cal
         });
 }
 
-void Zub_GUICollection::DirectFlight(const std::string& uiItem, const Callback& callback, engine::Vector2 start,
-                                     engine::Vector2 target) {
+void RewardCollection::DirectFlight(const std::string& uiItem, const Callback& callback, engine::Vector2 start,
+                                    engine::Vector2 target) {
     engine::RectTransform& rect = MakeItem(uiItem, start);
-    const engine::Ref<Zub_GUICollection> self = this;
+    const engine::Ref<RewardCollection> self = this;
     engine::UITween::SizeDelta(rect, kArrivedSize, kDirectShrinkTime).SetEase(engine::Ease::InQuart);
     engine::UITween::AnchorPosition(rect, target, kDirectMoveTime)
         .SetEase(engine::Ease::InQuart)
@@ -137,7 +137,7 @@ void Zub_GUICollection::DirectFlight(const std::string& uiItem, const Callback& 
         });
 }
 
-void Zub_GUICollection::Finish(const Callback& callback, engine::GameObject& item) {
+void RewardCollection::Finish(const Callback& callback, engine::GameObject& item) {
     const bool lastInFlight = animsInProgress-- == 1;
     if (lastInFlight && callback) callback(ItemCount);
     scene().Destroy(item, kDestroyDelay);

@@ -1,4 +1,4 @@
-#include "game/ui/fitting/Zub_GUIEventSystemLock.h"
+#include "game/ui/fitting/TransitionInputLock.h"
 
 #include <gtest/gtest.h>
 
@@ -8,21 +8,21 @@
 namespace {
 
 using namespace testing_support;
-using game::Zub_GUIEventSystemLock;
+using game::TransitionInputLock;
 
-class Zub_GUIEventSystemLockTest : public UiFixture {
+class TransitionInputLockTest : public UiFixture {
 protected:
-    Zub_GUIEventSystemLockTest() {
+    TransitionInputLockTest() {
         engine::GameObject& object = scene.CreateGameObject("EventSystem");
         dispatcher = &object.AddComponent<engine::EventSystem>();
-        lock = &object.AddComponent<Zub_GUIEventSystemLock>();
+        lock = &object.AddComponent<TransitionInputLock>();
     }
 
     engine::EventSystem* dispatcher = nullptr;
-    Zub_GUIEventSystemLock* lock = nullptr;
+    TransitionInputLock* lock = nullptr;
 };
 
-TEST_F(Zub_GUIEventSystemLockTest, ALockInForceIsNeitherExtendedNorRestarted) {
+TEST_F(TransitionInputLockTest, ALockInForceIsNeitherExtendedNorRestarted) {
     lock->LockForTime();
     EXPECT_FALSE(dispatcher->enabled());
     RunFor(0.1);
@@ -35,7 +35,7 @@ TEST_F(Zub_GUIEventSystemLockTest, ALockInForceIsNeitherExtendedNorRestarted) {
     EXPECT_FALSE(dispatcher->enabled()) << "the timed unlock frees the lock for the next press";
 }
 
-TEST_F(Zub_GUIEventSystemLockTest, AnOpenEndedLockHoldsUntilUnlocked) {
+TEST_F(TransitionInputLockTest, AnOpenEndedLockHoldsUntilUnlocked) {
     lock->Lock();
     lock->LockForTime();
     RunFor(1);
@@ -46,12 +46,12 @@ TEST_F(Zub_GUIEventSystemLockTest, AnOpenEndedLockHoldsUntilUnlocked) {
     EXPECT_TRUE(dispatcher->enabled());
 }
 
-TEST_F(Zub_GUIEventSystemLockTest, ASecondLockDestroysItsOwnObject) {
+TEST_F(TransitionInputLockTest, ASecondLockDestroysItsOwnObject) {
     engine::GameObject& second = scene.CreateGameObject("EventSystem2");
     second.AddComponent<engine::EventSystem>();
-    second.AddComponent<Zub_GUIEventSystemLock>();
+    second.AddComponent<TransitionInputLock>();
     EXPECT_FALSE(second.IsAlive());
-    EXPECT_EQ(Zub_GUIEventSystemLock::instance(), lock);
+    EXPECT_EQ(TransitionInputLock::instance(), lock);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/ui/fitting/Zub_SafeAreaPanel.h"
+#include "game/ui/fitting/SafeAreaPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@ namespace {
 
 using namespace testing_support;
 
-class Zub_SafeAreaPanelTest : public UiFixture {};
+class SafeAreaPanelTest : public UiFixture {};
 
-TEST_F(Zub_SafeAreaPanelTest, ThePanelCoversExactlyTheSafeAreaFromItsFirstFrameOn) {
+TEST_F(SafeAreaPanelTest, ThePanelCoversExactlyTheSafeAreaFromItsFirstFrameOn) {
     engine::Screen::SetSize(1080, 2400);
     engine::Screen::SetSafeArea({0, 100, 1080, 2200});
     engine::GameObject& canvas = scene.CreateGameObject("Canvas");
@@ -21,7 +21,7 @@ TEST_F(Zub_SafeAreaPanelTest, ThePanelCoversExactlyTheSafeAreaFromItsFirstFrameO
     engine::GameObject& panel = canvas.CreateChild("SafeArea");
     auto& rect = panel.AddComponent<engine::RectTransform>();
     rect.Stretch();
-    panel.AddComponent<game::Zub_SafeAreaPanel>();
+    panel.AddComponent<game::SafeAreaPanel>();
     EXPECT_EQ(rect.anchorMin, (engine::Vector2{0, 0})) << "nothing before the first frame";
 
     Frames(1);
@@ -36,8 +36,8 @@ TEST_F(Zub_SafeAreaPanelTest, ThePanelCoversExactlyTheSafeAreaFromItsFirstFrameO
     engine::Screen::ClearSafeArea();
 }
 
-TEST_F(Zub_SafeAreaPanelTest, APanelWithoutARectangleIsLeftAlone) {
-    scene.CreateGameObject("Plain").AddComponent<game::Zub_SafeAreaPanel>();
+TEST_F(SafeAreaPanelTest, APanelWithoutARectangleIsLeftAlone) {
+    scene.CreateGameObject("Plain").AddComponent<game::SafeAreaPanel>();
     EXPECT_NO_THROW(Frames(1));
 }
 

@@ -1,4 +1,4 @@
-#include "game/hooks/ZubAnalyticsManager.h"
+#include "game/hooks/AnalyticsReporter.h"
 
 #include <string>
 
@@ -9,15 +9,15 @@
 
 namespace game {
 
-void ZubAnalyticsManager::OnEnable() {
-    EventBus::Subscribe(Message::PostGameStateChange, this, &ZubAnalyticsManager::OnGameStateChange);
+void AnalyticsReporter::OnEnable() {
+    EventBus::Subscribe(Message::PostGameStateChange, this, &AnalyticsReporter::OnGameStateChange);
 }
 
-void ZubAnalyticsManager::OnDisable() {
-    EventBus::Unsubscribe(Message::PostGameStateChange, this, &ZubAnalyticsManager::OnGameStateChange);
+void AnalyticsReporter::OnDisable() {
+    EventBus::Unsubscribe(Message::PostGameStateChange, this, &AnalyticsReporter::OnGameStateChange);
 }
 
-void ZubAnalyticsManager::OnGameStateChange(GameState gameState, GameState) {
+void AnalyticsReporter::OnGameStateChange(GameState gameState, GameState) {
     switch (gameState) {
         case GameState::Gameplay: engine::Analytics::Current()->GameStarted(std::nullopt); break;
         case GameState::GameOverWin: ReportFinished(true); break;
@@ -26,9 +26,9 @@ void ZubAnalyticsManager::OnGameStateChange(GameState gameState, GameState) {
     }
 }
 
-float ZubAnalyticsManager::GetLevelScore() const { return static_cast<float>(GameManager::instance()->Progress.score); }
+float AnalyticsReporter::GetLevelScore() const { return static_cast<float>(GameManager::instance()->Progress.score); }
 
-void ZubAnalyticsManager::ReportFinished(bool levelComplete) const {
+void AnalyticsReporter::ReportFinished(bool levelComplete) const {
     engine::Analytics::Current()->GameFinished(levelComplete, GetLevelScore(),
                                                std::to_string(GameManager::instance()->Progress.Level), {});
 }

@@ -9,7 +9,7 @@ class RectTransform;
 
 namespace game {
 
-class Zub_SafeAreaPanel : public engine::Component {
+class SafeAreaPanel : public engine::Component {
 protected:
     void Awake() override;
     void Start() override;

@@ -1,11 +1,11 @@
-#include "game/ui/fitting/Zub_GUIEventSystemLock.h"
+#include "game/ui/fitting/TransitionInputLock.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
 
 namespace game {
 
-void Zub_GUIEventSystemLock::Awake() {
+void TransitionInputLock::Awake() {
     if (!_instance) {
         _instance = this;
     } else {
@@ -14,23 +14,23 @@ void Zub_GUIEventSystemLock::Awake() {
     es = GetComponent<engine::EventSystem>();
 }
 
-void Zub_GUIEventSystemLock::LockForTime() {
+void TransitionInputLock::LockForTime() {
     if (locked) return;
     Lock();
     Invoke("Unlock", lockTimer, [this] { Unlock(); });
 }
 
-void Zub_GUIEventSystemLock::Unlock() {
+void TransitionInputLock::Unlock() {
     locked = false;
     SetDispatcherEnabled(true);
 }
 
-void Zub_GUIEventSystemLock::Lock() {
+void TransitionInputLock::Lock() {
     locked = true;
     SetDispatcherEnabled(false);
 }
 
-void Zub_GUIEventSystemLock::SetDispatcherEnabled(bool enabled) {
+void TransitionInputLock::SetDispatcherEnabled(bool enabled) {
     if (es) es->SetEnabled(enabled);
 }
 

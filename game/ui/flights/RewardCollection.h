@@ -19,7 +19,7 @@ class RectTransform;
 
 namespace game {
 
-class Zub_GUICollection : public engine::Component {
+class RewardCollection : public engine::Component {
 public:
     using Callback = std::function<void(int itemCount)>;
 
