@@ -1,8 +1,8 @@
 #pragma once
 // Base of every manager component: `T::instance()` hands out the scene's one T. It finds the
 // first active T in the scene when it holds none (a destroyed one counts as none) and, failing
-// that, makes an emergency object "<T>_EMERGENCY_SINGLETON" with a new T, so reaching a missing
-// manager never fails.
+// that, makes an emergency object "<T>_EMERGENCY_SINGLETON" with a new T, so that a release plays
+// on; the scene builds every manager itself, so each emergency object is reported as a fault.
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -11,6 +11,7 @@
 #include <typeinfo>
 
 #include "engine/scene/Scene.h"
+#include "game/core/EmergencySingletons.h"
 
 namespace game {
 
@@ -23,7 +24,9 @@ public:
             if (T* found = scene.FindFirstObjectOfType<T>()) {
                 _instance = found;
             } else {
-                engine::GameObject& object = scene.CreateGameObject(TypeName() + "_EMERGENCY_SINGLETON");
+                const std::string name = TypeName() + "_EMERGENCY_SINGLETON";
+                EmergencySingletons::Report(name);
+                engine::GameObject& object = scene.CreateGameObject(name);
                 T& created = object.AddComponent<T>();
                 if (!_instance) _instance = &created;
             }

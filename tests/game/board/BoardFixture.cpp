@@ -8,6 +8,8 @@
 #include "game/core/Message.h"
 #include "game/core/config/RulesSettings.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/GameSettings.h"
+#include "game/hooks/Announcer.h"
 #include "game/merge/MergeManager.h"
 #include "game/scene/NodeTemplate.h"
 #include "game/scene/TileTemplate.h"
@@ -15,6 +17,7 @@
 #include "game/tiles/ObjectPooler.h"
 #include "game/tiles/SpawnManager.h"
 #include "game/tiles/Tile.h"
+#include "game/tutorial/Tutorial.h"
 #include "tests/support/ResetGame.h"
 
 namespace testing_support {
@@ -47,6 +50,9 @@ BoardFixture::BoardFixture() : previousHaptics(engine::Haptics::Current()) {
     AddHeld<game::ObjectPooler>(scene, "ObjectPooler", 0);
     AddHeld<game::SpawnManager>(scene, "SpawnManager");
     merges = &scene.CreateGameObject("MergeManager").AddComponent<game::MergeManager>();
+    AddHeld<game::GameSettings>(scene, "GameSettings");
+    AddHeld<game::Tutorial>(scene, "Tutorial");
+    AddHeld<game::Announcer>(scene, "Announcer");
     tiles = &scene.CreateGameObject("Tiles");
     events.Clear();
 }

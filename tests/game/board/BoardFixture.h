@@ -1,7 +1,7 @@
 #pragma once
 // A small headless scene for board and merge tests: the settings assets that ship, the node and
 // tile templates, the board and merge managers, and the managers they reach (game flow, spawner,
-// pool) held still so that only the code under test moves tiles. Boards are laid out as rows of
+// pool, settings, tutorial, announcer) held still so that only the code under test moves tiles. Boards are laid out as rows of
 // numbers from top to bottom, 0 for an empty cell.
 #include <memory>
 #include <vector>
