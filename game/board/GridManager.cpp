@@ -1,35 +1,18 @@
 #include "game/board/GridManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Scene.h"
-#include "engine/tween/Tween.h"
 #include "game/board/GridNode.h"
-#include "game/board/PositionSort.h"
-#include "game/core/EventBus.h"
-#include "game/core/Message.h"
 #include "game/core/config/AssetsConfiguration.h"
-#include "game/core/config/GameplayConfiguration.h"
-#include "game/flow/GameManager.h"
-#include "game/merge/MergeManager.h"
-#include "game/tiles/Tile.h"
 #include "game/util/MathHelper.h"
 
 namespace game {
 
-void GridManager::Awake() {
-    nodeTemplate = AssetsConfiguration::instance()->ColorTheme->NodeTemplate;
-    innerSlideTime = GameplayConfiguration::instance()->InnerSlideTime;
-}
-
-void GridManager::OnEnable() { EventBus::Subscribe(Message::OnMergeComplete, this, &GridManager::SlideTiles); }
-
-void GridManager::OnDisable() { EventBus::Unsubscribe(Message::OnMergeComplete, this, &GridManager::SlideTiles); }
+void GridManager::Awake() { nodeTemplate = AssetsConfiguration::instance()->ColorTheme->NodeTemplate; }
 
 GridNode* GridManager::GenerateGrid(engine::Vector3 position, int width, int height) {
     if (OutsideBoard(position, width, height)) return nullptr;
@@ -107,54 +90,6 @@ void GridManager::ResetGrid() {
     for (GridNode* node : Nodes) scene().Destroy(node->gameObject());
     Nodes.clear();
     if (TileClip) TileClip->SetEnabled(false);
-}
-
-void GridManager::SlideTiles(int x, engine::Vector3 pos) { StartSequence(DelayedSlideTiles(x, pos)); }
-
-engine::Sequence GridManager::DelayedSlideTiles(int, engine::Vector3) {
-    GameManager& game = *GameManager::instance();
-    if (game.Progress.tutorialDone) {
-        RunGravityPass();
-        co_return;
-    }
-    if (!game.Rules().TutorialDone()) {
-        EventBus::Publish(Message::OnFirstTutorialDone);
-        co_return;
-    }
-    EventBus::Publish(Message::OnSecondTutorialDone);
-    co_await engine::WaitForSeconds{kTutorialEndDelay};
-    game.Progress.tutorialDone = true;
-    game.StartLevel();
-}
-
-void GridManager::RunGravityPass() {
-    // In rows, bottom first, as the rules list the cells once a tile has fallen.
-    PositionSort::Sort(Nodes, &PositionSort::DownTopLeftRight);
-    rules::StoryReader& story = GameManager::instance()->TurnStory();
-    story.Require(rules::StoryKind::Gravity);
-    float longest = 0;
-    bool fell = false;
-    while (const rules::StoryEvent* fall = story.Take(rules::StoryKind::Fall)) {
-        GridNode& from = NodeOfCell(fall->cell);
-        GridNode& landing = NodeOfCell(fall->other);
-        if (!from.Tile || landing.Tile) throw std::logic_error("GridManager: a fall the board cannot make");
-        landing.Tile = std::exchange(from.Tile, nullptr);
-        const float steps = std::round(from.Position().y - landing.Position().y);
-        const float duration = innerSlideTime * steps;
-        engine::Tween::Move(landing.Tile->transform(), landing.Position(), duration).SetEase(engine::Ease::OutQuad);
-        longest = std::max(longest, duration);
-        fell = true;
-    }
-    if (!fell) EventBus::Publish(Message::OnEndSequence);
-    else StartSequence(WaitTillSlide(longest));
-}
-
-engine::Sequence GridManager::WaitTillSlide(float time) {
-    co_await engine::WaitForSeconds{time};
-    // Started on the merge manager, so that it lives and dies with that object.
-    MergeManager* merges = MergeManager::instance();
-    co_await merges->StartSequence(merges->AfterFallMerge());
-    StartSequence(DelayedSlideTiles(0, {}));
 }
 
 }  // namespace game

@@ -1,17 +1,14 @@
 #pragma once
 // The board: builds the cells of a level by a flood fill from one start cell, keeps them in the
 // one shared list Nodes (the spawner and the tap handler hold references to it), finds a cell by
-// position or by its index on the rules' board and destroys the cells when the level goes. It
-// also plays gravity after merges from the turn's story: each pass drops the tiles the story says
-// fall, the after-fall merges follow, and the passes repeat until one moves nothing, which it
-// announces as "OnEndSequence". During the tutorial the same trigger advances the tutorial instead.
+// position or by its index on the rules' board and destroys the cells when the level goes.
+// Gravity, which moves tiles between the cells, is game/merge/Gravity's.
 #include <string>
 #include <vector>
 
 #include "engine/math/Vector3.h"
 #include "engine/render/ClipArea.h"
 #include "engine/scene/Ref.h"
-#include "engine/time/Sequence.h"
 #include "game/board/GridNode.h"
 #include "game/core/SingletonBehaviour.h"
 
@@ -38,16 +35,8 @@ public:
     // Destroys every cell object and empties Nodes; tiles are left alone.
     void ResetGrid();
 
-    // Handler of "OnMergeComplete"; its arguments play no part.
-    void SlideTiles(int x, engine::Vector3 pos);
-    engine::Sequence DelayedSlideTiles(int x, engine::Vector3 pos);
-    // Waits for the falls to land, then for the after-fall merges, then runs gravity again.
-    engine::Sequence WaitTillSlide(float time);
-
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void CheckNeighbour(GridNode& node, engine::Vector3 position, int width, int height);
@@ -55,17 +44,14 @@ private:
     void ReachTileClipTo(const GridNode& node);
     static void ListCell(GridNode& node, int width, int height);
     static bool OutsideBoard(engine::Vector3 position, int width, int height);
-    void RunGravityPass();
 
     static constexpr engine::Vector3 left{-1, 0, 0};
     static constexpr engine::Vector3 right{1, 0, 0};
     static constexpr engine::Vector3 up{0, 1, 0};
     static constexpr engine::Vector3 down{0, -1, 0};
     static constexpr float kNodeSearchDistance = 0.7f;
-    static constexpr float kTutorialEndDelay = 1.3f;
 
     std::string nodeTemplate;
-    float innerSlideTime = 0;
 };
 
 }  // namespace game

@@ -5,9 +5,10 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
-#include "game/tiles/Tile.h"
 
 namespace game {
+
+class Tile;
 
 class GridNode : public engine::Component {
 public:

@@ -8,6 +8,7 @@
 #include "game/flow/GameSettings.h"
 #include "game/hooks/AnalyticsReporter.h"
 #include "game/hooks/Announcer.h"
+#include "game/merge/Gravity.h"
 #include "game/merge/MergeManager.h"
 #include "game/play/PlayerInput.h"
 #include "game/play/PressedTile.h"
@@ -59,6 +60,7 @@ void BuildManagers(engine::Scene& scene) {
         manager.GridContainer = &container;
         manager.TileClip = &tileClip;
     });
+    grid.AddComponent<Gravity>();
     AddConfigured<ObjectPooler>(pool, [](ObjectPooler& pooler) { pooler.AmountToPool = kAmountToPool; });
     scene.CreateGameObject("SpawnManager").AddComponent<SpawnManager>();
     scene.CreateGameObject("MergeManager").AddComponent<MergeManager>();

@@ -10,6 +10,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GameSettings.h"
 #include "game/hooks/Announcer.h"
+#include "game/merge/Gravity.h"
 #include "game/merge/MergeManager.h"
 #include "game/scene/NodeTemplate.h"
 #include "game/scene/TileTemplate.h"
@@ -47,6 +48,7 @@ BoardFixture::BoardFixture() : previousHaptics(engine::Haptics::Current()) {
     engine::GameObject& gridObject = scene.CreateGameObject("Grid");
     grid = &gridObject.AddComponent<game::GridManager>();
     grid->GridContainer = &gridObject.CreateChild("GridContainer");
+    gravity = &gridObject.AddComponent<game::Gravity>();
     AddHeld<game::ObjectPooler>(scene, "ObjectPooler", 0);
     AddHeld<game::SpawnManager>(scene, "SpawnManager");
     merges = &scene.CreateGameObject("MergeManager").AddComponent<game::MergeManager>();

@@ -1,6 +1,6 @@
 #pragma once
 // A small headless scene for board and merge tests: the settings assets that ship, the node and
-// tile templates, the board and merge managers, and the managers they reach (game flow, spawner,
+// tile templates, the board, its gravity and the merge manager, and the managers they reach (game flow, spawner,
 // pool, settings, tutorial, announcer) held still so that only the code under test moves tiles. Boards are laid out as rows of
 // numbers from top to bottom, 0 for an empty cell.
 #include <memory>
@@ -17,6 +17,7 @@
 
 namespace game {
 class GameManager;
+class Gravity;
 class GridManager;
 class GridNode;
 class MergeManager;
@@ -60,6 +61,7 @@ protected:
     EventLog events;
     game::GameManager* gameManager = nullptr;
     game::GridManager* grid = nullptr;
+    game::Gravity* gravity = nullptr;
     game::MergeManager* merges = nullptr;
 
 private:

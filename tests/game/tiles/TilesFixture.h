@@ -1,7 +1,7 @@
 #pragma once
 // A small headless scene for the tile, pool, spawner and tutorial tests: the shipped settings
 // assets (gameplay values pinned, so the tests don't follow the designers' tuning), the tile and
-// tutorial templates, a GameManager that loads no level, a GridManager that runs no gravity,
+// tutorial templates, a GameManager that loads no level, a GridManager (and no gravity),
 // the tile pool and the spawner, on a seeded generator in a fresh data folder. Boards are laid
 // out by hand, bottom row first as gravity leaves them; nothing here depends on grid generation.
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ protected:
         PinGameplaySettings();
         game::scene::RegisterTileTemplate(scene.templates());
         game::scene::RegisterTutorialTemplates(scene.templates());
-        // Disabled before their first frame: no level is loaded and no gravity runs.
+        // Disabled before their first frame: no level is loaded.
         game = &scene.CreateGameObject("GameManager").AddComponent<game::GameManager>();
         game->SetEnabled(false);
         grid = &scene.CreateGameObject("Grid").AddComponent<game::GridManager>();
