@@ -40,12 +40,12 @@ public:
     //   Announcer::OnEnableInput
     static constexpr std::string_view EnableInput = "EnableInput";
     // (int merges in the chain, Vector3 position) MergeManager::MergeTiles at the end of a tap's chain;
-    // SpawnManager::DeleteTooSmall with (0, origin) -> GridManager::SlideTiles, ShowStars::SpawnStars
+    // SpawnManager::DeleteTooSmall with (0, origin) -> Gravity::SlideTiles, ShowStars::SpawnStars
     static constexpr std::string_view OnMergeComplete = "OnMergeComplete";
     // (int tiles merged, Vector3 position) MergeManager::PlayScore, per merge -> ShowCombo::DisplayCombo,
     //   SoundPlayer::OnMerge
     static constexpr std::string_view OnCombo = "OnCombo";
-    // () GridManager::RunGravityPass, when nothing fell (tutorial done) -> SpawnManager::FillUpGrid
+    // () Gravity::RunGravityPass, when nothing fell (tutorial done) -> SpawnManager::FillUpGrid
     static constexpr std::string_view OnEndSequence = "OnEndSequence";
     // (int score, int best score) ScoreManager::SetScore -> GameManager::UpdateScore,
     //   ScoreText (ScoreLabel::UpdateScore)
@@ -54,10 +54,10 @@ public:
     // removal threshold and false -> NewBiggestNumber::ShowDisplay, SoundPlayer::OnNewBiggestNumber,
     //   Announcer::OnNewBiggestNumber
     static constexpr std::string_view OnNewBiggestNumber = "OnNewBiggestNumber";
-    // () GridManager::DelayedSlideTiles, after the first tutorial board's merge
+    // () Gravity::DelayedSlideTiles, after the first tutorial board's merge
     //   -> TutorialText::ToggleTexts, SpawnManager::FillUpGridTutorial, Tutorial::ShowHand
     static constexpr std::string_view OnFirstTutorialDone = "OnFirstTutorialDone";
-    // () GridManager::DelayedSlideTiles, after the second tutorial board's merge -> TutorialText::EndText
+    // () Gravity::DelayedSlideTiles, after the second tutorial board's merge -> TutorialText::EndText
     static constexpr std::string_view OnSecondTutorialDone = "OnSecondTutorialDone";
     // (bool written) GameManager::WriteRecord, after every save -> SaveFailedNotice::ShowResult
     static constexpr std::string_view OnProgressSaved = "OnProgressSaved";

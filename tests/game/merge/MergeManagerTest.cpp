@@ -14,6 +14,7 @@
 #include "game/core/Message.h"
 #include "game/core/config/GameplayConfiguration.h"
 #include "game/flow/GameManager.h"
+#include "game/merge/Gravity.h"
 #include "game/play/ScoreManager.h"
 #include "game/tiles/Tile.h"
 #include "game/tutorial/Tutorial.h"
@@ -33,7 +34,7 @@ constexpr Vector3 kBehind{0, 0, 0.02f};
 // shipped MergeTime, a whole number of frames.
 class MergeManagerTest : public testing_support::BoardFixture {
 protected:
-    MergeManagerTest() { grid->SetEnabled(false); }
+    MergeManagerTest() { gravity->SetEnabled(false); }
 
     const double mergeTime = game::GameplayConfiguration::instance()->MergeTime;
 

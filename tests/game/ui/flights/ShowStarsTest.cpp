@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "game/board/GridManager.h"
 #include "game/core/EventBus.h"
 #include "game/core/Message.h"
 #include "game/play/TapManager.h"
@@ -31,6 +32,7 @@ protected:
         cameraObject.transform().SetPosition({0, 0, -10});
         cameraObject.AddComponent<engine::Camera>();
         scene.CreateGameObject("ParticleManager").AddComponent<game::ParticleManager>();
+        scene.CreateGameObject("Grid").AddComponent<game::GridManager>();
         scene.CreateGameObject("TapManager").AddComponent<game::TapManager>();
         EventBus::Subscribe(Message::OnTapUpdate, this, &ShowStarsTest::OnTapUpdate);
         EventBus::Publish(Message::OnTapUpdate, 4);

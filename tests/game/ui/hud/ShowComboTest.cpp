@@ -6,6 +6,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/TextLabel.h"
+#include "game/board/GridManager.h"
 #include "game/core/EventBus.h"
 #include "game/core/Message.h"
 #include "tests/game/ui/UiFixture.h"
@@ -25,6 +26,7 @@ protected:
         engine::GameObject& cameraObject = scene.CreateGameObject("Camera");
         cameraObject.transform().SetPosition({0, 0, -10});
         camera = &cameraObject.AddComponent<engine::Camera>();
+        scene.CreateGameObject("Grid").AddComponent<game::GridManager>();  // a board of no cells yet
         engine::GameObject& holder = scene.CreateGameObject("Combos");
         holder.SetActive(false);
         auto& combos = holder.AddComponent<game::ShowCombo>();
