@@ -9,7 +9,7 @@
 #include "game/core/PlayerProgressHelper.h"
 #include "game/core/config/RulesSettings.h"
 #include "game/flow/GameManager.h"
-#include "game/play/ScoreManager.h"
+#include "game/flow/ScoreManager.h"
 #include "game/util/SaturatingMath.h"
 
 namespace chainup::simulate {

@@ -18,11 +18,9 @@
 #include "game/core/config/LevelsConfiguration.h"
 #include "game/core/config/RulesSettings.h"
 #include "game/flow/GameSettings.h"
-#include "game/play/PlayerInput.h"
-#include "game/play/ScoreManager.h"
+#include "game/flow/ScoreManager.h"
 #include "game/tiles/ObjectPooler.h"
 #include "game/tiles/SpawnManager.h"
-#include "game/tutorial/Tutorial.h"
 
 namespace game {
 
@@ -179,7 +177,7 @@ void GameManager::OnLevelWin() {
 }
 
 engine::Sequence GameManager::AfterTurn(void (GameManager::*start)()) {
-    while (PlayerInput::instance()->TurnInProgress()) co_await engine::WaitForNextFrame{};
+    while (turnInProgress && turnInProgress()) co_await engine::WaitForNextFrame{};
     (this->*start)();
 }
 
@@ -203,7 +201,7 @@ void GameManager::StartTutorialReplay() {
     heldRecord = SettledRecord();
     Progress.tutorialDone = false;
     StartLevel();
-    Tutorial::instance()->Restart();
+    if (tutorialRestarted) tutorialRestarted();
 }
 
 // The tutorial's last turn drew a fresh board in the rules alone: both generators start again

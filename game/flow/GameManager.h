@@ -9,6 +9,7 @@
 // the model's value, so a save in the middle of a turn already holds the
 // turn's outcome (the tap spent, the points and stars earned): a kill at any moment brings back
 // the board the turn settles on, never a tap to take again.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,6 +32,11 @@ namespace game {
 class GameManager : public SingletonBehaviour<GameManager> {
 public:
     PlayerProgress Progress;
+    // Scene settings: whether a turn's animation still runs (the player input's account; none: it
+    // never does), which a new game and the tutorial played again wait out; and what shows the
+    // tutorial's hand again when the tutorial is played again.
+    std::function<bool()> turnInProgress;
+    std::function<void()> tutorialRestarted;
     // The level record that SaveLevelData fills; after a save, Progress.gameData is this same record.
     std::shared_ptr<GameData> CurrentGameData = std::make_shared<GameData>(0);
 

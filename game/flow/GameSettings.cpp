@@ -1,7 +1,6 @@
 #include "game/flow/GameSettings.h"
 
 #include "game/flow/GameManager.h"
-#include "game/sound/SoundPlayer.h"
 
 namespace game {
 
@@ -28,7 +27,7 @@ void GameSettings::Toggle(Switch which) {
         case Switch::Music:
             game.Progress.musicOn = !game.Progress.musicOn;
             game.SaveSettings();
-            SoundPlayer::instance()->UpdateMusic();
+            if (musicSwitched) musicSwitched();
             return;
         case Switch::Vibration: settings.vibration = !settings.vibration; break;
         case Switch::Shake: settings.shakeRefusedTaps = !settings.shakeRefusedTaps; break;

@@ -2,6 +2,8 @@
 // The player's settings for the run: sound effects and music in the save's record (through
 // GameManager), vibration and the refused tap's shake in the settings file. Each change is
 // written at once and takes effect at once.
+#include <functional>
+
 #include "game/core/PlayerSettings.h"
 #include "game/core/SingletonBehaviour.h"
 
@@ -10,6 +12,9 @@ namespace game {
 class GameSettings : public SingletonBehaviour<GameSettings> {
 public:
     enum class Switch { SoundEffects, Music, Vibration, Shake };
+
+    // Scene setting: what starts or stops the music when its switch turns (the sound player).
+    std::function<void()> musicSwitched;
 
     bool IsOn(Switch which) const;
     void Toggle(Switch which);

@@ -8,8 +8,8 @@
 #include "game/core/EventBus.h"
 #include "game/core/Message.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/ScoreManager.h"
 #include "game/play/PlayerInput.h"
-#include "game/play/ScoreManager.h"
 #include "game/play/TapManager.h"
 #include "game/play/TapRefusal.h"
 

@@ -14,8 +14,8 @@
 #include "game/core/config/GameplayConfiguration.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameSettings.h"
+#include "game/flow/ScoreManager.h"
 #include "game/hooks/Announcer.h"
-#include "game/play/ScoreManager.h"
 #include "game/tiles/Tile.h"
 #include "game/tutorial/Tutorial.h"
 

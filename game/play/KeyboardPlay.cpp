@@ -12,7 +12,6 @@
 #include "game/board/GridManager.h"
 #include "game/board/GridNode.h"
 #include "game/play/PlayerInput.h"
-#include "game/ui/screens/GameMenu.h"
 
 namespace game {
 
@@ -27,8 +26,8 @@ engine::Vector2 ScreenPoint(const engine::Camera& camera, engine::Vector3 world)
 
 void KeyboardPlay::Update() {
     using engine::Input;
-    if (Input::GetKeyDown(engine::KeyEscape)) GameMenu::Back();
-    if (Input::GetKeyDown(engine::KeyN)) GameMenu::Open(GameMenu::Page::ConfirmNewGame);
+    if (Input::GetKeyDown(engine::KeyEscape) && menuBack) menuBack();
+    if (Input::GetKeyDown(engine::KeyN) && askNewGame) askNewGame();
     if (Input::GetKeyDown(engine::KeyF11)) engine::Application::ToggleFullScreen();
     if (Input::GetKey(engine::KeyControl) && Input::GetKeyDown(engine::KeyQ)) engine::Application::Quit();
     if (!PlayerInput::instance()->Paused()) HandleGameKeys();

@@ -3,6 +3,8 @@
 // the ringed tile (a touch at its centre, through the same path as a finger), Escape opens the
 // menu or goes a page back in it, N asks for a new game, F11 switches full screen and Ctrl+Q
 // quits as a closed window does. The ring shows only once an arrow or a tapping key was used.
+#include <functional>
+
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
@@ -28,6 +30,10 @@ public:
     // Template settings: the ring, hidden at first, and the canvas it is laid out on.
     engine::RectTransform* ring = nullptr;
     engine::Canvas* canvas = nullptr;
+    // Template settings: what Escape does (the menu's page back) and what N does (the menu's
+    // question before a new game).
+    std::function<void()> menuBack;
+    std::function<void()> askNewGame;
 
     // The world position of the ringed cell.
     engine::Vector3 Focus() const { return focus; }

@@ -48,9 +48,15 @@ void BuildCamera(engine::Scene& scene) {
                                     [&](CameraResolution& fit) { fit.Camera = &cameraObject.transform(); });
 }
 
+// The managers reach lower ones directly; what a lower one needs of a higher one is wired here.
 void BuildManagers(engine::Scene& scene) {
-    scene.CreateGameObject("GameManager").AddComponent<GameManager>();
-    scene.CreateGameObject("GameSettings").AddComponent<GameSettings>();
+    auto& game = AddConfigured<GameManager>(scene.CreateGameObject("GameManager"), [](GameManager& manager) {
+        manager.turnInProgress = [] { return PlayerInput::instance()->TurnInProgress(); };
+        manager.tutorialRestarted = [] { Tutorial::instance()->Restart(); };
+    });
+    AddConfigured<GameSettings>(scene.CreateGameObject("GameSettings"), [](GameSettings& settings) {
+        settings.musicSwitched = [] { SoundPlayer::instance()->UpdateMusic(); };
+    });
     engine::GameObject& grid = scene.CreateGameObject("Grid");
     engine::GameObject& container = grid.CreateChild("GridContainer");
     engine::GameObject& pool = scene.CreateGameObject("ObjectPooler");
@@ -62,7 +68,8 @@ void BuildManagers(engine::Scene& scene) {
     });
     grid.AddComponent<Gravity>();
     AddConfigured<ObjectPooler>(pool, [](ObjectPooler& pooler) { pooler.AmountToPool = kAmountToPool; });
-    scene.CreateGameObject("SpawnManager").AddComponent<SpawnManager>();
+    AddConfigured<SpawnManager>(scene.CreateGameObject("SpawnManager"),
+                                [&](SpawnManager& spawner) { spawner.turnStory = &game.TurnStory(); });
     scene.CreateGameObject("MergeManager").AddComponent<MergeManager>();
     scene.CreateGameObject("TapManager").AddComponent<TapManager>();
     engine::GameObject& input = scene.CreateGameObject("PlayerInput");

@@ -167,6 +167,8 @@ void BuildFocusRing(engine::Scene& scene) {
     auto& keyboard = canvas.AddComponent<KeyboardPlay>();
     keyboard.ring = ring.GetComponent<engine::RectTransform>();
     keyboard.canvas = canvas.GetComponent<engine::Canvas>();
+    keyboard.menuBack = [] { GameMenu::Back(); };
+    keyboard.askNewGame = [] { GameMenu::Open(GameMenu::Page::ConfirmNewGame); };
 }
 
 void BuildRecordingHand(engine::Scene& scene) {

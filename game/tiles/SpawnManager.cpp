@@ -14,7 +14,6 @@
 #include "game/core/GameData.h"
 #include "game/core/Message.h"
 #include "game/core/config/GameplayConfiguration.h"
-#include "game/flow/GameManager.h"
 #include "game/rules/StoryReader.h"
 #include "game/tiles/ObjectPooler.h"
 #include "game/tiles/Tile.h"
@@ -36,14 +35,17 @@ constexpr float kRemovalToGravity = 1;
 
 constexpr engine::Vector3 kSpriteMaskPosition{0.48f, -1.18f, -2};
 
-rules::StoryReader& Story() { return GameManager::instance()->TurnStory(); }
-
 }  // namespace
 
 void SpawnManager::Awake() {
     pooler = ObjectPooler::instance();
     outerSlideTime = GameplayConfiguration::instance()->OuterSlideTime;
     nodes = &GridManager::instance()->Nodes;
+}
+
+rules::StoryReader& SpawnManager::Story() const {
+    if (!turnStory) throw std::logic_error("SpawnManager: the scene gave it no turn story");
+    return *turnStory;
 }
 
 void SpawnManager::OnEnable() {

@@ -14,6 +14,7 @@
 #include "game/core/GameData.h"
 #include "game/core/SingletonBehaviour.h"
 #include "game/rules/Board.h"
+#include "game/rules/StoryReader.h"
 
 namespace game {
 
@@ -25,6 +26,8 @@ class SpawnManager : public SingletonBehaviour<SpawnManager> {
 public:
     // Scene setting: the template made once over the first tutorial board.
     std::string spriteMask = "SpriteMask";
+    // Scene setting: the story of the turn whose refills and removals it plays (the game flow's).
+    rules::StoryReader* turnStory = nullptr;
 
     // A tile in every cell of the board.
     void SpawnTiles(const rules::Board& board);
@@ -51,6 +54,7 @@ private:
     bool EliminateMinimum();
     engine::Sequence FinishSequence(std::vector<GridNode*> emptyNodes);
     engine::Sequence DeleteTooSmall(std::vector<GridNode*> toDelete);
+    rules::StoryReader& Story() const;
 
     engine::Ref<ObjectPooler> pooler;
     float outerSlideTime = 0;

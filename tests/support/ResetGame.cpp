@@ -1,7 +1,7 @@
 #include "tests/support/ResetGame.h"
 
 #include "game/core/config/Configuration.h"
-#include "game/play/ScoreManager.h"
+#include "game/flow/ScoreManager.h"
 
 namespace testing_support {
 

@@ -1,8 +1,8 @@
 #include "tools/soak/GameInvariants.h"
 
 #include "game/flow/GameManager.h"
+#include "game/flow/ScoreManager.h"
 #include "game/play/PlayerInput.h"
-#include "game/play/ScoreManager.h"
 #include "game/play/TapManager.h"
 
 namespace soak {

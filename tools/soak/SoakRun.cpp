@@ -7,7 +7,7 @@
 #include "engine/math/Random.h"
 #include "engine/storage/PersistentData.h"
 #include "game/flow/GameManager.h"
-#include "game/play/ScoreManager.h"
+#include "game/flow/ScoreManager.h"
 #include "game/play/TapManager.h"
 #include "tools/soak/GameInvariants.h"
 #include "tools/soak/TryAgainButton.h"

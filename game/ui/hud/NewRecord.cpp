@@ -1,7 +1,7 @@
 #include "game/ui/hud/NewRecord.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/play/ScoreManager.h"
+#include "game/flow/ScoreManager.h"
 
 namespace game {
 

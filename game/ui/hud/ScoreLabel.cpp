@@ -3,7 +3,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/core/EventBus.h"
 #include "game/core/Message.h"
-#include "game/play/ScoreManager.h"
+#include "game/flow/ScoreManager.h"
 #include "game/ui/RequiredComponent.h"
 #include "game/ui/hud/TextFormat.h"
 

@@ -15,7 +15,7 @@
 #include "game/core/PlayerProgressHelper.h"
 #include "game/core/config/RulesSettings.h"
 #include "game/flow/GameManager.h"
-#include "game/play/ScoreManager.h"
+#include "game/flow/ScoreManager.h"
 #include "game/play/TapManager.h"
 #include "tests/support/GoldenGames.h"
 #include "tests/support/ResetGame.h"

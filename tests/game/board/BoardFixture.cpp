@@ -50,7 +50,7 @@ BoardFixture::BoardFixture() : previousHaptics(engine::Haptics::Current()) {
     grid->GridContainer = &gridObject.CreateChild("GridContainer");
     gravity = &gridObject.AddComponent<game::Gravity>();
     AddHeld<game::ObjectPooler>(scene, "ObjectPooler", 0);
-    AddHeld<game::SpawnManager>(scene, "SpawnManager");
+    AddHeld<game::SpawnManager>(scene, "SpawnManager").turnStory = &gameManager->TurnStory();
     merges = &scene.CreateGameObject("MergeManager").AddComponent<game::MergeManager>();
     AddHeld<game::GameSettings>(scene, "GameSettings");
     AddHeld<game::Tutorial>(scene, "Tutorial");

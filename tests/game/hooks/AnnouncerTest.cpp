@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/services/ScreenReader.h"
-#include "game/play/ScoreManager.h"
+#include "game/flow/ScoreManager.h"
 #include "game/play/TapManager.h"
 #include "tests/support/Boards.h"
 #include "tests/support/GameFixture.h"

@@ -9,7 +9,7 @@
 #include "game/board/GridManager.h"
 #include "game/board/GridNode.h"
 #include "game/flow/GameManager.h"
-#include "game/play/ScoreManager.h"
+#include "game/flow/ScoreManager.h"
 #include "game/play/TapManager.h"
 #include "game/tiles/ObjectPooler.h"
 #include "game/tiles/Tile.h"

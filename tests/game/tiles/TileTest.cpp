@@ -14,7 +14,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "game/core/EventBus.h"
 #include "game/core/Message.h"
-#include "game/play/ScoreManager.h"
+#include "game/flow/ScoreManager.h"
 #include "tests/game/tiles/TilesFixture.h"
 
 namespace {

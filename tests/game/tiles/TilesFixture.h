@@ -16,7 +16,7 @@
 #include "game/core/config/GameplayConfiguration.h"
 #include "game/core/config/RulesSettings.h"
 #include "game/flow/GameManager.h"
-#include "game/play/ScoreManager.h"
+#include "game/flow/ScoreManager.h"
 #include "game/scene/TileTemplate.h"
 #include "game/scene/TutorialTemplates.h"
 #include "game/tiles/ObjectPooler.h"
@@ -47,6 +47,7 @@ protected:
         grid->SetEnabled(false);
         pooler = &scene.CreateGameObject("ObjectPooler").AddComponent<game::ObjectPooler>(kPoolSize);
         spawner = &scene.CreateGameObject("SpawnManager").AddComponent<game::SpawnManager>();
+        spawner->turnStory = &game->TurnStory();
         events.Clear();  // what setting up published is no test's business
     }
 

@@ -10,7 +10,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/storage/Log.h"
-#include "game/play/ScoreManager.h"
+#include "game/flow/ScoreManager.h"
 #include "tests/support/FrameStep.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ResetGame.h"

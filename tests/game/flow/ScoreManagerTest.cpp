@@ -1,4 +1,4 @@
-#include "game/play/ScoreManager.h"
+#include "game/flow/ScoreManager.h"
 
 #include <gtest/gtest.h>
 

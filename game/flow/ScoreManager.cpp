@@ -1,4 +1,4 @@
-#include "game/play/ScoreManager.h"
+#include "game/flow/ScoreManager.h"
 
 #include "game/core/EventBus.h"
 #include "game/core/Message.h"
