@@ -16,6 +16,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GameSettings.h"
 #include "game/play/KeyboardPlay.h"
+#include "game/tutorial/Tutorial.h"
 #include "tests/support/GameFixture.h"
 
 using testing_support::GameFixture;
@@ -99,6 +100,7 @@ TEST(MenuTest, HowToPlayReplaysTheTutorialAndGivesBackTheSavedGameUntouched) {
     game.Session().Press("Play the tutorial");
     game.Settle();
     ASSERT_EQ(game.Session().Dump()["state"], "Tutorial");
+    EXPECT_NE(game::Tutorial::instance()->hand(), nullptr);
     const std::string saved = SaveBytes();
     for (int turn = 0; turn < 4; ++turn) {
         game.Tap(1, 0);

@@ -175,6 +175,21 @@ TEST(GameManagerTest, AKillMidTurnBringsBackTheTurnsOutcome) {
     }
 }
 
+// A new game asked for in the middle of a turn waits until the turn has played out.
+TEST(GameManagerTest, ANewGameMidTurnStartsOnceTheTurnIsOver) {
+    GameFixture game({.saved = SavedLevel{CornerMerge(), 4, 100, 500}});
+    game.Tap(0, 0);
+    ASSERT_TRUE(game.Session().platform().RunUntil([] { return game::ScoreManager::Score() > 100; }, 5));
+    game::GameManager::instance()->NewGame();
+    game.Session().Frames(1);
+    ASSERT_TRUE(game::PlayerInput::instance()->TurnInProgress());
+    EXPECT_GT(game::ScoreManager::Score(), 100) << "the turn's board is still in play";
+
+    game.Settle();
+    EXPECT_EQ(game::ScoreManager::Score(), 0);
+    EXPECT_EQ(game.Session().Dump()["state"], "Gameplay");
+}
+
 // The tutorial's points and its end are written by its last tap: a kill during its closing
 // animation comes back past the tutorial.
 TEST(GameManagerTest, TheTutorialsEndIsWrittenByItsLastTap) {

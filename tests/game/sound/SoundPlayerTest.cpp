@@ -12,6 +12,7 @@
 
 #include "engine/services/Audio.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/GameSettings.h"
 #include "game/sound/SoundBank.h"
 #include "tests/support/Boards.h"
 #include "tests/support/GameFixture.h"
@@ -125,6 +126,15 @@ TEST_F(SoundPlayerTest, WithEffectsOffNothingPlaysAndTheMusicFollowsItsOwnSettin
     EXPECT_EQ(audio->music, std::nullopt);
     Progress().musicOn = true;
     game::SoundPlayer::instance()->UpdateMusic();
+    EXPECT_EQ(audio->music, Sound::Music);
+}
+
+TEST_F(SoundPlayerTest, TheMusicSwitchStopsAndStartsTheMusicAtOnce) {
+    GameFixture game({.saved = SavedLevel{TwoStepChain()}});
+    game::GameSettings& settings = *game::GameSettings::instance();
+    settings.Toggle(game::GameSettings::Switch::Music);
+    EXPECT_EQ(audio->music, std::nullopt);
+    settings.Toggle(game::GameSettings::Switch::Music);
     EXPECT_EQ(audio->music, Sound::Music);
 }
 
