@@ -14,9 +14,12 @@
 #include "game/core/GameData.h"
 #include "game/core/SingletonBehaviour.h"
 #include "game/rules/Board.h"
-#include "game/rules/StoryReader.h"
 
 namespace game {
+
+namespace rules {
+class StoryReader;
+}
 
 class GridNode;
 class ObjectPooler;

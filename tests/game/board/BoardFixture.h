@@ -1,8 +1,8 @@
 #pragma once
 // A small headless scene for board and merge tests: the settings assets that ship, the node and
-// tile templates, the board, its gravity and the merge manager, and the managers they reach (game flow, spawner,
-// pool, settings, tutorial, announcer) held still so that only the code under test moves tiles. Boards are laid out as rows of
-// numbers from top to bottom, 0 for an empty cell.
+// tile templates, the board, its gravity and the merge manager, and the managers they reach (game
+// flow, spawner, pool, settings, tutorial, announcer) held still so that only the code under test
+// moves tiles. Boards are laid out as rows of numbers from top to bottom, 0 for an empty cell.
 #include <memory>
 #include <vector>
 
