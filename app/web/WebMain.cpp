@@ -38,7 +38,7 @@
 #include "engine/storage/SettingsError.h"
 #include "game/core/EventBus.h"
 #include "game/core/GameState.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/core/config/Configuration.h"
 #include "game/flow/GameManager.h"
 #include "game/play/PlayerInput.h"
@@ -54,15 +54,15 @@ constexpr const char* kDataFolder = "/data";
 // the page's tests judge the rule by.
 class ClickCounter : public engine::Object {
 public:
-    ClickCounter() { game::EventBus::Subscribe(game::Message::OnClick, this, &ClickCounter::Count); }
-    ~ClickCounter() override { game::EventBus::Unsubscribe(game::Message::OnClick, this, &ClickCounter::Count); }
+    ClickCounter() { game::EventBus::Subscribe<&ClickCounter::Count>(this); }
+    ~ClickCounter() override { game::EventBus::Unsubscribe<&ClickCounter::Count>(this); }
     ClickCounter(const ClickCounter&) = delete;
     ClickCounter& operator=(const ClickCounter&) = delete;
 
     long long clicks = 0;
 
 private:
-    void Count(const engine::RaycastHit&) { ++clicks; }
+    void Count(const game::event::Click&) { ++clicks; }
 };
 
 EM_JS(void, SignalLevelStarted, (), {
@@ -74,17 +74,17 @@ EM_JS(void, SignalLevelStarted, (), {
 class LevelStartSignal : public engine::Object {
 public:
     LevelStartSignal() {
-        game::EventBus::Subscribe(game::Message::PostGameStateChange, this, &LevelStartSignal::Heard);
+        game::EventBus::Subscribe<&LevelStartSignal::Heard>(this);
     }
     ~LevelStartSignal() override {
-        game::EventBus::Unsubscribe(game::Message::PostGameStateChange, this, &LevelStartSignal::Heard);
+        game::EventBus::Unsubscribe<&LevelStartSignal::Heard>(this);
     }
     LevelStartSignal(const LevelStartSignal&) = delete;
     LevelStartSignal& operator=(const LevelStartSignal&) = delete;
 
 private:
-    void Heard(game::GameState state, game::GameState) {
-        if (state == game::GameState::Gameplay || state == game::GameState::Tutorial) SignalLevelStarted();
+    void Heard(const game::event::GameStateChanged& change) {
+        if (change.state == game::GameState::Gameplay || change.state == game::GameState::Tutorial) SignalLevelStarted();
     }
 };
 
@@ -106,7 +106,7 @@ void AnnounceCopies() {
     engine::WebStorage::OnCopied([failing = false](bool copied) mutable {
         if (copied == !failing || !running) return;
         failing = !copied;
-        game::EventBus::Publish(game::Message::OnProgressSaved, copied);
+        game::EventBus::Publish(game::event::ProgressSaved{copied});
     });
 }
 

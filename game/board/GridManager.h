@@ -14,6 +14,7 @@
 #include "engine/time/Sequence.h"
 #include "game/board/GridNode.h"
 #include "game/core/SingletonBehaviour.h"
+#include "game/core/Events.h"
 
 namespace game {
 
@@ -39,7 +40,7 @@ public:
     void ResetGrid();
 
     // Handler of "OnMergeComplete"; its arguments play no part.
-    void SlideTiles(int x, engine::Vector3 pos);
+    void SlideTiles(const event::ChainComplete& chain);
     engine::Sequence DelayedSlideTiles(int x, engine::Vector3 pos);
     // Waits for the falls to land, then for the after-fall merges, then runs gravity again.
     engine::Sequence WaitTillSlide(float time);

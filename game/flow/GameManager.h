@@ -25,6 +25,7 @@
 #include "game/rules/Game.h"
 #include "game/rules/Story.h"
 #include "game/rules/StoryReader.h"
+#include "game/core/Events.h"
 
 namespace game {
 
@@ -44,7 +45,7 @@ public:
     void OnLevelLose();
     // Writes the record; publishes "OnProgressSaved" with whether the file was written.
     void UpdateProgress();
-    void UpdateScore(int score, int bestScore);
+    void UpdateScore(const event::ScoreChanged& changed);
     void SaveLevelData();
     // A tap was taken or a turn has settled: the model's board and the file.
     void SaveSettledTurn();

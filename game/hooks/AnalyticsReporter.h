@@ -3,12 +3,13 @@
 // ends (won or lost), with the score and the level number.
 #include "game/core/GameState.h"
 #include "game/core/SingletonBehaviour.h"
+#include "game/core/Events.h"
 
 namespace game {
 
 class AnalyticsReporter : public SingletonBehaviour<AnalyticsReporter> {
 public:
-    void OnGameStateChange(GameState gameState, GameState previousGameState);
+    void OnGameStateChange(const event::GameStateChanged& change);
     float GetLevelScore() const;
 
 protected:

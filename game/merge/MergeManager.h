@@ -12,6 +12,7 @@
 #include "engine/time/Sequence.h"
 #include "game/core/SingletonBehaviour.h"
 #include "game/rules/StoryReader.h"
+#include "game/core/Events.h"
 
 namespace game {
 
@@ -33,7 +34,7 @@ public:
 
     // The tap path, handler of "OnGridUpdate"; also the re-check at the end of each merge.
     // The node must hold a tile.
-    void MergeTiles(GridNode* node, int tapsLeft);
+    void MergeTiles(const event::TapAccepted& tap);
     // The merges after a fall, round by round, until the story tells no more groups.
     engine::Sequence AfterFallMerge();
 

@@ -11,6 +11,7 @@
 #include "game/core/GameState.h"
 #include "game/core/SingletonBehaviour.h"
 #include "game/play/ControlScheme.h"
+#include "game/core/Events.h"
 
 namespace engine {
 class Camera;
@@ -21,9 +22,9 @@ namespace game {
 class PlayerInput : public SingletonBehaviour<PlayerInput> {
 public:
     void OnClick(engine::InputAction& context);
-    void EnableInput();
-    void DisableInput();
-    void ToggleInput(GameState currState, GameState preState);
+    void EnableInput(const event::EnableInput&);
+    void DisableInput(const event::DisableInput&);
+    void ToggleInput(const event::GameStateChanging& change);
     bool inputEnabled() const { return input && input->Player.enabled(); }
     // From a tap's first merge to the end of its refill.
     bool TurnInProgress() const { return turnInProgress; }

@@ -12,6 +12,7 @@
 #include "game/core/SingletonBehaviour.h"
 #include "game/play/TapRefusal.h"
 #include "game/rules/Game.h"
+#include "game/core/Events.h"
 
 namespace game {
 
@@ -20,10 +21,10 @@ class GridNode;
 class TapManager : public SingletonBehaviour<TapManager> {
 public:
     int TapsLeft() const { return tapsLeft; }
-    void CheckTap(const engine::RaycastHit& hitInfo);
+    void CheckTap(const event::Click& click);
     // Why a tap on the cell's tile is refused (the rules' answer), or Refusal::None.
     rules::Refusal RefusalOf(const GridNode& node) const;
-    void UpdateTaps(int val);
+    void UpdateTaps(const event::TapsChanged& taps);
     // The stars' side: a reward leaves the board, then lands (just before its "OnTapUpdate").
     void RewardLaunched(int count);
     void RewardLanded(int count);

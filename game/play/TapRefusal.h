@@ -3,7 +3,6 @@
 // "OnTapRefused".
 #include <string_view>
 
-#include "game/core/EventBus.h"
 #include "game/rules/Game.h"
 
 namespace game {
@@ -20,5 +19,3 @@ constexpr std::string_view Explanation(rules::Refusal refusal) {
 }
 
 }  // namespace game
-
-CHAINUP_EVENT_TYPE_NAME(game::rules::Refusal, "Refusal");

@@ -15,6 +15,7 @@
 #include "game/core/SingletonBehaviour.h"
 #include "game/play/TapRefusal.h"
 #include "game/sound/SoundBank.h"
+#include "game/core/Events.h"
 
 namespace game {
 
@@ -37,12 +38,12 @@ protected:
     void Start() override;
 
 private:
-    void OnTap(GridNode* node, int tapsLeft);
-    void OnMerge(int tilesMerged, engine::Vector3 position);
-    void OnStarsLanded(int stars);
-    void OnNewBiggestNumber(int number, bool newHighest);
-    void OnTapRefused(rules::Refusal why);
-    void OnGameStateChange(GameState gameState, GameState previousGameState);
+    void OnTap(const event::TapAccepted& tap);
+    void OnMerge(const event::Combo& combo);
+    void OnStarsLanded(const event::StarsLanded& landed);
+    void OnNewBiggestNumber(const event::NewBiggestNumber& biggest);
+    void OnTapRefused(const event::TapRefused& refused);
+    void OnGameStateChange(const event::GameStateChanged& change);
     void PlayEffect(Sound sound, float rate = 1.0f) const;
 
     int chainStep = 0;

@@ -14,6 +14,7 @@
 #include "game/core/GameData.h"
 #include "game/core/SingletonBehaviour.h"
 #include "game/rules/Board.h"
+#include "game/core/Events.h"
 
 namespace game {
 
@@ -33,9 +34,9 @@ public:
     void SpawnTilesFromSave(const GameData& gameData, const rules::Board& board);
     void SpawnFirstTutorial(const rules::Board& board);
     // Handler of "OnEndSequence": the story's refill of every empty cell.
-    void FillUpGrid();
+    void FillUpGrid(const event::GravitySettled&);
     // Handler of "OnFirstTutorialDone": the story's refill of the first board's emptied cells.
-    void FillUpGridTutorial();
+    void FillUpGridTutorial(const event::FirstTutorialDone&);
 
 protected:
     void Awake() override;

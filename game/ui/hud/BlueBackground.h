@@ -3,12 +3,13 @@
 // Gameplay and left on from then on.
 #include "engine/scene/Component.h"
 #include "game/core/GameState.h"
+#include "game/core/Events.h"
 
 namespace game {
 
 class BlueBackground : public engine::Component {
 public:
-    void ShowBackground(GameState currState, GameState preState);
+    void ShowBackground(const event::GameStateChanging& change);
 
 protected:
     void OnEnable() override;

@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/GameState.h"
 #include "game/play/TapRefusal.h"
+#include "game/core/Events.h"
 
 namespace engine {
 class CanvasGroup;
@@ -29,8 +30,8 @@ public:
     engine::CanvasGroup* group = nullptr;
     engine::UIText* text = nullptr;
 
-    void Tell(rules::Refusal refusal);
-    void OnGameStateChange(GameState state, GameState previous);
+    void Tell(const event::TapRefused& refused);
+    void OnGameStateChange(const event::GameStateChanged& change);
     int told() const { return toldThisGame; }
 
 protected:

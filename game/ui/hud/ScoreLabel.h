@@ -4,6 +4,7 @@
 // kind follows the score, rewritten on every change after that.
 #include "engine/scene/Component.h"
 #include "game/core/GameState.h"
+#include "game/core/Events.h"
 
 namespace engine {
 class TextLabel;
@@ -23,8 +24,8 @@ public:
 
     bool isBest = false;  // template setting
 
-    void LoadScore(GameState currState, GameState preState);
-    void UpdateScore(int score, int bestScore);
+    void LoadScore(const event::GameStateChanged& change);
+    void UpdateScore(const event::ScoreChanged& changed);
 
 protected:
     explicit ScoreLabel(const Kind& kind) : kind(kind) {}

@@ -8,7 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Log.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/core/config/GUIConfiguration.h"
 #include "game/ui/fitting/TransitionInputLock.h"
 #include "game/ui/screens/GUIScreen.h"
@@ -16,11 +16,11 @@
 namespace game {
 
 void GUIManager::OnEnable() {
-    EventBus::Subscribe(Message::PreGameStateChange, this, &GUIManager::OnGameStatePreChange);
+    EventBus::Subscribe<&GUIManager::OnGameStatePreChange>(this);
 }
 
 void GUIManager::OnDisable() {
-    EventBus::Unsubscribe(Message::PreGameStateChange, this, &GUIManager::OnGameStatePreChange);
+    EventBus::Unsubscribe<&GUIManager::OnGameStatePreChange>(this);
 }
 
 GUIScreen* GUIManager::GetGUIScreen(GUIScreenType _guiScreenType, bool autoSetup, bool autoOpen) {
@@ -46,8 +46,8 @@ std::vector<GUIScreen*> GUIManager::AllOpenedUIScreens() const {
     return open;
 }
 
-void GUIManager::OnGameStatePreChange(GameState newGameState, GameState /*previousGameState*/) {
-    switch (newGameState) {
+void GUIManager::OnGameStatePreChange(const event::GameStateChanging& change) {
+    switch (change.state) {
         case GameState::Tutorial:
             RemoveGUIScreen(GUIScreenType::Gameplay);
             RemoveGUIScreen(GUIScreenType::GameoverLose);

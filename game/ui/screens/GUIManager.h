@@ -9,6 +9,7 @@
 #include "game/core/GUIScreenType.h"
 #include "game/core/GameState.h"
 #include "game/core/SingletonBehaviour.h"
+#include "game/core/Events.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ public:
     // Starts the close of the open screen of that kind, if there is one.
     void RemoveGUIScreen(GUIScreenType _guiScreenType);
     // Handler of "PreGameStateChange".
-    void OnGameStatePreChange(GameState newGameState, GameState previousGameState);
+    void OnGameStatePreChange(const event::GameStateChanging& change);
     // For the templates' buttons: blocks interface input for a moment against double taps.
     void ButtonOnClick();
 
