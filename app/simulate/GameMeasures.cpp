@@ -44,6 +44,8 @@ void GameMeasures::OnNewBiggestNumber(const game::event::NewBiggestNumber& bigge
 }
 
 // A lost game puts the score back to 0: the game's score is the highest it reached.
-void GameMeasures::OnScoreChanged(const game::event::ScoreChanged& changed) { measures_.score = std::max(measures_.score, changed.score); }
+void GameMeasures::OnScoreChanged(const game::event::ScoreChanged& changed) {
+    measures_.score = std::max(measures_.score, changed.score);
+}
 
 }  // namespace chainup::simulate

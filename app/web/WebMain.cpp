@@ -37,8 +37,8 @@
 #include "engine/storage/Resources.h"
 #include "engine/storage/SettingsError.h"
 #include "game/core/EventBus.h"
-#include "game/core/GameState.h"
 #include "game/core/Events.h"
+#include "game/core/GameState.h"
 #include "game/core/config/Configuration.h"
 #include "game/flow/GameManager.h"
 #include "game/play/PlayerInput.h"
@@ -73,18 +73,15 @@ EM_JS(void, SignalLevelStarted, (), {
 // under it), with the level's start saved and nothing of a turn to lose.
 class LevelStartSignal : public engine::Object {
 public:
-    LevelStartSignal() {
-        game::EventBus::Subscribe<&LevelStartSignal::Heard>(this);
-    }
-    ~LevelStartSignal() override {
-        game::EventBus::Unsubscribe<&LevelStartSignal::Heard>(this);
-    }
+    LevelStartSignal() { game::EventBus::Subscribe<&LevelStartSignal::Heard>(this); }
+    ~LevelStartSignal() override { game::EventBus::Unsubscribe<&LevelStartSignal::Heard>(this); }
     LevelStartSignal(const LevelStartSignal&) = delete;
     LevelStartSignal& operator=(const LevelStartSignal&) = delete;
 
 private:
     void Heard(const game::event::GameStateChanged& change) {
-        if (change.state == game::GameState::Gameplay || change.state == game::GameState::Tutorial) SignalLevelStarted();
+        if (change.state == game::GameState::Gameplay || change.state == game::GameState::Tutorial)
+            SignalLevelStarted();
     }
 };
 

@@ -109,7 +109,9 @@ void GridManager::ResetGrid() {
     if (TileClip) TileClip->SetEnabled(false);
 }
 
-void GridManager::SlideTiles(const event::ChainComplete& chain) { StartSequence(DelayedSlideTiles(chain.merges, chain.position)); }
+void GridManager::SlideTiles(const event::ChainComplete& chain) {
+    StartSequence(DelayedSlideTiles(chain.merges, chain.position));
+}
 
 engine::Sequence GridManager::DelayedSlideTiles(int, engine::Vector3) {
     GameManager& game = *GameManager::instance();

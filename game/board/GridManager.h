@@ -13,8 +13,8 @@
 #include "engine/scene/Ref.h"
 #include "engine/time/Sequence.h"
 #include "game/board/GridNode.h"
-#include "game/core/SingletonBehaviour.h"
 #include "game/core/Events.h"
+#include "game/core/SingletonBehaviour.h"
 
 namespace game {
 

@@ -42,8 +42,9 @@ struct GameStateChanging {
 struct GameStateChanged {
     static constexpr std::string_view kName = "PostGameStateChange";
     static constexpr std::string_view kListeners[] = {
-        "ScoreLabel::LoadScore",    "AnalyticsReporter::OnGameStateChange", "Tutorial::DisableTutorial",
-        "SoundPlayer::OnGameStateChange", "Announcer::OnGameStateChange",   "RefusedTapNotice::OnGameStateChange"};
+        "ScoreLabel::LoadScore",        "AnalyticsReporter::OnGameStateChange",
+        "Tutorial::DisableTutorial",    "SoundPlayer::OnGameStateChange",
+        "Announcer::OnGameStateChange", "RefusedTapNotice::OnGameStateChange"};
     GameState state;
     GameState previous;
 };
@@ -134,8 +135,8 @@ struct ScoreChanged {
 // (not a new highest).
 struct NewBiggestNumber {
     static constexpr std::string_view kName = "OnNewBiggestNumber";
-    static constexpr std::string_view kListeners[] = {"NewBiggestNumber::ShowDisplay", "SoundPlayer::OnNewBiggestNumber",
-                                                      "Announcer::OnNewBiggestNumber"};
+    static constexpr std::string_view kListeners[] = {
+        "NewBiggestNumber::ShowDisplay", "SoundPlayer::OnNewBiggestNumber", "Announcer::OnNewBiggestNumber"};
     int number;
     bool newHighest;
 };
@@ -164,8 +165,8 @@ struct ProgressSaved {
 template <class... Events>
 struct EventList {};
 using AllEvents = EventList<GameStateChanging, GameStateChanged, Click, TapRefused, TapAccepted, TapsChanged,
-                            StarsLanded, DisableInput, EnableInput, ChainComplete, Combo, GravitySettled,
-                            ScoreChanged, NewBiggestNumber, FirstTutorialDone, SecondTutorialDone, ProgressSaved>;
+                            StarsLanded, DisableInput, EnableInput, ChainComplete, Combo, GravitySettled, ScoreChanged,
+                            NewBiggestNumber, FirstTutorialDone, SecondTutorialDone, ProgressSaved>;
 
 }  // namespace event
 

@@ -18,6 +18,7 @@
 #include "engine/storage/SyncPacer.h"
 #include "engine/time/Sequence.h"
 #include "engine/time/SequenceHandle.h"
+#include "game/core/Events.h"
 #include "game/core/GameData.h"
 #include "game/core/GameState.h"
 #include "game/core/PlayerProgress.h"
@@ -25,7 +26,6 @@
 #include "game/rules/Game.h"
 #include "game/rules/Story.h"
 #include "game/rules/StoryReader.h"
-#include "game/core/Events.h"
 
 namespace game {
 

@@ -9,13 +9,9 @@
 
 namespace game {
 
-void AnalyticsReporter::OnEnable() {
-    EventBus::Subscribe<&AnalyticsReporter::OnGameStateChange>(this);
-}
+void AnalyticsReporter::OnEnable() { EventBus::Subscribe<&AnalyticsReporter::OnGameStateChange>(this); }
 
-void AnalyticsReporter::OnDisable() {
-    EventBus::Unsubscribe<&AnalyticsReporter::OnGameStateChange>(this);
-}
+void AnalyticsReporter::OnDisable() { EventBus::Unsubscribe<&AnalyticsReporter::OnGameStateChange>(this); }
 
 void AnalyticsReporter::OnGameStateChange(const event::GameStateChanged& change) {
     switch (change.state) {

@@ -1,9 +1,9 @@
 #pragma once
 // Reports to the analytics service when a game starts (every entry into Gameplay) and when it
 // ends (won or lost), with the score and the level number.
+#include "game/core/Events.h"
 #include "game/core/GameState.h"
 #include "game/core/SingletonBehaviour.h"
-#include "game/core/Events.h"
 
 namespace game {
 

@@ -84,7 +84,8 @@ void Announcer::OnEnableInput(const event::EnableInput&) {
 }
 
 void Announcer::OnNewBiggestNumber(const event::NewBiggestNumber& biggest) {
-    Say(biggest.newHighest ? "New highest number: " + Grouped(biggest.number) : "Eliminated: " + Grouped(biggest.number) + " and below");
+    Say(biggest.newHighest ? "New highest number: " + Grouped(biggest.number)
+                           : "Eliminated: " + Grouped(biggest.number) + " and below");
 }
 
 void Announcer::SayStanding(int tapsLeft) {

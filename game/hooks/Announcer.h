@@ -10,10 +10,10 @@
 // The tutorial's caption is said as its taps change.
 #include <string>
 
+#include "game/core/Events.h"
 #include "game/core/GameState.h"
 #include "game/core/SingletonBehaviour.h"
 #include "game/rules/Game.h"
-#include "game/core/Events.h"
 
 namespace game {
 

@@ -10,9 +10,9 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Sequence.h"
+#include "game/core/Events.h"
 #include "game/core/SingletonBehaviour.h"
 #include "game/rules/StoryReader.h"
-#include "game/core/Events.h"
 
 namespace game {
 

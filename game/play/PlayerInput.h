@@ -8,10 +8,10 @@
 
 #include "engine/input/InputAction.h"
 #include "engine/scene/Ref.h"
+#include "game/core/Events.h"
 #include "game/core/GameState.h"
 #include "game/core/SingletonBehaviour.h"
 #include "game/play/ControlScheme.h"
-#include "game/core/Events.h"
 
 namespace engine {
 class Camera;

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/physics/RaycastHit.h"
+#include "game/core/Events.h"
 #include "game/core/SingletonBehaviour.h"
 #include "game/play/TapRefusal.h"
 #include "game/rules/Game.h"
-#include "game/core/Events.h"
 
 namespace game {
 

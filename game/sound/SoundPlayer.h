@@ -11,11 +11,11 @@
 // Effects play only while the player's sfxOn is set, and the music loops only while musicOn is.
 // With an Audio that plays nothing (headless), no sound is even synthesised.
 #include "engine/math/Vector3.h"
+#include "game/core/Events.h"
 #include "game/core/GameState.h"
 #include "game/core/SingletonBehaviour.h"
 #include "game/play/TapRefusal.h"
 #include "game/sound/SoundBank.h"
-#include "game/core/Events.h"
 
 namespace game {
 

@@ -11,10 +11,10 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Sequence.h"
+#include "game/core/Events.h"
 #include "game/core/GameData.h"
 #include "game/core/SingletonBehaviour.h"
 #include "game/rules/Board.h"
-#include "game/core/Events.h"
 
 namespace game {
 

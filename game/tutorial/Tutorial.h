@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
+#include "game/core/Events.h"
 #include "game/core/GameState.h"
 #include "game/core/SingletonBehaviour.h"
-#include "game/core/Events.h"
 
 namespace game {
 

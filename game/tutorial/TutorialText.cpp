@@ -45,7 +45,8 @@ void TutorialText::ToggleTexts(const event::FirstTutorialDone&) {
 void TutorialText::UpdateText(const event::TapsChanged& taps) {
     engine::GameObject& caption = Caption(kSecondCaption);
     if (!caption.activeInHierarchy()) return;
-    if (auto* label = caption.GetComponentInChildren<engine::TextLabel>()) label->text = FormatNumber(kTapsFormat, taps.tapsLeft);
+    if (auto* label = caption.GetComponentInChildren<engine::TextLabel>())
+        label->text = FormatNumber(kTapsFormat, taps.tapsLeft);
 }
 
 void TutorialText::EndText(const event::SecondTutorialDone&) {

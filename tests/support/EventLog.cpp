@@ -62,8 +62,12 @@ std::vector<std::string> EventLog::Only(const std::string& event) const {
 void EventLog::OnClick(const game::event::Click& click) {
     lines.push_back(click.hit.collider ? "OnClick hit" : "OnClick miss");
 }
-void EventLog::OnTapUpdate(const game::event::TapsChanged& taps) { lines.push_back("OnTapUpdate " + std::to_string(taps.tapsLeft)); }
-void EventLog::OnGridUpdate(const game::event::TapAccepted& tap) { lines.push_back("OnGridUpdate " + std::to_string(tap.tapsLeft)); }
+void EventLog::OnTapUpdate(const game::event::TapsChanged& taps) {
+    lines.push_back("OnTapUpdate " + std::to_string(taps.tapsLeft));
+}
+void EventLog::OnGridUpdate(const game::event::TapAccepted& tap) {
+    lines.push_back("OnGridUpdate " + std::to_string(tap.tapsLeft));
+}
 void EventLog::DisableInput(const game::event::DisableInput&) { lines.push_back("DisableInput"); }
 void EventLog::EnableInput(const game::event::EnableInput&) { lines.push_back("EnableInput"); }
 void EventLog::OnMergeComplete(const game::event::ChainComplete& chain) {

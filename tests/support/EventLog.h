@@ -6,8 +6,8 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
-#include "game/core/GameState.h"
 #include "game/core/Events.h"
+#include "game/core/GameState.h"
 
 namespace game {
 class GridNode;

@@ -7,13 +7,9 @@
 
 namespace game {
 
-void BlueBackground::OnEnable() {
-    EventBus::Subscribe<&BlueBackground::ShowBackground>(this);
-}
+void BlueBackground::OnEnable() { EventBus::Subscribe<&BlueBackground::ShowBackground>(this); }
 
-void BlueBackground::OnDisable() {
-    EventBus::Unsubscribe<&BlueBackground::ShowBackground>(this);
-}
+void BlueBackground::OnDisable() { EventBus::Unsubscribe<&BlueBackground::ShowBackground>(this); }
 
 void BlueBackground::ShowBackground(const event::GameStateChanging& change) {
     if (change.state == GameState::Gameplay)

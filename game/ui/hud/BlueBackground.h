@@ -2,8 +2,8 @@
 // The gameplay background sprite behind the board: switched on when the game first enters
 // Gameplay and left on from then on.
 #include "engine/scene/Component.h"
-#include "game/core/GameState.h"
 #include "game/core/Events.h"
+#include "game/core/GameState.h"
 
 namespace game {
 

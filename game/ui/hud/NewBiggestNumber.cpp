@@ -21,13 +21,9 @@ void NewBiggestNumber::Awake() {
     anim = &RequiredComponent<engine::ClipPlayer>(*this, "NewBiggestNumber", "a clip player");
 }
 
-void NewBiggestNumber::OnEnable() {
-    EventBus::Subscribe<&NewBiggestNumber::ShowDisplay>(this);
-}
+void NewBiggestNumber::OnEnable() { EventBus::Subscribe<&NewBiggestNumber::ShowDisplay>(this); }
 
-void NewBiggestNumber::OnDisable() {
-    EventBus::Unsubscribe<&NewBiggestNumber::ShowDisplay>(this);
-}
+void NewBiggestNumber::OnDisable() { EventBus::Unsubscribe<&NewBiggestNumber::ShowDisplay>(this); }
 
 void NewBiggestNumber::ShowDisplay(const event::NewBiggestNumber& biggest) {
     if (biggest.newHighest) {

@@ -8,9 +8,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
+#include "game/core/Events.h"
 #include "game/core/GameState.h"
 #include "game/play/TapRefusal.h"
-#include "game/core/Events.h"
 
 namespace engine {
 class CanvasGroup;

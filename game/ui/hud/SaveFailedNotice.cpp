@@ -7,13 +7,9 @@
 
 namespace game {
 
-void SaveFailedNotice::OnEnable() {
-    EventBus::Subscribe<&SaveFailedNotice::ShowResult>(this);
-}
+void SaveFailedNotice::OnEnable() { EventBus::Subscribe<&SaveFailedNotice::ShowResult>(this); }
 
-void SaveFailedNotice::OnDisable() {
-    EventBus::Unsubscribe<&SaveFailedNotice::ShowResult>(this);
-}
+void SaveFailedNotice::OnDisable() { EventBus::Unsubscribe<&SaveFailedNotice::ShowResult>(this); }
 
 // After every Awake: the save file has been read by then.
 void SaveFailedNotice::Start() {

@@ -26,7 +26,8 @@ void ScoreLabel::LoadScore(const event::GameStateChanged& change) {
 }
 
 void ScoreLabel::UpdateScore(const event::ScoreChanged& changed) {
-    text->text = isBest ? FormatNumber(kind.bestFormat, changed.bestScore) : FormatNumber(kind.scoreFormat, changed.score);
+    text->text =
+        isBest ? FormatNumber(kind.bestFormat, changed.bestScore) : FormatNumber(kind.scoreFormat, changed.score);
 }
 
 }  // namespace game

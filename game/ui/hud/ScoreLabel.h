@@ -3,8 +3,8 @@
 // the formats of its kind. It is filled in when the game enters one of its kind's states and, if its
 // kind follows the score, rewritten on every change after that.
 #include "engine/scene/Component.h"
-#include "game/core/GameState.h"
 #include "game/core/Events.h"
+#include "game/core/GameState.h"
 
 namespace engine {
 class TextLabel;

@@ -15,13 +15,9 @@
 
 namespace game {
 
-void GUIManager::OnEnable() {
-    EventBus::Subscribe<&GUIManager::OnGameStatePreChange>(this);
-}
+void GUIManager::OnEnable() { EventBus::Subscribe<&GUIManager::OnGameStatePreChange>(this); }
 
-void GUIManager::OnDisable() {
-    EventBus::Unsubscribe<&GUIManager::OnGameStatePreChange>(this);
-}
+void GUIManager::OnDisable() { EventBus::Unsubscribe<&GUIManager::OnGameStatePreChange>(this); }
 
 GUIScreen* GUIManager::GetGUIScreen(GUIScreenType _guiScreenType, bool autoSetup, bool autoOpen) {
     if (GUIScreen* open = FindOpen(_guiScreenType)) return open;

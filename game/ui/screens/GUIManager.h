@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
+#include "game/core/Events.h"
 #include "game/core/GUIScreenType.h"
 #include "game/core/GameState.h"
 #include "game/core/SingletonBehaviour.h"
-#include "game/core/Events.h"
 
 namespace game {
 

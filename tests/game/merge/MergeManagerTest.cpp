@@ -55,9 +55,7 @@ public:
     explicit BannerProbe(const game::Tile& tile) : tile(tile) {
         game::EventBus::Subscribe<&BannerProbe::OnNewBiggestNumber>(this);
     }
-    ~BannerProbe() {
-        game::EventBus::Unsubscribe<&BannerProbe::OnNewBiggestNumber>(this);
-    }
+    ~BannerProbe() { game::EventBus::Unsubscribe<&BannerProbe::OnNewBiggestNumber>(this); }
     BannerProbe(const BannerProbe&) = delete;
     BannerProbe& operator=(const BannerProbe&) = delete;
     void OnNewBiggestNumber(const game::event::NewBiggestNumber&) { shown.push_back(tile.Number); }

@@ -10,8 +10,8 @@
 
 #include "engine/render/Animator.h"
 #include "game/core/EventBus.h"
-#include "game/core/GameData.h"
 #include "game/core/Events.h"
+#include "game/core/GameData.h"
 #include "game/rules/Game.h"
 #include "tests/game/tiles/TilesFixture.h"
 
