@@ -11,7 +11,9 @@
 //     EventBus::Publish(event::TapsChanged{tapsLeft});
 //     EventBus::Unsubscribe<&TapManager::UpdateTaps>(this);
 #include <algorithm>
+#include <concepts>
 #include <cstddef>
+#include <iterator>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
