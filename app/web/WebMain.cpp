@@ -50,7 +50,7 @@ namespace {
 constexpr const char* kResourcesFolder = "/resources";  // where the page packs them
 constexpr const char* kDataFolder = "/data";
 
-// How many taps the tap rule let through to the game ("OnClick"), refused ones included: what
+// How many taps the tap rule let through to the game (Click), refused ones included: what
 // the page's tests judge the rule by.
 class ClickCounter : public engine::Object {
 public:

@@ -43,7 +43,7 @@ public:
     void GoToMenu();
     void OnLevelWin();
     void OnLevelLose();
-    // Writes the record; publishes "OnProgressSaved" with whether the file was written.
+    // Writes the record; publishes ProgressSaved with whether the file was written.
     void UpdateProgress();
     void UpdateScore(const event::ScoreChanged& changed);
     void SaveLevelData();

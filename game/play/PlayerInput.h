@@ -1,7 +1,7 @@
 #pragma once
 // Turns a touch press, or a short click of the left mouse button, into a raycast from the main
-// camera and publishes the hit as "OnClick". The map "Player" is the input switch: off while a
-// tap's turn runs (from its first merge, "DisableInput", to the end of its refill, "EnableInput")
+// camera and publishes the hit as Click. The map "Player" is the input switch: off while a
+// tap's turn runs (from its first merge, DisableInput, to the end of its refill, EnableInput)
 // on the lose screen and while the menu is open. Nothing else switches it on in between: entering Gameplay in the
 // middle of a turn leaves it off, so at most one turn's aftermath runs at a time.
 #include <memory>

@@ -5,7 +5,7 @@
 // at zero (except right after the player's own tap spent the last one: that tap still gets its
 // merge). Reward stars still flying are taps already earned: while any fly, a budget of zero
 // waits for their landing instead of ending the game (the model has counted them already). A
-// refused tap shakes its tile and says why ("OnTapRefused"), unless the settings switch it off.
+// refused tap shakes its tile and says why (TapRefused), unless the settings switch it off.
 #include <vector>
 
 #include "engine/physics/RaycastHit.h"
@@ -25,7 +25,7 @@ public:
     // Why a tap on the cell's tile is refused (the rules' answer), or Refusal::None.
     rules::Refusal RefusalOf(const GridNode& node) const;
     void UpdateTaps(const event::TapsChanged& taps);
-    // The stars' side: a reward leaves the board, then lands (just before its "OnTapUpdate").
+    // The stars' side: a reward leaves the board, then lands (just before its TapsChanged).
     void RewardLaunched(int count);
     void RewardLanded(int count);
 

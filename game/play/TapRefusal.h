@@ -1,6 +1,6 @@
 #pragma once
-// The line that tells the player why the rules refused a tap, and the refusal as the argument of
-// "OnTapRefused".
+// The line that tells the player why the rules refused a tap (the refusal travels in
+// event::TapRefused).
 #include <string_view>
 
 #include "game/rules/Game.h"

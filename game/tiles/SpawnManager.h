@@ -33,9 +33,9 @@ public:
     // empty: the board the rules restored from the same save.
     void SpawnTilesFromSave(const GameData& gameData, const rules::Board& board);
     void SpawnFirstTutorial(const rules::Board& board);
-    // Handler of "OnEndSequence": the story's refill of every empty cell.
+    // Handler of GravitySettled: the story's refill of every empty cell.
     void FillUpGrid(const event::GravitySettled&);
-    // Handler of "OnFirstTutorialDone": the story's refill of the first board's emptied cells.
+    // Handler of FirstTutorialDone: the story's refill of the first board's emptied cells.
     void FillUpGridTutorial(const event::FirstTutorialDone&);
 
 protected:

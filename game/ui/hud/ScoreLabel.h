@@ -19,7 +19,7 @@ public:
         const char* scoreFormat;
         const char* bestFormat;
         bool (*fillsIn)(GameState entered);
-        bool followsScore;  // listens to "OnScoreChanged" as well
+        bool followsScore;  // listens to ScoreChanged as well
     };
 
     bool isBest = false;  // template setting

@@ -22,7 +22,7 @@ public:
     GUIScreen* GetGUIScreen(GUIScreenType _guiScreenType, bool autoSetup, bool autoOpen);
     // Starts the close of the open screen of that kind, if there is one.
     void RemoveGUIScreen(GUIScreenType _guiScreenType);
-    // Handler of "PreGameStateChange".
+    // Handler of GameStateChanging.
     void OnGameStatePreChange(const event::GameStateChanging& change);
     // For the templates' buttons: blocks interface input for a moment against double taps.
     void ButtonOnClick();

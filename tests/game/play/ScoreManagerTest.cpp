@@ -15,7 +15,7 @@ namespace {
 
 using Published = std::vector<std::pair<int, int>>;
 
-// Starts every test from score 0, best 0 and records each "OnScoreChanged".
+// Starts every test from score 0, best 0 and records each ScoreChanged.
 class ScoreManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
