@@ -10,7 +10,6 @@
 #include "game/board/GridNode.h"
 #include "game/board/PositionSort.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
 #include "game/core/config/GameplayConfiguration.h"
 #include "game/flow/GameManager.h"
 #include "game/merge/MergeManager.h"
@@ -20,11 +19,13 @@ namespace game {
 
 void Gravity::Awake() { innerSlideTime = GameplayConfiguration::instance()->InnerSlideTime; }
 
-void Gravity::OnEnable() { EventBus::Subscribe(Message::OnMergeComplete, this, &Gravity::SlideTiles); }
+void Gravity::OnEnable() { EventBus::Subscribe<&Gravity::SlideTiles>(this); }
 
-void Gravity::OnDisable() { EventBus::Unsubscribe(Message::OnMergeComplete, this, &Gravity::SlideTiles); }
+void Gravity::OnDisable() { EventBus::Unsubscribe<&Gravity::SlideTiles>(this); }
 
-void Gravity::SlideTiles(int x, engine::Vector3 pos) { StartSequence(DelayedSlideTiles(x, pos)); }
+void Gravity::SlideTiles(const event::ChainComplete& chain) {
+    StartSequence(DelayedSlideTiles(chain.merges, chain.position));
+}
 
 engine::Sequence Gravity::DelayedSlideTiles(int, engine::Vector3) {
     GameManager& game = *GameManager::instance();
@@ -33,10 +34,10 @@ engine::Sequence Gravity::DelayedSlideTiles(int, engine::Vector3) {
         co_return;
     }
     if (!game.Rules().TutorialDone()) {
-        EventBus::Publish(Message::OnFirstTutorialDone);
+        EventBus::Publish(event::FirstTutorialDone{});
         co_return;
     }
-    EventBus::Publish(Message::OnSecondTutorialDone);
+    EventBus::Publish(event::SecondTutorialDone{});
     co_await engine::WaitForSeconds{kTutorialEndDelay};
     game.Progress.tutorialDone = true;
     game.StartLevel();
@@ -61,7 +62,7 @@ void Gravity::RunGravityPass() {
         longest = std::max(longest, duration);
         fell = true;
     }
-    if (!fell) EventBus::Publish(Message::OnEndSequence);
+    if (!fell) EventBus::Publish(event::GravitySettled{});
     else StartSequence(WaitTillSlide(longest));
 }
 

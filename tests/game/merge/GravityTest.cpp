@@ -6,7 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "game/board/GridManager.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/core/config/GameplayConfiguration.h"
 #include "game/flow/GameManager.h"
 #include "game/rules/Game.h"
@@ -90,7 +90,7 @@ TEST_F(GravityTest, DuringTheTutorialMergesAdvanceTheTutorialInsteadOfDropping) 
     game::rules::Game tutorial;
     tutorial.SetStage(game::rules::Stage::SecondTutorialBoard);
     gameManager->SetRules(tutorial);
-    const auto mergeComplete = [] { game::EventBus::Publish(game::Message::OnMergeComplete, 1, Vector3{}); };
+    const auto mergeComplete = [] { game::EventBus::Publish(game::event::ChainComplete{1, Vector3{}}); };
 
     mergeComplete();
     EXPECT_THAT(events.Only("OnFirstTutorialDone"), ElementsAre("OnFirstTutorialDone"));
@@ -114,11 +114,11 @@ TEST_F(GravityTest, DuringTheTutorialMergesAdvanceTheTutorialInsteadOfDropping) 
 }
 
 TEST_F(GravityTest, ListensToMergeCompleteOnlyWhileEnabled) {
-    const std::size_t before = game::EventBus::ListenerCount(game::Message::OnMergeComplete);
+    const std::size_t before = game::EventBus::ListenerCount<game::event::ChainComplete>();
     gravity->SetEnabled(false);
-    EXPECT_EQ(game::EventBus::ListenerCount(game::Message::OnMergeComplete), before - 1);
+    EXPECT_EQ(game::EventBus::ListenerCount<game::event::ChainComplete>(), before - 1);
     gravity->SetEnabled(true);
-    EXPECT_EQ(game::EventBus::ListenerCount(game::Message::OnMergeComplete), before);
+    EXPECT_EQ(game::EventBus::ListenerCount<game::event::ChainComplete>(), before);
 }
 
 }  // namespace
