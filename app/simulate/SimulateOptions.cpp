@@ -41,16 +41,6 @@ std::vector<PolicyChoice> ParsePolicies(const std::string& list) {
     }
 }
 
-Shard ParseShard(const std::string& text) {
-    const auto slash = text.find('/');
-    Shard shard;
-    if (slash == std::string::npos || !ParseNumber(text.substr(0, slash), shard.index) ||
-        !ParseNumber(text.substr(slash + 1), shard.count) || shard.count < 1 || shard.count > kMaxGames ||
-        shard.index < 1 || shard.index > shard.count)
-        throw UsageError("--shard expects K/M with 1 <= K <= M, got \"" + text + "\"");
-    return shard;
-}
-
 // Walks the arguments, handing each option and a way to take its value to `read`.
 template <class Read>
 void ForEachOption(const std::vector<std::string>& arguments, Read read) {
@@ -73,17 +63,19 @@ void ForEachOption(const std::vector<std::string>& arguments, Read read) {
 
 const char* SimulateUsageText() {
     return "usage: chainup simulate [--resources DIR] [--compare DIR2] [--games N] [--seed S] [--jobs J]\n"
-           "                        [--policy P | --policies P1,P2,...] [--max-taps T] [--shard K/M]\n"
-           "                        [--trace] --out OUTDIR\n"
+           "                        [--policy P | --policies P1,P2,...] [--max-taps T]\n"
+           "                        [--shard K/M | --shard auto | --shard auto/M] [--trace] --out OUTDIR\n"
            "                        [--sweep File.Field=v1,v2,...]... [--target \"STAT MEASURE LOW..HIGH\"]\n"
            "         P: random, greedy, lookahead, softmax:T (noisy greedy at temperature T) or\n"
            "            rollouts:N (N random playouts a tap)\n"
+           "         auto: the shard from SLURM_ARRAY_TASK_ID, JOB_COMPLETION_INDEX or PARALLEL_SEQ\n"
            "       chainup simulate --merge OUTDIR... [--partial] --out OUTDIR\n"
            "       chainup replay [--resources DIR] --seed S [--policy P] [--max-taps T]\n"
            "                      [--headless | --offscreen [--screenshot FILE]]\n";
 }
 
-SimulateOptions ParseSimulateOptions(const std::vector<std::string>& arguments, int cores) {
+SimulateOptions ParseSimulateOptions(const std::vector<std::string>& arguments, int cores,
+                                     const Environment& environment) {
     SimulateOptions options;
     bool jobsGiven = false, playOptionGiven = false, policyGiven = false;
     ForEachOption(arguments, [&](const std::string& option, auto value, auto rest) {
@@ -101,7 +93,7 @@ SimulateOptions ParseSimulateOptions(const std::vector<std::string>& arguments, 
             options.policies =
                 option == "--policy" ? std::vector{ParsePolicy(option, value())} : ParsePolicies(value());
         } else if (option == "--max-taps") options.maxTaps = ParseCount(option, value(), 1, kMaxTapsLimit);
-        else if (option == "--shard") options.shard = ParseShard(value());
+        else if (option == "--shard") options.shard = ParseShard(value(), kMaxGames, environment);
         else if (option == "--trace") options.trace = true;
         else if (option == "--partial") options.partial = true;
         else if (option == "--sweep") {

@@ -50,6 +50,16 @@ TEST(SimulateOptionsTest, MergeTakesFoldersUntilTheNextOption) {
     EXPECT_EQ(options.out, "o");
 }
 
+TEST(SimulateOptionsTest, AnAutoShardIsReadFromTheEnvironmentGiven) {
+    const auto parallel = [](const std::string& name) -> std::optional<std::string> {
+        if (name == "PARALLEL_SEQ") return "3";
+        return std::nullopt;
+    };
+    const SimulateOptions options = ParseSimulateOptions({"--shard", "auto/4", "--out", "o"}, 4, parallel);
+    EXPECT_EQ(options.shard.index, 3);
+    EXPECT_EQ(options.shard.count, 4);
+}
+
 TEST(SimulateOptionsTest, TheShardHoldsEveryMthGame) {
     const Shard shard{2, 3};
     EXPECT_FALSE(shard.Holds(0));
