@@ -82,9 +82,11 @@ std::vector<Cell> LegalTaps(const Board& board) {
 void LegalTaps(const game::rules::Board& board, std::vector<Cell>& cells) {
     cells.clear();
     const int highest = board.Highest();
-    for (int index = 0; index < board.Size(); ++index)
-        if (const int number = board.Number(index); number != 0 && number != highest)
-            cells.push_back(board.CellOf(index));
+    // Row by row, so that no cell's place needs a division.
+    for (int row = 0, index = 0; row < board.Height(); ++row)
+        for (int column = 0; column < board.Width(); ++column, ++index)
+            if (const int number = board.Number(index); number != 0 && number != highest)
+                cells.push_back({column, row});
 }
 
 void SoftmaxWorths(const std::vector<TapOutcome>& outcomes, std::vector<double>& worths) {

@@ -1,6 +1,5 @@
 #include "game/rules/Board.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -72,10 +71,13 @@ Board::Board(int width, int height) : width(width), height(height) {
     Builder(this).Build();
 }
 
-int Board::Highest() const {
-    int highest = 0;
-    for (int index = 0; index < Size(); ++index) highest = std::max(highest, Number(index));
-    return highest;
+void Board::RecountHighest() {
+    highest = highestCount = 0;
+    for (int index = 0; index < Size(); ++index) {
+        const int number = Number(index);
+        if (number > highest) highest = number, highestCount = 1;
+        else if (number == highest && number != 0) ++highestCount;
+    }
 }
 
 namespace {
@@ -104,6 +106,9 @@ int Board::ListOrder(Order& order) const {
     return count;
 }
 
-void Board::Clear() { numbers.fill(0); }
+void Board::Clear() {
+    numbers.fill(0);
+    highest = highestCount = 0;
+}
 
 }  // namespace game::rules
