@@ -89,6 +89,15 @@ void LegalTaps(const game::rules::Board& board, std::vector<Cell>& cells) {
                 cells.push_back({column, row});
 }
 
+int LegalTapCount(const game::rules::Board& board) { return board.Tiles() - board.TilesShowingHighest(); }
+
+Cell LegalTap(const game::rules::Board& board, int k) {
+    const int highest = board.Highest();
+    for (int index = 0;; ++index)
+        if (const int number = board.Number(index); number != 0 && number != highest && k-- == 0)
+            return board.CellOf(index);
+}
+
 void SoftmaxWorths(const std::vector<TapOutcome>& outcomes, std::vector<double>& worths) {
     int bestScore = 0;
     for (const TapOutcome& outcome : outcomes) bestScore = std::max(bestScore, outcome.scoreGain);
@@ -142,9 +151,10 @@ std::size_t Policy::Softmax() {
 double Policy::Playout(game::rules::Game& copy) {
     double survived = 0;
     for (int tap = 0; tap < kPlayoutHorizon && !copy.Lost(); ++tap) {
-        LegalTaps(copy.board(), playoutCells_);
-        if (playoutCells_.empty()) return survived;
-        copy.Play(playoutCells_[Below(playoutCells_.size())]);
+        // A random tap needs only its place among the legal ones: no list of them.
+        const int legal = LegalTapCount(copy.board());
+        if (legal == 0) return survived;
+        copy.Play(LegalTap(copy.board(), static_cast<int>(Below(static_cast<std::size_t>(legal)))));
         if (!copy.Lost()) survived += 1;
     }
     return copy.Lost() ? survived : survived + copy.TapsLeft();

@@ -64,7 +64,7 @@ private:
     std::array<bool, kMaxCells> made{};
 };
 
-Board::Board(int width, int height) : width(width), height(height) {
+Board::Board(int width, int height) : width(width), height(height), step{-1, 1, width, -width} {
     if (width < 1 || height < 1 || width * height > kMaxCells)
         throw std::invalid_argument("a board of " + std::to_string(width) + " x " + std::to_string(height) +
                                     " cells: the rules hold 1 to " + std::to_string(kMaxCells));
@@ -108,7 +108,7 @@ int Board::ListOrder(Order& order) const {
 
 void Board::Clear() {
     numbers.fill(0);
-    highest = highestCount = 0;
+    highest = highestCount = tiles = 0;
 }
 
 }  // namespace game::rules

@@ -40,6 +40,7 @@ public:
     int Number(int index) const { return numbers[static_cast<std::size_t>(index)]; }
     void SetNumber(int index, int number) {
         int& cell = numbers[static_cast<std::size_t>(index)];
+        tiles += (number != 0) - (cell != 0);
         if (cell == highest && cell != 0) --highestCount;
         cell = number;
         if (number > highest) highest = number, highestCount = 1;
@@ -50,12 +51,15 @@ public:
     void Clear();
     // The highest number on the board; 0 when it is empty.
     int Highest() const { return highest; }
+    // The cells that hold a number, and of them those that show the highest.
+    int Tiles() const { return tiles; }
+    int TilesShowingHighest() const { return highest == 0 ? 0 : highestCount; }
 
     int NeighbourCount(int index) const { return linkCount[static_cast<std::size_t>(index)]; }
     // The k-th neighbour linked to the cell.
     int Neighbour(int index, int k) const {
         const int direction = (linkOrder[static_cast<std::size_t>(index)] >> (2 * k)) & 3;
-        return index + (direction == Left ? -1 : direction == Right ? 1 : direction == Up ? width : -width);
+        return index + step[static_cast<std::size_t>(direction)];
     }
 
     // The cells in the order the builder listed them; returns Size().
@@ -75,8 +79,10 @@ private:
     std::array<std::uint8_t, kMaxCells> linkCount{};
     int width = 0;
     int height = 0;
+    std::array<int, 4> step{};  // the index's change a step left, right, up and down
     int highest = 0;
     int highestCount = 0;  // the cells showing it, when it is above 0
+    int tiles = 0;
 };
 
 }  // namespace game::rules
