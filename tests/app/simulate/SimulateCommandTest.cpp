@@ -126,6 +126,31 @@ TEST_F(SimulateCommandTest, ShardsMergeIntoTheWholeRun) {
     EXPECT_NE(Read(folder / "part" / "report.html").find("10 games of the run are missing"), std::string::npos);
 }
 
+// The designers' GNU parallel example, on this machine: four processes that find their shard in
+// PARALLEL_SEQ, joined into the run one process plays.
+TEST_F(SimulateCommandTest, FourShardsFromGnuParallelJoinIntoTheUnshardedRun) {
+    ASSERT_EQ(std::system("command -v parallel > /dev/null"), 0) << "GNU parallel is missing: scripts/setup test";
+    const std::string common = "--games 22 --seed 6 --policies random,greedy --max-taps 80 --trace --jobs 2";
+    const fs::path whole = Simulate("whole", common);
+    const fs::path joined = folder / "joined";
+    const std::string script = std::string(CHAINUP_SOURCE_DIR) + "/docs/designers/parallel-shards.sh";
+    const std::string command = "CHAINUP=" + std::string(CHAINUP_BINARY) + " " + script + " " + joined.string() +
+                                " 4 : " + common + " > " + (folder / "parallel.txt").string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Read(folder / "parallel.txt");
+    for (int k = 1; k <= 4; ++k) {
+        const auto shard = nlohmann::json::parse(Read(folder / "joined.shards" / ("shard-" + std::to_string(k)) /
+                                                      "summary.json"))["run"]["shard"];
+        EXPECT_EQ(shard, std::to_string(k) + "/4, from PARALLEL_SEQ=" + std::to_string(k));
+    }
+    for (const char* file : {"games.csv", "taps.csv"}) EXPECT_EQ(Read(joined / file), Read(whole / file)) << file;
+    auto joinedSummary = nlohmann::json::parse(Read(joined / "summary.json"));
+    auto played = nlohmann::json::parse(Read(whole / "summary.json"));
+    joinedSummary.erase("run");
+    played.erase("run");
+    EXPECT_EQ(joinedSummary, played);
+}
+
 TEST_F(SimulateCommandTest, AReplayPlaysTheGameOfItsRow) {
     const fs::path out = Simulate("run", "--games 3 --seed 21 --policy greedy --max-taps 20 --jobs 2");
     std::ifstream csv(out / "games.csv");
