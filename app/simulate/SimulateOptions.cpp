@@ -70,7 +70,8 @@ const char* SimulateUsageText() {
            "            rollouts:N (N random playouts a tap)\n"
            "         auto: the shard from SLURM_ARRAY_TASK_ID, JOB_COMPLETION_INDEX or PARALLEL_SEQ\n"
            "       chainup simulate --merge OUTDIR... [--partial] --out OUTDIR\n"
-           "       chainup replay [--resources DIR] --seed S [--policy P] [--max-taps T]\n"
+           "       chainup replay [--resources DIR] (--seed S [--max-taps T] | --run OUTDIR --game I)\n"
+           "                      [--policy P]\n"
            "                      [--headless | --offscreen [--screenshot FILE]]\n";
 }
 
@@ -121,21 +122,32 @@ SimulateOptions ParseSimulateOptions(const std::vector<std::string>& arguments, 
 
 ReplayOptions ParseReplayOptions(const std::vector<std::string>& arguments) {
     ReplayOptions options;
-    bool seedGiven = false;
+    bool seedGiven = false, gameGiven = false, maxTapsGiven = false;
     ForEachOption(arguments, [&](const std::string& option, auto value, auto) {
         if (option == "--resources") options.resources = value();
         else if (option == "--seed") {
             options.seed = ParseSeed(value());
             seedGiven = true;
+        } else if (option == "--run") options.run = value();
+        else if (option == "--game") {
+            options.game = ParseCount(option, value(), 0, kMaxGames - 1);
+            gameGiven = true;
         } else if (option == "--policy") options.policy = ParsePolicy(option, value());
-        else if (option == "--max-taps") options.maxTaps = ParseCount(option, value(), 1, kMaxTapsLimit);
+        else if (option == "--max-taps") {
+            options.maxTaps = ParseCount(option, value(), 1, kMaxTapsLimit);
+            maxTapsGiven = true;
+        }
         else if (option == "--offscreen") options.offscreen = true;
         else if (option == "--headless") options.headless = true;
         else if (option == "--screenshot") options.screenshot = value();
         else return false;
         return true;
     });
-    if (!seedGiven) throw UsageError("replay needs --seed S, the game's seed from games.csv");
+    if (options.run.has_value() != gameGiven) throw UsageError("--run OUTDIR and --game I go together");
+    if (options.run && (seedGiven || maxTapsGiven))
+        throw UsageError("--run gives the game's seed and tap limit: give it without --seed and --max-taps");
+    if (!seedGiven && !options.run)
+        throw UsageError("replay needs --seed S, a game's seed from games.csv, or --run OUTDIR --game I");
     if (options.screenshot && !options.offscreen) throw UsageError("--screenshot needs --offscreen");
     if (options.headless && options.offscreen)
         throw UsageError("--headless and --offscreen are two ways to replay: give one");

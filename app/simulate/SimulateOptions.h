@@ -4,7 +4,7 @@
 //                    [--policy P | --policies P1,P2,...] [--max-taps T] [--shard K/M|auto|auto/M] [--trace]
 //                    [--sweep File.Field=v1,v2,...]... [--target "STAT MEASURE LOW..HIGH"] --out OUTDIR
 //   chainup simulate --merge OUTDIR... [--partial] --out OUTDIR
-//   chainup replay [--resources DIR] --seed S [--policy P] [--max-taps T]
+//   chainup replay [--resources DIR] (--seed S [--max-taps T] | --run OUTDIR --game I) [--policy P]
 //                  [--headless | --offscreen [--screenshot FILE]]
 // A replay shows the game in the window unless --headless (the script only) or --offscreen.
 // A bad value throws UsageError (app/Options.h) naming the option.
@@ -43,7 +43,10 @@ struct SimulateOptions {
 struct ReplayOptions {
     std::string resources;
     std::uint64_t seed = 0;  // the game's own seed, as games.csv gives it
-    PolicyChoice policy;
+    // Or a game of a run by its index: the run's output gives its seed, model and tap limit.
+    std::optional<std::string> run;
+    int game = 0;
+    std::optional<PolicyChoice> policy;  // random when neither given nor the run's only model
     int maxTaps = 10'000;
     bool offscreen = false;
     bool headless = false;  // print the game's script and open no window

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Picture.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -158,12 +159,58 @@ TEST_F(SimulateCommandTest, AReplayPlaysTheGameOfItsRow) {
     std::getline(csv, header);
     std::getline(csv, row);
     std::getline(csv, row);  // game 1
+    ASSERT_TRUE(row.starts_with("1,")) << row;
+    // By its index in the run, which gives the seed, model and tap limit: the row as games.csv has it.
+    const Outcome ofRun = Chainup("replay --headless --run " + out.string() + " --game 1");
+    ASSERT_EQ(ofRun.exitCode, 0) << ofRun.err;
+    EXPECT_NE(ofRun.out.find("tap "), std::string::npos);
+    EXPECT_NE(ofRun.out.find("# " + row + "\n"), std::string::npos) << ofRun.out << "\nrow: " << row;
+    // By its seed alone the game's index is unknown, and left blank.
     const std::string seed = row.substr(2, row.find(',', 2) - 2);
-    const Outcome replay = Chainup("replay --headless --seed " + seed + " --policy greedy --max-taps 20");
+    const Outcome bySeed = Chainup("replay --headless --seed " + seed + " --policy greedy --max-taps 20");
+    ASSERT_EQ(bySeed.exitCode, 0) << bySeed.err;
+    EXPECT_EQ(bySeed.out.substr(0, bySeed.out.find("\n# ")), ofRun.out.substr(0, ofRun.out.find("\n# ")));
+    EXPECT_NE(bySeed.out.find("# " + row.substr(1) + "\n"), std::string::npos) << bySeed.out;
+
+    const fs::path two = Simulate("two", "--games 2 --seed 3 --policies random,greedy --max-taps 20 --jobs 2");
+    const fs::path sharded = Simulate("sharded", "--games 4 --seed 3 --policy random --max-taps 20 --shard 1/2");
+    const fs::path other = SettingsWith("other", "NumberToMerge", "3");
+    struct Refused {
+        std::string arguments, message;
+    };
+    const Refused refused[] = {
+        {"--run " + out.string() + " --game 3", "the run played games 0 to 2, not game 3"},
+        {"--run " + out.string() + " --game 0 --resources " + other.string(), "are not the ones the run played"},
+        {"--run " + two.string() + " --game 0", "the run played random, greedy: give --policy"},
+        {"--run " + two.string() + " --game 0 --policy lookahead", "the run did not play lookahead"},
+        {"--run " + sharded.string() + " --game 1", "holds no game 1 of random"},
+        {"--run " + (folder / "nowhere").string() + " --game 0", "cannot read"},
+    };
+    for (const Refused& r : refused) {
+        const Outcome bad = Chainup("replay --headless " + r.arguments);
+        EXPECT_EQ(bad.exitCode, 2) << r.arguments;
+        EXPECT_NE(bad.err.find(r.message), std::string::npos) << bad.err;
+    }
+    const Outcome chosen = Chainup("replay --headless --run " + two.string() + " --game 1 --policy greedy");
+    ASSERT_EQ(chosen.exitCode, 0) << chosen.err;
+    EXPECT_NE(chosen.out.find("# 1,"), std::string::npos) << chosen.out;
+    EXPECT_NE(chosen.out.find(",greedy,"), std::string::npos) << chosen.out;
+}
+
+// Offscreen, the screenshot is the game's end as the player saw it: the lose screen, open.
+TEST_F(SimulateCommandTest, AReplaysScreenshotShowsTheLoseScreen) {
+    const fs::path out = Simulate("run", "--games 2 --seed 21 --policy random --jobs 1");
+    const fs::path shot = folder / "end.png";
+    const Outcome replay =
+        Chainup("replay --run " + out.string() + " --game 1 --offscreen --screenshot " + shot.string());
     ASSERT_EQ(replay.exitCode, 0) << replay.err;
-    // The replay prints the runner's script of the game, then its row (as game 0).
-    EXPECT_NE(replay.out.find("tap "), std::string::npos);
-    EXPECT_NE(replay.out.find("# 0" + row.substr(1) + "\n"), std::string::npos) << replay.out << "\nrow: " << row;
+    const testing_support::Picture picture(shot.string());
+    ASSERT_TRUE(picture.loaded());
+    // The lose screen's "Try again" button, a warm orange nothing else on the board shows.
+    const int button = picture.Count([](const testing_support::Rgb& c) {
+        return std::abs(c.r - 245) <= 3 && std::abs(c.g - 133) <= 3 && std::abs(c.b - 56) <= 3;
+    });
+    EXPECT_GT(button, picture.width() * picture.height() / 40);
 }
 
 // In the window the replay plays the same taps, in order, on the real clock; it stays open until
