@@ -49,8 +49,9 @@ RunGame FindRunGame(const std::string& folder, int index, const std::optional<Po
                     const std::string& resources) {
     const RunInfo run = ReadRun(folder);
     if (!run.sweeps.empty())
-        throw RunGameError(folder + " is a sweep, whose games play on settings it wrote for itself: replay one with "
-                                    "--seed and --resources");
+        throw RunGameError(folder +
+                           " is a sweep, whose games play on settings it wrote for itself: replay one with "
+                           "--seed and --resources");
     if (index >= run.games)
         throw RunGameError("the run played games 0 to " + std::to_string(run.games - 1) + ", not game " +
                            std::to_string(index));
@@ -66,8 +67,9 @@ RunGame FindRunGame(const std::string& folder, int index, const std::optional<Po
     } catch (const CsvError& error) {
         throw RunGameError(error.what());
     }
-    const auto found = std::find_if(rows.begin(), rows.end(),
-                                    [&](const GameRow& row) { return row.index == index && NameOf(row.policy) == model; });
+    const auto found = std::find_if(rows.begin(), rows.end(), [&](const GameRow& row) {
+        return row.index == index && NameOf(row.policy) == model;
+    });
     if (found == rows.end())
         throw RunGameError(folder + " holds no game " + std::to_string(index) + " of " + model +
                            " (it is another shard's)");

@@ -355,9 +355,12 @@ int Replay(const ReplayOptions& options, const SessionDisplayMaker& offscreen, c
     if (options.run) ofRun = FindRunGame(*options.run, options.game, options.policy, options.resources);
     LoadSettings(options.resources);
     const std::optional<int> index = ofRun ? std::optional(ofRun->row.index) : std::nullopt;
-    const GameSetup setup = ofRun ? GameSetup{ofRun->row.seed, ofRun->row.policy, ofRun->maxTaps}
-                                  : GameSetup{options.seed, options.policy.value_or(PolicyKind::Random), options.maxTaps};
-    const auto rowOf = [&](const Measures& measures) { return GameRow{index.value_or(0), setup.seed, setup.policy, measures}; };
+    const GameSetup setup = ofRun
+                                ? GameSetup{ofRun->row.seed, ofRun->row.policy, ofRun->maxTaps}
+                                : GameSetup{options.seed, options.policy.value_or(PolicyKind::Random), options.maxTaps};
+    const auto rowOf = [&](const Measures& measures) {
+        return GameRow{index.value_or(0), setup.seed, setup.policy, measures};
+    };
     std::vector<Cell> taps;
     const Measures model = PlayGame(setup, [&](const Cell& tap, const game::rules::Game&) { taps.push_back(tap); });
     if (ofRun && rowOf(model) != ofRun->row) {

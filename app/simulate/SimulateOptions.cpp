@@ -136,8 +136,7 @@ ReplayOptions ParseReplayOptions(const std::vector<std::string>& arguments) {
         else if (option == "--max-taps") {
             options.maxTaps = ParseCount(option, value(), 1, kMaxTapsLimit);
             maxTapsGiven = true;
-        }
-        else if (option == "--offscreen") options.offscreen = true;
+        } else if (option == "--offscreen") options.offscreen = true;
         else if (option == "--headless") options.headless = true;
         else if (option == "--screenshot") options.screenshot = value();
         else return false;

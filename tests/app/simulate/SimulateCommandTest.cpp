@@ -140,8 +140,8 @@ TEST_F(SimulateCommandTest, FourShardsFromGnuParallelJoinIntoTheUnshardedRun) {
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Read(folder / "parallel.txt");
     for (int k = 1; k <= 4; ++k) {
-        const auto shard = nlohmann::json::parse(Read(folder / "joined.shards" / ("shard-" + std::to_string(k)) /
-                                                      "summary.json"))["run"]["shard"];
+        const auto shard = nlohmann::json::parse(
+            Read(folder / "joined.shards" / ("shard-" + std::to_string(k)) / "summary.json"))["run"]["shard"];
         EXPECT_EQ(shard, std::to_string(k) + "/4, from PARALLEL_SEQ=" + std::to_string(k));
     }
     for (const char* file : {"games.csv", "taps.csv"}) EXPECT_EQ(Read(joined / file), Read(whole / file)) << file;
