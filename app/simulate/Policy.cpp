@@ -93,9 +93,10 @@ int LegalTapCount(const game::rules::Board& board) { return board.Tiles() - boar
 
 Cell LegalTap(const game::rules::Board& board, int k) {
     const int highest = board.Highest();
-    for (int index = 0;; ++index)
-        if (const int number = board.Number(index); number != 0 && number != highest && k-- == 0)
-            return board.CellOf(index);
+    for (int row = 0, index = 0;; ++row)
+        for (int column = 0; column < board.Width(); ++column, ++index)
+            if (const int number = board.Number(index); number != 0 && number != highest && k-- == 0)
+                return {column, row};
 }
 
 void SoftmaxWorths(const std::vector<TapOutcome>& outcomes, std::vector<double>& worths) {
