@@ -33,7 +33,7 @@ std::string Listed(const std::vector<std::string>& names) {
 // The model the replay plays: the run's only one, or the one asked for among them.
 std::string ModelOf(const RunInfo& run, const std::optional<PolicyChoice>& policy) {
     if (policy) {
-        const std::string name = NameOf(*policy);
+        std::string name = NameOf(*policy);
         if (std::find(run.policies.begin(), run.policies.end(), name) == run.policies.end())
             throw RunGameError("the run did not play " + name + ": its models are " + Listed(run.policies));
         return name;
