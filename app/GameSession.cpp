@@ -69,6 +69,14 @@ void GameSession::Settle() {
     if (!settled && !QuitRequested()) throw SessionError("the game did not settle within 120 s of game time");
 }
 
+void GameSession::Rest() {
+    Settle();
+    platform_->clock().SetJumpMode(true);
+    const bool idle = platform_->RunUntil([this] { return scene_->Idle(); }, kSettleLimit);
+    platform_->clock().SetJumpMode(false);
+    if (!idle && !QuitRequested()) throw SessionError("the game did not come to rest within 120 s of game time");
+}
+
 void GameSession::Tap(int column, int row) {
     TouchCell(column, row);
     Frames(1);

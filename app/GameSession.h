@@ -44,6 +44,9 @@ public:
     // Runs until nothing is pending and input is on, or the game is lost. Throws SessionError
     // after kSettleLimit seconds of game time.
     void Settle();
+    // Settles, then runs until nothing at all is pending: a lost game's screen has opened. Throws
+    // SessionError after kSettleLimit seconds of game time.
+    void Rest();
     // A touch pressed and released at the centre of the cell (column from the left, row from
     // the bottom); throws SessionError for a cell outside the board.
     void Tap(int column, int row);

@@ -82,9 +82,21 @@ std::vector<Cell> LegalTaps(const Board& board) {
 void LegalTaps(const game::rules::Board& board, std::vector<Cell>& cells) {
     cells.clear();
     const int highest = board.Highest();
-    for (int index = 0; index < board.Size(); ++index)
-        if (const int number = board.Number(index); number != 0 && number != highest)
-            cells.push_back(board.CellOf(index));
+    // Row by row, so that no cell's place needs a division.
+    for (int row = 0, index = 0; row < board.Height(); ++row)
+        for (int column = 0; column < board.Width(); ++column, ++index)
+            if (const int number = board.Number(index); number != 0 && number != highest)
+                cells.push_back({column, row});
+}
+
+int LegalTapCount(const game::rules::Board& board) { return board.Tiles() - board.TilesShowingHighest(); }
+
+Cell LegalTap(const game::rules::Board& board, int k) {
+    const int highest = board.Highest();
+    for (int row = 0, index = 0;; ++row)
+        for (int column = 0; column < board.Width(); ++column, ++index)
+            if (const int number = board.Number(index); number != 0 && number != highest && k-- == 0)
+                return {column, row};
 }
 
 void SoftmaxWorths(const std::vector<TapOutcome>& outcomes, std::vector<double>& worths) {
@@ -140,9 +152,10 @@ std::size_t Policy::Softmax() {
 double Policy::Playout(game::rules::Game& copy) {
     double survived = 0;
     for (int tap = 0; tap < kPlayoutHorizon && !copy.Lost(); ++tap) {
-        LegalTaps(copy.board(), playoutCells_);
-        if (playoutCells_.empty()) return survived;
-        copy.Play(playoutCells_[Below(playoutCells_.size())]);
+        // A random tap needs only its place among the legal ones: no list of them.
+        const int legal = LegalTapCount(copy.board());
+        if (legal == 0) return survived;
+        copy.Play(LegalTap(copy.board(), static_cast<int>(Below(static_cast<std::size_t>(legal)))));
         if (!copy.Lost()) survived += 1;
     }
     return copy.Lost() ? survived : survived + copy.TapsLeft();

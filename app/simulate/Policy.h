@@ -55,6 +55,9 @@ using Cell = game::rules::Cell;
 // to right: of a board read back from the scene, and of the rules' own.
 std::vector<Cell> LegalTaps(const Board& board);
 void LegalTaps(const game::rules::Board& board, std::vector<Cell>& cells);
+// How many legal taps the rules' board has, and the k-th of them (k below that) in the same order.
+int LegalTapCount(const game::rules::Board& board);
+Cell LegalTap(const game::rules::Board& board, int k);
 
 // The worth softmax gives each outcome: merges, plus the score as a share of the best on offer
 // (so any extra merge outweighs any score).
@@ -81,7 +84,6 @@ private:
     PolicyChoice choice_;
     std::uint64_t state_;
     std::vector<Cell> cells_;  // room reused from tap to tap
-    std::vector<Cell> playoutCells_;
     std::vector<TapOutcome> outcomes_;
     std::vector<double> weights_;
     std::vector<double> probabilities_;

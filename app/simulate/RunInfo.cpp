@@ -71,7 +71,7 @@ RunInfo DescribeRun(const SimulateOptions& options, const std::string& commandLi
     run.seed = options.seed;
     run.games = options.games;
     run.maxTaps = options.maxTaps;
-    run.shard = std::to_string(options.shard.index) + "/" + std::to_string(options.shard.count);
+    run.shard = options.shard.Describe();
     run.settings = HashSettings(options.resources);
     if (options.compare) run.compare = HashSettings(*options.compare);
     run.sweeps = options.sweeps;

@@ -21,7 +21,7 @@ struct RunInfo {
     std::uint64_t seed = 0;
     int games = 0;
     int maxTaps = 0;
-    std::string shard;  // K/M, or what a merge joined
+    std::string shard;  // K/M (and the variable --shard auto read it from), or what a merge joined
     SettingsHashes settings;
     std::optional<SettingsHashes> compare;
     std::vector<std::string> sweeps;

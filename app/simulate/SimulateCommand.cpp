@@ -15,6 +15,7 @@
 #include "app/SystemReason.h"
 #include "app/simulate/ProgressBar.h"
 #include "app/simulate/ReportWriter.h"
+#include "app/simulate/RunGame.h"
 #include "app/simulate/SimulateOptions.h"
 #include "app/simulate/SimulatedGame.h"
 #include "app/simulate/SummaryJson.h"
@@ -337,30 +338,54 @@ int Simulate(const SimulateOptions& options, const std::string& commandLine) {
 
 void PrintScript(const Cell& tap) { std::cout << "tap " << tap.column << ' ' << tap.row << "\nsettle\n"; }
 
+// The replayed game's row; a game known by its seed alone leaves its index blank.
+std::string ReplayRow(const std::optional<int>& index, const GameRow& row) {
+    const std::string text = FormatRow(row);
+    return index ? text : text.substr(text.find(','));
+}
+
 // The policy chooses on the rules model; the scene then plays the chosen taps from the same seed,
 // headless, offscreen or in the window, so it shows the same game. Headless and offscreen, the
-// row printed is the scene's own, measured from its events, and it must be the model's.
+// row printed is the scene's own, measured from its events, and it must be the model's, and the
+// run's when the game is one of a run's.
 int Replay(const ReplayOptions& options, const SessionDisplayMaker& offscreen, const WindowPlayer& window) {
     const ScratchFolder data;
     engine::Screen::SetSize(1080, 1920);
+    std::optional<RunGame> ofRun;
+    if (options.run) ofRun = FindRunGame(*options.run, options.game, options.policy, options.resources);
     LoadSettings(options.resources);
-    const GameSetup setup{options.seed, options.policy, options.maxTaps};
+    const std::optional<int> index = ofRun ? std::optional(ofRun->row.index) : std::nullopt;
+    const GameSetup setup = ofRun
+                                ? GameSetup{ofRun->row.seed, ofRun->row.policy, ofRun->maxTaps}
+                                : GameSetup{options.seed, options.policy.value_or(PolicyKind::Random), options.maxTaps};
+    const auto rowOf = [&](const Measures& measures) {
+        return GameRow{index.value_or(0), setup.seed, setup.policy, measures};
+    };
     std::vector<Cell> taps;
     const Measures model = PlayGame(setup, [&](const Cell& tap, const game::rules::Game&) { taps.push_back(tap); });
+    if (ofRun && rowOf(model) != ofRun->row) {
+        std::cerr << "chainup: the rules played game " << *index << " otherwise than its run, whose row is "
+                  << FormatRow(ofRun->row) << ", as " << FormatRow(rowOf(model)) << '\n';
+        return ExitCode::Failure;
+    }
     if (!options.offscreen && !options.headless && window) {
         for (const Cell& tap : taps) PrintScript(tap);
-        std::cout << "# " << FormatRow({0, options.seed, options.policy, model}) << std::endl;
-        return window(taps, [&options] { PrepareFreshGame(options.seed); });
+        std::cout << "# " << ReplayRow(index, rowOf(model)) << std::endl;
+        return window(taps, [&setup] { PrepareFreshGame(setup.seed); });
     }
+    std::size_t played = 0;
     const auto observe = [&](const Cell& tap, GameSession& session) {
         PrintScript(tap);
-        if (options.screenshot) session.Screenshot(*options.screenshot);
+        if (!options.screenshot || ++played < taps.size()) return;
+        // The game's end as the player sees it: a lost game's screen open, with its final score.
+        session.Rest();
+        session.Screenshot(*options.screenshot);
     };
     const Measures scene = PlaySceneGame(setup, taps, observe, options.offscreen ? offscreen : SessionDisplayMaker());
-    std::cout << "# " << FormatRow({0, options.seed, options.policy, scene}) << std::endl;
+    std::cout << "# " << ReplayRow(index, rowOf(scene)) << std::endl;
     if (scene != model && !engine::HeadlessPlatform::QuitRequested()) {
         std::cerr << "chainup: the scene played the game otherwise than the rules, whose row is "
-                  << FormatRow({0, options.seed, options.policy, model}) << '\n';
+                  << ReplayRow(index, rowOf(model)) << '\n';
         return ExitCode::Failure;
     }
     return ExitCode::Ok;
@@ -379,6 +404,9 @@ int Guarded(const std::vector<std::string>& arguments, Body body) {
         std::cerr << "chainup: " << error.what() << '\n' << SimulateUsageText();
         return ExitCode::Usage;
     } catch (const InputError& error) {
+        std::cerr << "chainup: " << error.what() << '\n';
+        return ExitCode::Usage;
+    } catch (const RunGameError& error) {
         std::cerr << "chainup: " << error.what() << '\n';
         return ExitCode::Usage;
     } catch (const engine::SettingsError& error) {

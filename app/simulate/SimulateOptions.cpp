@@ -41,16 +41,6 @@ std::vector<PolicyChoice> ParsePolicies(const std::string& list) {
     }
 }
 
-Shard ParseShard(const std::string& text) {
-    const auto slash = text.find('/');
-    Shard shard;
-    if (slash == std::string::npos || !ParseNumber(text.substr(0, slash), shard.index) ||
-        !ParseNumber(text.substr(slash + 1), shard.count) || shard.count < 1 || shard.count > kMaxGames ||
-        shard.index < 1 || shard.index > shard.count)
-        throw UsageError("--shard expects K/M with 1 <= K <= M, got \"" + text + "\"");
-    return shard;
-}
-
 // Walks the arguments, handing each option and a way to take its value to `read`.
 template <class Read>
 void ForEachOption(const std::vector<std::string>& arguments, Read read) {
@@ -73,17 +63,20 @@ void ForEachOption(const std::vector<std::string>& arguments, Read read) {
 
 const char* SimulateUsageText() {
     return "usage: chainup simulate [--resources DIR] [--compare DIR2] [--games N] [--seed S] [--jobs J]\n"
-           "                        [--policy P | --policies P1,P2,...] [--max-taps T] [--shard K/M]\n"
-           "                        [--trace] --out OUTDIR\n"
+           "                        [--policy P | --policies P1,P2,...] [--max-taps T]\n"
+           "                        [--shard K/M | --shard auto | --shard auto/M] [--trace] --out OUTDIR\n"
            "                        [--sweep File.Field=v1,v2,...]... [--target \"STAT MEASURE LOW..HIGH\"]\n"
            "         P: random, greedy, lookahead, softmax:T (noisy greedy at temperature T) or\n"
            "            rollouts:N (N random playouts a tap)\n"
+           "         auto: the shard from SLURM_ARRAY_TASK_ID, JOB_COMPLETION_INDEX or PARALLEL_SEQ\n"
            "       chainup simulate --merge OUTDIR... [--partial] --out OUTDIR\n"
-           "       chainup replay [--resources DIR] --seed S [--policy P] [--max-taps T]\n"
+           "       chainup replay [--resources DIR] (--seed S [--max-taps T] | --run OUTDIR --game I)\n"
+           "                      [--policy P]\n"
            "                      [--headless | --offscreen [--screenshot FILE]]\n";
 }
 
-SimulateOptions ParseSimulateOptions(const std::vector<std::string>& arguments, int cores) {
+SimulateOptions ParseSimulateOptions(const std::vector<std::string>& arguments, int cores,
+                                     const Environment& environment) {
     SimulateOptions options;
     bool jobsGiven = false, playOptionGiven = false, policyGiven = false;
     ForEachOption(arguments, [&](const std::string& option, auto value, auto rest) {
@@ -101,7 +94,7 @@ SimulateOptions ParseSimulateOptions(const std::vector<std::string>& arguments, 
             options.policies =
                 option == "--policy" ? std::vector{ParsePolicy(option, value())} : ParsePolicies(value());
         } else if (option == "--max-taps") options.maxTaps = ParseCount(option, value(), 1, kMaxTapsLimit);
-        else if (option == "--shard") options.shard = ParseShard(value());
+        else if (option == "--shard") options.shard = ParseShard(value(), kMaxGames, environment);
         else if (option == "--trace") options.trace = true;
         else if (option == "--partial") options.partial = true;
         else if (option == "--sweep") {
@@ -129,21 +122,31 @@ SimulateOptions ParseSimulateOptions(const std::vector<std::string>& arguments, 
 
 ReplayOptions ParseReplayOptions(const std::vector<std::string>& arguments) {
     ReplayOptions options;
-    bool seedGiven = false;
+    bool seedGiven = false, gameGiven = false, maxTapsGiven = false;
     ForEachOption(arguments, [&](const std::string& option, auto value, auto) {
         if (option == "--resources") options.resources = value();
         else if (option == "--seed") {
             options.seed = ParseSeed(value());
             seedGiven = true;
+        } else if (option == "--run") options.run = value();
+        else if (option == "--game") {
+            options.game = ParseCount(option, value(), 0, kMaxGames - 1);
+            gameGiven = true;
         } else if (option == "--policy") options.policy = ParsePolicy(option, value());
-        else if (option == "--max-taps") options.maxTaps = ParseCount(option, value(), 1, kMaxTapsLimit);
-        else if (option == "--offscreen") options.offscreen = true;
+        else if (option == "--max-taps") {
+            options.maxTaps = ParseCount(option, value(), 1, kMaxTapsLimit);
+            maxTapsGiven = true;
+        } else if (option == "--offscreen") options.offscreen = true;
         else if (option == "--headless") options.headless = true;
         else if (option == "--screenshot") options.screenshot = value();
         else return false;
         return true;
     });
-    if (!seedGiven) throw UsageError("replay needs --seed S, the game's seed from games.csv");
+    if (options.run.has_value() != gameGiven) throw UsageError("--run OUTDIR and --game I go together");
+    if (options.run && (seedGiven || maxTapsGiven))
+        throw UsageError("--run gives the game's seed and tap limit: give it without --seed and --max-taps");
+    if (!seedGiven && !options.run)
+        throw UsageError("replay needs --seed S, a game's seed from games.csv, or --run OUTDIR --game I");
     if (options.screenshot && !options.offscreen) throw UsageError("--screenshot needs --offscreen");
     if (options.headless && options.offscreen)
         throw UsageError("--headless and --offscreen are two ways to replay: give one");

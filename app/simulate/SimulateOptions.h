@@ -1,10 +1,10 @@
 #pragma once
 // The designers' commands, read apart from the game's own options:
 //   chainup simulate [--resources DIR] [--compare DIR2] [--games N] [--seed S] [--jobs J]
-//                    [--policy P | --policies P1,P2,...] [--max-taps T] [--shard K/M] [--trace]
+//                    [--policy P | --policies P1,P2,...] [--max-taps T] [--shard K/M|auto|auto/M] [--trace]
 //                    [--sweep File.Field=v1,v2,...]... [--target "STAT MEASURE LOW..HIGH"] --out OUTDIR
 //   chainup simulate --merge OUTDIR... [--partial] --out OUTDIR
-//   chainup replay [--resources DIR] --seed S [--policy P] [--max-taps T]
+//   chainup replay [--resources DIR] (--seed S [--max-taps T] | --run OUTDIR --game I) [--policy P]
 //                  [--headless | --offscreen [--screenshot FILE]]
 // A replay shows the game in the window unless --headless (the script only) or --offscreen.
 // A bad value throws UsageError (app/Options.h) naming the option.
@@ -14,19 +14,13 @@
 #include <vector>
 
 #include "app/simulate/Policy.h"
+#include "app/simulate/Shard.h"
 
 namespace chainup::simulate {
 
 constexpr int kMaxGames = 10'000'000;
 constexpr int kMaxJobs = 256;
 constexpr int kMaxTapsLimit = 1'000'000;
-
-struct Shard {
-    int index = 1;  // 1-based, as written
-    int count = 1;
-    // Whether the game of this index falls in this slice.
-    bool Holds(int game) const { return game % count == index - 1; }
-};
 
 struct SimulateOptions {
     std::string resources;  // empty: the shipped settings
@@ -49,14 +43,19 @@ struct SimulateOptions {
 struct ReplayOptions {
     std::string resources;
     std::uint64_t seed = 0;  // the game's own seed, as games.csv gives it
-    PolicyChoice policy;
+    // Or a game of a run by its index: the run's output gives its seed, model and tap limit.
+    std::optional<std::string> run;
+    int game = 0;
+    std::optional<PolicyChoice> policy;  // random when neither given nor the run's only model
     int maxTaps = 10'000;
     bool offscreen = false;
     bool headless = false;  // print the game's script and open no window
     std::optional<std::string> screenshot;
 };
 
-SimulateOptions ParseSimulateOptions(const std::vector<std::string>& arguments, int cores);
+// `environment` is read for --shard auto alone.
+SimulateOptions ParseSimulateOptions(const std::vector<std::string>& arguments, int cores,
+                                     const Environment& environment = ProcessEnvironment);
 ReplayOptions ParseReplayOptions(const std::vector<std::string>& arguments);
 const char* SimulateUsageText();
 

@@ -1,6 +1,5 @@
 #include "game/rules/Board.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -65,17 +64,20 @@ private:
     std::array<bool, kMaxCells> made{};
 };
 
-Board::Board(int width, int height) : width(width), height(height) {
+Board::Board(int width, int height) : width(width), height(height), step{-1, 1, width, -width} {
     if (width < 1 || height < 1 || width * height > kMaxCells)
         throw std::invalid_argument("a board of " + std::to_string(width) + " x " + std::to_string(height) +
                                     " cells: the rules hold 1 to " + std::to_string(kMaxCells));
     Builder(this).Build();
 }
 
-int Board::Highest() const {
-    int highest = 0;
-    for (int index = 0; index < Size(); ++index) highest = std::max(highest, Number(index));
-    return highest;
+void Board::RecountHighest() {
+    highest = highestCount = 0;
+    for (int index = 0; index < Size(); ++index) {
+        const int number = Number(index);
+        if (number > highest) highest = number, highestCount = 1;
+        else if (number == highest && number != 0) ++highestCount;
+    }
 }
 
 namespace {
@@ -104,6 +106,9 @@ int Board::ListOrder(Order& order) const {
     return count;
 }
 
-void Board::Clear() { numbers.fill(0); }
+void Board::Clear() {
+    numbers.fill(0);
+    highest = highestCount = tiles = 0;
+}
 
 }  // namespace game::rules

@@ -3,7 +3,8 @@
 // each holding a number (0: empty). A cell's neighbours keep the order in which the board's
 // builder linked them (a depth-first flood fill from the middle cell, trying left, right, up,
 // down): that order decides which cells a group finds first and where a leaving tile flies.
-// Fixed capacity, no heap: copying a board copies its bytes.
+// Fixed capacity, no heap: copying a board copies its bytes. The highest number is kept as the
+// cells change, since every player model asks for it before each tap it tries.
 #include <array>
 #include <cstdint>
 
@@ -37,17 +38,28 @@ public:
     Cell CellOf(int index) const { return {index % width, index / width}; }
 
     int Number(int index) const { return numbers[static_cast<std::size_t>(index)]; }
-    void SetNumber(int index, int number) { numbers[static_cast<std::size_t>(index)] = number; }
+    void SetNumber(int index, int number) {
+        int& cell = numbers[static_cast<std::size_t>(index)];
+        tiles += (number != 0) - (cell != 0);
+        if (cell == highest && cell != 0) --highestCount;
+        cell = number;
+        if (number > highest) highest = number, highestCount = 1;
+        else if (number == highest && number != 0) ++highestCount;
+        if (highestCount == 0 && highest != 0) RecountHighest();
+    }
     // Every cell empty again.
     void Clear();
     // The highest number on the board; 0 when it is empty.
-    int Highest() const;
+    int Highest() const { return highest; }
+    // The cells that hold a number, and of them those that show the highest.
+    int Tiles() const { return tiles; }
+    int TilesShowingHighest() const { return highest == 0 ? 0 : highestCount; }
 
     int NeighbourCount(int index) const { return linkCount[static_cast<std::size_t>(index)]; }
     // The k-th neighbour linked to the cell.
     int Neighbour(int index, int k) const {
         const int direction = (linkOrder[static_cast<std::size_t>(index)] >> (2 * k)) & 3;
-        return index + (direction == Left ? -1 : direction == Right ? 1 : direction == Up ? width : -width);
+        return index + step[static_cast<std::size_t>(direction)];
     }
 
     // The cells in the order the builder listed them; returns Size().
@@ -59,11 +71,18 @@ private:
     enum Direction { Left = 0, Right = 1, Up = 2, Down = 3 };
     class Builder;
 
+    // After the last cell showing the highest number changed.
+    void RecountHighest();
+
     std::array<int, kMaxCells> numbers{};
     std::array<std::uint8_t, kMaxCells> linkOrder{};  // two bits per neighbour, first linked lowest
     std::array<std::uint8_t, kMaxCells> linkCount{};
     int width = 0;
     int height = 0;
+    std::array<int, 4> step{};  // the index's change a step left, right, up and down
+    int highest = 0;
+    int highestCount = 0;  // the cells showing it, when it is above 0
+    int tiles = 0;
 };
 
 }  // namespace game::rules

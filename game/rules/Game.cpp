@@ -95,7 +95,7 @@ private:
         highest = board.Highest();
         range = RefillRange::From(highest, subtractor);
         tiles = smallest = 0;
-        for (int cell = 0; cell < board.Size(); ++cell) {
+        for (int cell = 0, size = board.Size(); cell < size; ++cell) {
             const int number = board.Number(cell);
             if (number == 0) continue;
             ++tiles;
@@ -249,10 +249,12 @@ private:
         game.listedInRows = true;
         Tell({StoryKind::Gravity});
         int count = 0;
-        for (int cell = 0; cell < board.Size(); ++cell) {
+        // Held apart: the compiler cannot tell that writing a cell leaves the board's size alone.
+        const int width = board.Width(), size = board.Size();
+        for (int cell = width; cell < size; ++cell) {
             if (board.Number(cell) == 0) continue;
             int landing = cell;
-            while (landing >= board.Width() && board.Number(landing - board.Width()) == 0) landing -= board.Width();
+            while (landing >= width && board.Number(landing - width) == 0) landing -= width;
             if (landing == cell) continue;
             board.SetNumber(landing, board.Number(cell));
             board.SetNumber(cell, 0);
@@ -294,7 +296,7 @@ private:
     // tiles in play, the ones just dropped in included.
     void Refill() {
         RefillOdds odds(board, game.settings.maxNumberSpawnSubtractor);
-        for (int cell = 0; cell < board.Size(); ++cell) {
+        for (int cell = 0, size = board.Size(); cell < size; ++cell) {
             if (board.Number(cell) != 0) continue;
             game.highestKnown = odds.Highest();
             const int number = odds.Range().Draw(game.random, odds.SmallestShare()) + 1;
@@ -310,7 +312,7 @@ private:
         game.highestKnown = highest;
         const int low = RefillRange::From(highest, game.settings.maxNumberSpawnSubtractor).low;
         int count = 0;
-        for (int cell = 0; cell < board.Size(); ++cell)
+        for (int cell = 0, size = board.Size(); cell < size; ++cell)
             if (board.Number(cell) != 0 && board.Number(cell) <= low) ++count;
         if (count == 0) return false;
         Tell({StoryKind::Eliminate, -1, -1, low, count});

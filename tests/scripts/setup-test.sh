@@ -11,7 +11,7 @@ failures=0
 
 play_packages="build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev nlohmann-json3-dev \
 zlib1g-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev"
-test_packages="$play_packages xvfb openbox ninja-build emscripten fonttools chromium"
+test_packages="$play_packages xvfb openbox ninja-build emscripten fonttools chromium parallel"
 
 # A machine: the clone's setup and package files, and a PATH of real basic tools and stand-ins.
 # Settings (environment): INSTALLED packages, UID_IS, NODE_VERSION (no node when empty), NPM=1,
@@ -81,14 +81,14 @@ nlohmann-json3-dev zlib1g-dev fonts-dejavu-core libgmock-dev libbenchmark-dev" "
 INSTALLED="$play_packages" UID_IS=1000 SUDO=1 NODE_VERSION=v20.1.0 NPM=1 run_setup test clang-14
 check "sudo once" "0|sudo
 apt-get update
-apt-get install -y --no-install-recommends xvfb openbox ninja-build emscripten fonttools chromium clang-14
+apt-get install -y --no-install-recommends xvfb openbox ninja-build emscripten fonttools chromium parallel clang-14
 npm ci --no-audit --no-fund" "$status|$log"
 contains "sudo says why" "sudo runs it once" "$work/out"
 
 # Not root, no sudo: the line to run as root, and nothing done.
 INSTALLED="$play_packages" UID_IS=1000 NODE_VERSION=v20.1.0 NPM=1 run_setup test
 check "no sudo" "1|" "$status|$log"
-contains "no sudo: the line" "apt-get update && apt-get install -y --no-install-recommends xvfb openbox ninja-build emscripten fonttools chromium" "$work/err"
+contains "no sudo: the line" "apt-get update && apt-get install -y --no-install-recommends xvfb openbox ninja-build emscripten fonttools chromium parallel" "$work/err"
 
 # sudo refused (not a sudoer, wrong password): the same line, and a failure.
 INSTALLED="$play_packages" UID_IS=1000 SUDO=1 SUDO_STATUS=1 run_setup play cmake-doc

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Picture.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -126,6 +127,31 @@ TEST_F(SimulateCommandTest, ShardsMergeIntoTheWholeRun) {
     EXPECT_NE(Read(folder / "part" / "report.html").find("10 games of the run are missing"), std::string::npos);
 }
 
+// The designers' GNU parallel example, on this machine: four processes that find their shard in
+// PARALLEL_SEQ, joined into the run one process plays.
+TEST_F(SimulateCommandTest, FourShardsFromGnuParallelJoinIntoTheUnshardedRun) {
+    ASSERT_EQ(std::system("command -v parallel > /dev/null"), 0) << "GNU parallel is missing: scripts/setup test";
+    const std::string common = "--games 22 --seed 6 --policies random,greedy --max-taps 80 --trace --jobs 2";
+    const fs::path whole = Simulate("whole", common);
+    const fs::path joined = folder / "joined";
+    const std::string script = std::string(CHAINUP_SOURCE_DIR) + "/docs/designers/parallel-shards.sh";
+    const std::string command = "CHAINUP=" + std::string(CHAINUP_BINARY) + " " + script + " " + joined.string() +
+                                " 4 : " + common + " > " + (folder / "parallel.txt").string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Read(folder / "parallel.txt");
+    for (int k = 1; k <= 4; ++k) {
+        const auto shard = nlohmann::json::parse(
+            Read(folder / "joined.shards" / ("shard-" + std::to_string(k)) / "summary.json"))["run"]["shard"];
+        EXPECT_EQ(shard, std::to_string(k) + "/4, from PARALLEL_SEQ=" + std::to_string(k));
+    }
+    for (const char* file : {"games.csv", "taps.csv"}) EXPECT_EQ(Read(joined / file), Read(whole / file)) << file;
+    auto joinedSummary = nlohmann::json::parse(Read(joined / "summary.json"));
+    auto played = nlohmann::json::parse(Read(whole / "summary.json"));
+    joinedSummary.erase("run");
+    played.erase("run");
+    EXPECT_EQ(joinedSummary, played);
+}
+
 TEST_F(SimulateCommandTest, AReplayPlaysTheGameOfItsRow) {
     const fs::path out = Simulate("run", "--games 3 --seed 21 --policy greedy --max-taps 20 --jobs 2");
     std::ifstream csv(out / "games.csv");
@@ -133,12 +159,58 @@ TEST_F(SimulateCommandTest, AReplayPlaysTheGameOfItsRow) {
     std::getline(csv, header);
     std::getline(csv, row);
     std::getline(csv, row);  // game 1
+    ASSERT_TRUE(row.starts_with("1,")) << row;
+    // By its index in the run, which gives the seed, model and tap limit: the row as games.csv has it.
+    const Outcome ofRun = Chainup("replay --headless --run " + out.string() + " --game 1");
+    ASSERT_EQ(ofRun.exitCode, 0) << ofRun.err;
+    EXPECT_NE(ofRun.out.find("tap "), std::string::npos);
+    EXPECT_NE(ofRun.out.find("# " + row + "\n"), std::string::npos) << ofRun.out << "\nrow: " << row;
+    // By its seed alone the game's index is unknown, and left blank.
     const std::string seed = row.substr(2, row.find(',', 2) - 2);
-    const Outcome replay = Chainup("replay --headless --seed " + seed + " --policy greedy --max-taps 20");
+    const Outcome bySeed = Chainup("replay --headless --seed " + seed + " --policy greedy --max-taps 20");
+    ASSERT_EQ(bySeed.exitCode, 0) << bySeed.err;
+    EXPECT_EQ(bySeed.out.substr(0, bySeed.out.find("\n# ")), ofRun.out.substr(0, ofRun.out.find("\n# ")));
+    EXPECT_NE(bySeed.out.find("# " + row.substr(1) + "\n"), std::string::npos) << bySeed.out;
+
+    const fs::path two = Simulate("two", "--games 2 --seed 3 --policies random,greedy --max-taps 20 --jobs 2");
+    const fs::path sharded = Simulate("sharded", "--games 4 --seed 3 --policy random --max-taps 20 --shard 1/2");
+    const fs::path other = SettingsWith("other", "NumberToMerge", "3");
+    struct Refused {
+        std::string arguments, message;
+    };
+    const Refused refused[] = {
+        {"--run " + out.string() + " --game 3", "the run played games 0 to 2, not game 3"},
+        {"--run " + out.string() + " --game 0 --resources " + other.string(), "are not the ones the run played"},
+        {"--run " + two.string() + " --game 0", "the run played random, greedy: give --policy"},
+        {"--run " + two.string() + " --game 0 --policy lookahead", "the run did not play lookahead"},
+        {"--run " + sharded.string() + " --game 1", "holds no game 1 of random"},
+        {"--run " + (folder / "nowhere").string() + " --game 0", "cannot read"},
+    };
+    for (const Refused& r : refused) {
+        const Outcome bad = Chainup("replay --headless " + r.arguments);
+        EXPECT_EQ(bad.exitCode, 2) << r.arguments;
+        EXPECT_NE(bad.err.find(r.message), std::string::npos) << bad.err;
+    }
+    const Outcome chosen = Chainup("replay --headless --run " + two.string() + " --game 1 --policy greedy");
+    ASSERT_EQ(chosen.exitCode, 0) << chosen.err;
+    EXPECT_NE(chosen.out.find("# 1,"), std::string::npos) << chosen.out;
+    EXPECT_NE(chosen.out.find(",greedy,"), std::string::npos) << chosen.out;
+}
+
+// Offscreen, the screenshot is the game's end as the player saw it: the lose screen, open.
+TEST_F(SimulateCommandTest, AReplaysScreenshotShowsTheLoseScreen) {
+    const fs::path out = Simulate("run", "--games 2 --seed 21 --policy random --jobs 1");
+    const fs::path shot = folder / "end.png";
+    const Outcome replay =
+        Chainup("replay --run " + out.string() + " --game 1 --offscreen --screenshot " + shot.string());
     ASSERT_EQ(replay.exitCode, 0) << replay.err;
-    // The replay prints the runner's script of the game, then its row (as game 0).
-    EXPECT_NE(replay.out.find("tap "), std::string::npos);
-    EXPECT_NE(replay.out.find("# 0" + row.substr(1) + "\n"), std::string::npos) << replay.out << "\nrow: " << row;
+    const testing_support::Picture picture(shot.string());
+    ASSERT_TRUE(picture.loaded());
+    // The lose screen's "Try again" button, a warm orange nothing else on the board shows.
+    const int button = picture.Count([](const testing_support::Rgb& c) {
+        return std::abs(c.r - 245) <= 3 && std::abs(c.g - 133) <= 3 && std::abs(c.b - 56) <= 3;
+    });
+    EXPECT_GT(button, picture.width() * picture.height() / 40);
 }
 
 // In the window the replay plays the same taps, in order, on the real clock; it stays open until

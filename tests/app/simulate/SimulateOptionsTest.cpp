@@ -50,6 +50,16 @@ TEST(SimulateOptionsTest, MergeTakesFoldersUntilTheNextOption) {
     EXPECT_EQ(options.out, "o");
 }
 
+TEST(SimulateOptionsTest, AnAutoShardIsReadFromTheEnvironmentGiven) {
+    const auto parallel = [](const std::string& name) -> std::optional<std::string> {
+        if (name == "PARALLEL_SEQ") return "3";
+        return std::nullopt;
+    };
+    const SimulateOptions options = ParseSimulateOptions({"--shard", "auto/4", "--out", "o"}, 4, parallel);
+    EXPECT_EQ(options.shard.index, 3);
+    EXPECT_EQ(options.shard.count, 4);
+}
+
 TEST(SimulateOptionsTest, TheShardHoldsEveryMthGame) {
     const Shard shard{2, 3};
     EXPECT_FALSE(shard.Holds(0));
@@ -109,12 +119,21 @@ TEST(ReplayOptionsTest, ReadsTheGameAndRefusesWhatCannotReplayIt) {
     EXPECT_EQ(options.resources, "r");
     EXPECT_TRUE(options.offscreen);
     EXPECT_EQ(options.screenshot, "s.png");
+    const ReplayOptions ofRun = ParseReplayOptions({"--run", "out", "--game", "7"});
+    EXPECT_EQ(ofRun.run, "out");
+    EXPECT_EQ(ofRun.game, 7);
+    EXPECT_EQ(ofRun.policy, std::nullopt);
     const std::pair<Arguments, std::string> bad[] = {
         {{}, "needs --seed"},
         {{"--seed", "x"}, "--seed expects"},
         {{"--seed", "1", "--screenshot", "s.png"}, "--screenshot needs --offscreen"},
         {{"--seed", "1", "--policy", ""}, "--policy needs a value"},
         {{"--seed", "1", "--games", "3"}, "unknown argument"},
+        {{"--run", "r"}, "--run OUTDIR and --game I go together"},
+        {{"--game", "2"}, "--run OUTDIR and --game I go together"},
+        {{"--run", "r", "--game", "-1"}, "--game expects"},
+        {{"--run", "r", "--game", "2", "--seed", "5"}, "--run gives the game's seed and tap limit"},
+        {{"--run", "r", "--game", "2", "--max-taps", "5"}, "--run gives the game's seed and tap limit"},
     };
     for (const auto& [arguments, message] : bad) {
         try {

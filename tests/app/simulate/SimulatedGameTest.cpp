@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <sstream>
 #include <string>
@@ -103,6 +104,29 @@ INSTANTIATE_TEST_SUITE_P(Policies, SimulatedGameTest,
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;
                          });
+
+// What a replay's screenshot shows of a lost game: its lose screen, open, with the final score,
+// where the board's own score has gone back to 0.
+TEST(SimulatedGameEndTest, ALostGameComesToRestOnItsLoseScreenWithTheFinalScore) {
+    const Played played = Simulate(PolicyKind::Greedy, 21, 10'000);
+    ASSERT_FALSE(played.measures.hitMaxTaps);
+    ASSERT_GT(played.measures.score, 0);
+    const testing_support::TempFolder folder;
+    testing_support::ResetGame(folder.Path(), 21);
+    nlohmann::json end;
+    PlaySceneGame({21, PolicyKind::Greedy, 10'000}, played.taps, [&](const Cell&, chainup::GameSession& session) {
+        if (nlohmann::json(session.Dump())["state"] != "GameOverLose") return;
+        session.Rest();
+        end = session.Dump();
+    });
+    ASSERT_FALSE(end.is_null()) << "the game was not lost";
+    EXPECT_EQ(end["score"], 0);
+    EXPECT_EQ(end["screens"], nlohmann::json::array({"GameoverLose"}));
+    const auto texts = end["texts"].get<std::vector<std::string>>();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Your score: " + std::to_string(played.measures.score)),
+              texts.end())
+        << end["texts"];
+}
 
 TEST(SimulatedGameLimitTest, AGameStopsAtTheTapLimitAndSaysSo) {
     const Played played = Simulate(PolicyKind::Lookahead, 9);
