@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,6 +12,8 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+
+#include "tests/support/CrashWithoutCore.h"
 
 using namespace chainup::simulate;
 
@@ -66,17 +67,20 @@ TEST(WorkerPoolTest, AFailedWorkerEndsTheRunSayingWhyAndLeavesNoChild) {
         std::string message;
     };
     const Case cases[] = {
-        {"a game throws", {0, 1, 2}, 3,
+        {"a game throws",
+         {0, 1, 2},
+         3,
          [&](int index) { return index == 1 ? throw std::runtime_error("no board for game 1") : hang(index); },
          "no board for game 1"},
-        {"a worker crashes", {1, 4}, 1,
-         [](int) -> PlayedGame {
-             const rlimit noCore{0, 0};
-             ::setrlimit(RLIMIT_CORE, &noCore);
-             std::abort();
-         },
+        {"a worker crashes",
+         {1, 4},
+         1,
+         [](int) -> PlayedGame { testing_support::CrashWithoutCore(); },
          "a worker was killed by signal 6 (Aborted) after 0 of 2 games"},
-        {"a worker ends writing nothing", {1, 4}, 1, [](int) -> PlayedGame { ::_exit(0); },
+        {"a worker ends writing nothing",
+         {1, 4},
+         1,
+         [](int) -> PlayedGame { ::_exit(0); },
          "a worker stopped after 0 of 2 games"},
     };
     const std::set<int> before = Children();

@@ -19,6 +19,7 @@
 #include <system_error>
 
 #include "engine/storage/Log.h"
+#include "tests/support/CrashWithoutCore.h"
 
 using namespace engine;
 
@@ -54,18 +55,25 @@ TEST_F(ChildProcessTest, ReportsWhatTheChildWroteAndHowItEnded) {
     const Case cases[] = {
         {"writes and succeeds", [](int out) { return WriteAll(out, "a line\n") ? 0 : 9; }, "a line\n", {0, 0}, ""},
         {"writes nothing", [](int) { return 0; }, "", {0, 0}, ""},
-        {"exits with a code", [](int out) { return WriteAll(out, "half") ? 23 : 9; }, "half", {23, 0},
+        {"exits with a code",
+         [](int out) { return WriteAll(out, "half") ? 23 : 9; },
+         "half",
+         {23, 0},
          "exited with 23"},
-        {"throws", [](int) -> int { throw std::runtime_error("bad game"); }, "", {ChildProcess::kThrewCode, 0},
+        {"throws",
+         [](int) -> int { throw std::runtime_error("bad game"); },
+         "",
+         {ChildProcess::kThrewCode, 0},
          "exited with 70"},
         {"aborts",
-         [](int) -> int {
-             const rlimit noCore{0, 0};
-             ::setrlimit(RLIMIT_CORE, &noCore);
-             std::abort();
-         },
-         "", {0, SIGABRT}, "was killed by signal 6 (Aborted)"},
-        {"is killed", [](int out) { return WriteAll(out, "before") ? ::raise(SIGKILL) : 9; }, "before", {0, SIGKILL},
+         [](int) -> int { testing_support::CrashWithoutCore(); },
+         "",
+         {0, SIGABRT},
+         "was killed by signal 6 (Aborted)"},
+        {"is killed",
+         [](int out) { return WriteAll(out, "before") ? ::raise(SIGKILL) : 9; },
+         "before",
+         {0, SIGKILL},
          "was killed by signal 9 (Killed)"},
     };
     for (const Case& c : cases) {
@@ -136,7 +144,8 @@ TEST_F(ChildProcessTest, LeavesNoDescriptorAndNoZombieOnAnyPath) {
 TEST_F(ChildProcessTest, ReadAndWaitOutlastInterruptingSignals) {
     static std::atomic<int> interruptions;
     interruptions = 0;
-    struct sigaction action {}, previous {};
+    struct sigaction action {
+    }, previous{};
     action.sa_handler = [](int) { ++interruptions; };
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;  // no SA_RESTART: the blocked calls return EINTR
@@ -205,6 +214,10 @@ int StartExpectingFailure(int descriptorsBefore, const std::function<void()>& li
 }
 
 TEST_F(ChildProcessTest, ThrowsAndLeavesNothingOpenWhenNoPipeCanBeMade) {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizers' runtime tests memory through a pipe of its own, which the limit fails too.
+    GTEST_SKIP() << "a sanitizer build cannot run out of descriptors";
+#endif
     const int code = InOwnProcess([] {
         const int before = OpenDescriptors();
         rlimit limit{};
