@@ -91,8 +91,8 @@ void PlaySeed(std::uint64_t seed, std::int64_t tapGoal, SeedState& state) {
         crashesWithoutATap = totals.taps == tapsBefore ? crashesWithoutATap + 1 : 0;
         ++totals.crashes;
         ++totals.failures;
-        std::cout << "FAIL " << state.where.Get() << "\n  the game " << ending.Describe() << "; it starts again on the same folder"
-                  << std::endl;
+        std::cout << "FAIL " << state.where.Get() << "\n  the game " << ending.Describe()
+                  << "; it starts again on the same folder" << std::endl;
     }
     if (totals.failures > 0) {
         std::cout << "seed " << seed << ": its data folder is kept in " << dataDir.string() << std::endl;
