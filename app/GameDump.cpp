@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/render/TextLabel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"

@@ -6,6 +6,8 @@
 #include <optional>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/GameSession.h"
 #include "app/SystemReason.h"
 #include "engine/input/InputEvent.h"

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/storage/Resources.h"
 
 #ifndef CHAINUP_VERSION

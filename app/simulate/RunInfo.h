@@ -3,7 +3,7 @@
 // again. summary.json keeps it under "run" and the report prints it at its foot.
 #include <cstdint>
 #include <map>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>

@@ -11,6 +11,8 @@
 #include <thread>
 #include <tuple>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Options.h"
 #include "app/SystemReason.h"
 #include "app/simulate/ProgressBar.h"

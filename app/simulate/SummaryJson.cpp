@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <nlohmann/json.hpp>
+
 #include "app/simulate/MeasureColumns.h"
 #include "app/simulate/Statistics.h"
 #include "app/simulate/Sweep.h"

@@ -4,7 +4,7 @@
 // how); the paired comparison of each other settings (or sweep point) with the first, and of the
 // last model with the first; the target's verdict. Numbers are rounded to what they mean; a
 // value that cannot be computed is null.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "app/simulate/RunResults.h"
 

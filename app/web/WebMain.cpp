@@ -19,6 +19,8 @@
 #include <string_view>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "app/GameDump.h"
 #include "engine/backends/web/WebAnalytics.h"
 #include "engine/backends/web/WebPlatform.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/storage/FileStore.h"
 #include "engine/storage/SettingsError.h"
 

@@ -4,7 +4,7 @@
 // number too large for a double (1e400), which the JSON parser refuses without saying where.
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 

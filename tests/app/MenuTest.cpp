@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/input/InputEvent.h"
 #include "engine/services/CountingHaptics.h"
 #include "engine/services/Haptics.h"

@@ -16,11 +16,12 @@
 #include <string>
 #include <system_error>
 
+#include "engine/backends/ChildProcess.h"
 #include "engine/base/Screen.h"
 #include "engine/storage/Log.h"
 #include "engine/storage/SettingsError.h"
 #include "game/core/config/Configuration.h"
-#include "tools/soak/ChildProcess.h"
+#include "tools/soak/SharedMemory.h"
 #include "tools/soak/SharedNote.h"
 #include "tools/soak/SoakRun.h"
 #include "tools/soak/SoakTotals.h"
@@ -62,7 +63,8 @@ struct SeedState {
     bool cannotStart = false;
 };
 
-// Plays one seed in child processes: after a crash the game starts again on the same folder.
+// Plays one seed in child processes, one stretch of play each: a crash in the game ends only its
+// child, and the game starts again on the same folder, as a player would.
 void PlaySeed(std::uint64_t seed, std::int64_t tapGoal, SeedState& state) {
     soak::SoakTotals& totals = state.totals;
     const std::filesystem::path dataDir = NewDataFolder(seed);
@@ -74,20 +76,23 @@ void PlaySeed(std::uint64_t seed, std::int64_t tapGoal, SeedState& state) {
             break;
         }
         const std::int64_t tapsBefore = totals.taps;
-        const std::string ending = soak::RunInChild([&] {
+        const auto stretch = [&](int) {
             soak::SoakRun run(seed, leg, dataDir, tapGoal, totals, state.where, std::cout);
             engine::Log::SetSink([&run](engine::LogLevel level, std::string_view message) {
                 if (level == engine::LogLevel::Error) run.LogError(std::string(message));
             });
             state.cannotStart = !run.Play();
-        });
+            return 0;
+        };
+        // The child exits in full, so that a sanitizer build checks it for leaks.
+        const engine::ChildEnding ending = engine::ChildProcess(stretch, engine::ChildExit::Exit).Wait();
         if (state.cannotStart) break;
-        if (ending.empty()) continue;
+        if (ending.Succeeded()) continue;
         crashesWithoutATap = totals.taps == tapsBefore ? crashesWithoutATap + 1 : 0;
         ++totals.crashes;
         ++totals.failures;
-        std::cout << "FAIL " << state.where.Get() << "\n  the game " << ending << "; it starts again on the same folder"
-                  << std::endl;
+        std::cout << "FAIL " << state.where.Get() << "\n  the game " << ending.Describe()
+                  << "; it starts again on the same folder" << std::endl;
     }
     if (totals.failures > 0) {
         std::cout << "seed " << seed << ": its data folder is kept in " << dataDir.string() << std::endl;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Script.h"
 #include "app/simulate/Policy.h"
 #include "tests/support/GameFixture.h"

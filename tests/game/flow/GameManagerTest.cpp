@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/board/GridManager.h"
 #include "game/board/GridNode.h"
 #include "game/core/PlayerProgressHelper.h"
