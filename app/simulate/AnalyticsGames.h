@@ -13,7 +13,8 @@
 
 namespace chainup::simulate {
 
-constexpr std::size_t kMaxAnalyticsBytes = std::size_t{256} << 20;
+// Some 600,000 games: far more than a fit needs, far less than memory holds.
+constexpr std::size_t kMaxAnalyticsBytes = std::size_t{64} << 20;
 constexpr std::size_t kMaxAnalyticsLineBytes = 4096;
 
 struct AnalyticsGames {
