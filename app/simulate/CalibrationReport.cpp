@@ -54,14 +54,14 @@ std::string CalibrationText(const CalibrationRun& run, const AnalyticsGames& rea
     if (best.taps.p <= kPlausibleP || best.scores.p <= kPlausibleP)
         out << "The noisy player does not describe these games well: no temperature plays like them.\n";
     if (fit.plausible)
-        out << "Temperatures the games do not rule out (KS p > " << kPlausibleP << " for taps and score): "
-            << Temperature(fit.plausible->first) << " to " << Temperature(fit.plausible->second)
-            << (fit.plausible->first == 0 ? " (below about 0.3 every temperature plays as greedy does)" : "")
-            << "\n";
+        out << "Temperatures the games do not rule out (KS p > " << kPlausibleP
+            << " for taps and score): " << Temperature(fit.plausible->first) << " to "
+            << Temperature(fit.plausible->second)
+            << (fit.plausible->first == 0 ? " (below about 0.3 every temperature plays as greedy does)" : "") << "\n";
     out << "\ntemperature  distance  taps p  score p\n";
     for (const TemperatureFit& tried : fit.tried)
-        out << Format("%11.4g", tried.temperature) << Format("%10.4f", tried.distance)
-            << Format("%8.3f", tried.taps.p) << Format("%9.3f", tried.scores.p) << "\n";
+        out << Format("%11.4g", tried.temperature) << Format("%10.4f", tried.distance) << Format("%8.3f", tried.taps.p)
+            << Format("%9.3f", tried.scores.p) << "\n";
     return out.str();
 }
 

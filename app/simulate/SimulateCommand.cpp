@@ -372,9 +372,8 @@ MeasuredGames PlaySoftmax(const CalibrateOptions& options, double temperature) {
 int Calibrate(const CalibrateOptions& options) {
     const AnalyticsGames read = ReadAnalytics(options.analytics);
     if (read.games.size() < static_cast<std::size_t>(kMinCalibrationGames))
-        throw InputError("--calibrate: " + options.analytics + " holds " +
-                         std::to_string(read.games.size()) + " finished games (" +
-                         std::to_string(read.badLines) + " bad lines); a fit needs at least " +
+        throw InputError("--calibrate: " + options.analytics + " holds " + std::to_string(read.games.size()) +
+                         " finished games (" + std::to_string(read.badLines) + " bad lines); a fit needs at least " +
                          std::to_string(kMinCalibrationGames));
     std::vector<double> taps, scores;
     for (const game::GameSummary& game : read.games) {

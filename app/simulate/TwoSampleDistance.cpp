@@ -17,8 +17,7 @@ void WalkGaps(const std::vector<double>& a, const std::vector<double>& b, Gap ga
         const std::size_t i0 = i, j0 = j;
         while (i < a.size() && a[i] == x) ++i;
         while (j < b.size() && b[j] == x) ++j;
-        gap(static_cast<double>(i) / n - static_cast<double>(j) / m,
-            static_cast<double>(i - i0 + j - j0) / (n + m));
+        gap(static_cast<double>(i) / n - static_cast<double>(j) / m, static_cast<double>(i - i0 + j - j0) / (n + m));
     }
 }
 

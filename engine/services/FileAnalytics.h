@@ -1,7 +1,7 @@
 #pragma once
 // Analytics kept on this machine: each report is appended to a file as one JSON line
-// (AnalyticsLines.h). Nothing leaves the machine. A report that cannot be written (or a path that holds no regular file) is dropped with
-// a warning: the game expects nothing back. A line goes on whole or not at all (a disk filling up
+// (AnalyticsLines.h). Nothing leaves the machine. A report that cannot be written (or a path that holds no regular
+// file) is dropped with a warning: the game expects nothing back. A line goes on whole or not at all (a disk filling up
 // leaves no half line for the next to run on from), and while the saves fail to be written
 // (PersistentData::WritesFailing) no report is written at all: the save needs the space more.
 //

@@ -23,8 +23,8 @@ const std::string kGood = R"("taps":31,"score":9520,"bestNumber":8,"seconds":48.
 TEST(AnalyticsGamesTest, KeepsWholeGamesCountsResumedOnesAndSkipsWhatIsNotAReport) {
     const std::string text = R"({"event":"game_started","level":null})"
                              "\n" +
-                             Summary(kGood + R"(,"resumed":false)") + "\r\n\n" +
-                             Summary(kGood + R"(,"resumed":true)") + "\n" + R"({"event":"game_finished"})" + "\n" +
+                             Summary(kGood + R"(,"resumed":false)") + "\r\n\n" + Summary(kGood + R"(,"resumed":true)") +
+                             "\n" + R"({"event":"game_finished"})" + "\n" +
                              Summary(R"("taps":2,"score":0,"bestNumber":3,"seconds":0,"resumed":false,"new":1)");
     const AnalyticsGames read = Read(text);
     ASSERT_EQ(read.games.size(), 2u);

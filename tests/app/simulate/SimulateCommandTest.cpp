@@ -272,11 +272,12 @@ TEST_F(SimulateCommandTest, ACalibrationFindsTheTemperatureOfItsGamesAndCountsWh
     std::string row;
     std::getline(csv, row);
     std::ofstream analytics(folder / "analytics.jsonl");
-    analytics << "{\"event\":\"game_started\",\"level\":null}\n"
-              << "{\"event\":\"game_summary\",\"taps\":7,\"score\":900,\"bestNumber\":5,\"seconds\":3,\"resumed\":true}\n"
-              << "not json\n"
-              << "{\"event\":\"game_summary\",\"taps\":-1,\"score\":0,\"bestNumber\":4,\"seconds\":1,\"resumed\":false}\n"
-              << std::string(10'000, '[') << "\n";
+    analytics
+        << "{\"event\":\"game_started\",\"level\":null}\n"
+        << "{\"event\":\"game_summary\",\"taps\":7,\"score\":900,\"bestNumber\":5,\"seconds\":3,\"resumed\":true}\n"
+        << "not json\n"
+        << "{\"event\":\"game_summary\",\"taps\":-1,\"score\":0,\"bestNumber\":4,\"seconds\":1,\"resumed\":false}\n"
+        << std::string(10'000, '[') << "\n";
     for (int games = 0; std::getline(csv, row); ++games) {
         std::istringstream fields(row);
         std::vector<std::string> cells;
@@ -286,8 +287,8 @@ TEST_F(SimulateCommandTest, ACalibrationFindsTheTemperatureOfItsGamesAndCountsWh
     }
     analytics.close();
 
-    const Outcome fit = Chainup("simulate --calibrate " + (folder / "analytics.jsonl").string() +
-                                " --games 300 --seed 5 --jobs 3");
+    const Outcome fit =
+        Chainup("simulate --calibrate " + (folder / "analytics.jsonl").string() + " --games 300 --seed 5 --jobs 3");
     ASSERT_EQ(fit.exitCode, 0) << fit.err;
     EXPECT_NE(fit.out.find(": 80 finished games; 1 game resumed from a save left out (its taps before the restart "
                            "are not known); 3 bad lines skipped (the first is line 3)."),

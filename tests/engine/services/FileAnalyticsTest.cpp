@@ -45,8 +45,8 @@ TEST_F(FileAnalyticsTest, AppendsOneJsonLinePerReport) {
     analytics.GameFinished(false, 120.0f, "0", {});
     analytics.GameFinished(true, 0.5f, std::nullopt, {{"mode", "daily"}});
     // Whole numbers stay whole (a count must read back as one); JSON holds no infinity.
-    analytics.Report("game_summary", {{"taps", 31.0}, {"seconds", 48.5}, {"big", 1e300}, {"odd", -HUGE_VAL},
-                                      {"resumed", false}});
+    analytics.Report("game_summary",
+                     {{"taps", 31.0}, {"seconds", 48.5}, {"big", 1e300}, {"odd", -HUGE_VAL}, {"resumed", false}});
 
     EXPECT_EQ(Lines(),
               (std::vector<std::string>{
