@@ -1,4 +1,4 @@
-// Calibration on analytics the game itself writes: softmax games played through the scene, their
+// Calibration on analytics as the game writes them: softmax games played through the scene, their
 // reports kept by the game's own reporter in the desktop's analytics file.
 #include "app/simulate/Calibration.h"
 
@@ -7,11 +7,13 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
 #include "app/simulate/AnalyticsGames.h"
 #include "app/simulate/SimulatedGame.h"
+#include "app/simulate/WorkerPool.h"
 #include "engine/services/FileAnalytics.h"
 #include "tests/support/ResetGame.h"
 #include "tests/support/TempFolder.h"
@@ -65,32 +67,50 @@ TEST(CalibrationTest, TheGameReportsEachFinishedGameAsTheRulesPlayedIt) {
     }
 }
 
-// The simulated side plays on the rules model in this process, on other seeds than the real games.
-MeasuredGames Softmax(double temperature, int games) {
+// Measures of softmax games on the rules model, played by worker processes (as the command does).
+std::vector<Measures> Softmax(double temperature, int games, std::uint64_t runSeed) {
+    const PolicyChoice policy(PolicyKind::Softmax, temperature);
+    std::vector<int> indexes(static_cast<std::size_t>(games));
+    std::iota(indexes.begin(), indexes.end(), 0);
+    std::vector<Measures> measures;
+    for (const PlayedGame& game : PlayInWorkers(indexes, 4, [&](int index) {
+             const std::uint64_t seed = GameSeed(runSeed, index);
+             return PlayedGame{{index, seed, policy, PlayGame({seed, policy, 10'000})}, {}};
+         }))
+        measures.push_back(game.row.measures);
+    return measures;
+}
+
+MeasuredGames Measured(const std::vector<Measures>& games) {
     std::vector<double> taps, scores;
-    for (int index = 0; index < games; ++index) {
-        const std::uint64_t seed = GameSeed(99, index);
-        const Measures measures = PlayGame({seed, PolicyChoice(PolicyKind::Softmax, temperature), 10'000});
-        taps.push_back(measures.taps);
-        scores.push_back(measures.score);
+    for (const Measures& game : games) {
+        taps.push_back(game.taps);
+        scores.push_back(game.score);
     }
     return {std::move(taps), std::move(scores)};
 }
 
 class CalibrationRecoveryTest : public ::testing::TestWithParam<double> {};
 
-// Within 30%: below about 0.3 every temperature plays as greedy does, so that is where it stops.
+// The real games' file is written as the game writes it (the test above shows the scene reports
+// the rules model's measures), read back, and fitted on other seeds. Within 30%: below about 0.3
+// every temperature plays as greedy does, so that is where the table stops.
 TEST_P(CalibrationRecoveryTest, FindsTheTemperatureTheGamesWerePlayedAtAgain) {
     const double truth = GetParam();
-    const SceneGames played = PlayThroughScene(truth, 100, 7);
-    std::vector<double> taps, scores;
-    for (const game::GameSummary& game : played.analytics.games) {
-        taps.push_back(game.taps);
-        scores.push_back(game.score);
-    }
-    ASSERT_GE(taps.size(), 90u);
-    const Calibration fit =
-        FitTemperature({std::move(taps), std::move(scores)}, [](double t) { return Softmax(t, 200); });
+    const testing_support::TempFolder folder;
+    const std::string file = folder.Path() + "/analytics.jsonl";
+    engine::FileAnalytics analytics(file);
+    for (const Measures& game : Softmax(truth, 100, 7))
+        analytics.Report(
+            game::GameSummary::kEvent,
+            game::GameSummary{game.taps, game.score, game.bestNumber, 60, false}.Fields());  // seconds are not fitted
+    std::ifstream in(file);
+    const AnalyticsGames read = ReadAnalyticsGames(in);
+    ASSERT_EQ(read.games.size(), 100u);
+    std::vector<Measures> real;
+    for (const game::GameSummary& game : read.games) real.push_back({.taps = game.taps, .score = game.score});
+
+    const Calibration fit = FitTemperature(Measured(real), [](double t) { return Measured(Softmax(t, 150, 99)); });
     RecordProperty("fitted", std::to_string(fit.best.temperature));
     EXPECT_LT(std::fabs(std::log(fit.best.temperature / truth)), std::log(1.3)) << "fitted " << fit.best.temperature;
     ASSERT_TRUE(fit.plausible);

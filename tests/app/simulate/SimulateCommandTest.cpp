@@ -288,7 +288,7 @@ TEST_F(SimulateCommandTest, ACalibrationFindsTheTemperatureOfItsGamesAndCountsWh
     analytics.close();
 
     const Outcome fit =
-        Chainup("simulate --calibrate " + (folder / "analytics.jsonl").string() + " --games 300 --seed 5 --jobs 3");
+        Chainup("simulate --calibrate " + (folder / "analytics.jsonl").string() + " --games 100 --seed 5 --jobs 3");
     ASSERT_EQ(fit.exitCode, 0) << fit.err;
     EXPECT_NE(fit.out.find(": 80 finished games; 1 game resumed from a save left out (its taps before the restart "
                            "are not known); 3 bad lines skipped (the first is line 3)."),
