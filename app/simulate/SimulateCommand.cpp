@@ -372,9 +372,9 @@ MeasuredGames PlaySoftmax(const CalibrateOptions& options, double temperature) {
 int Calibrate(const CalibrateOptions& options) {
     const AnalyticsGames read = ReadAnalytics(options.analytics);
     if (read.games.size() < static_cast<std::size_t>(kMinCalibrationGames))
-        throw InputError("--calibrate: " + options.analytics + " holds " + std::to_string(read.games.size()) +
-                         " finished games (" + std::to_string(read.badLines) + " bad lines); a fit needs at least " +
-                         std::to_string(kMinCalibrationGames));
+        throw InputError("--calibrate: " + options.analytics + " holds too few finished games: " +
+                         std::to_string(read.games.size()) + " of the " + std::to_string(kMinCalibrationGames) +
+                         " a fit needs (bad lines: " + std::to_string(read.badLines) + ")");
     std::vector<double> taps, scores;
     for (const game::GameSummary& game : read.games) {
         taps.push_back(game.taps);

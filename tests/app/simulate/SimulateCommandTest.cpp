@@ -334,7 +334,7 @@ TEST_F(SimulateCommandTest, BadInputStopsWithAClearMessageAndItsExitCode) {
         {"simulate --calibrate " + (folder / "none.jsonl").string(), 2, "cannot read"},
         {"simulate --calibrate " + folder.string(), 2, "cannot read"},
         {"simulate --calibrate " + (folder / "garbage" / "games.csv").string(), 2,
-         "holds 0 finished games (1 bad lines); a fit needs at least 30"},
+         "holds too few finished games: 0 of the 30 a fit needs (bad lines: 1)"},
         {"simulate --calibrate x.jsonl --games 5", 2, "--games expects a whole number from 100"},
         {"simulate --calibrate x.jsonl --out " + (folder / "o").string(), 2, "unknown argument \"--out\""},
         {"simulate --calibrate x.jsonl --resources " + broken.string(), 2, "cannot read x.jsonl"},
