@@ -18,7 +18,7 @@ CalibrateOptions ParseCalibrateOptions(const std::vector<std::string>& arguments
     ForEachOption(arguments, [&](const std::string& option, auto value, auto) {
         if (option == "--calibrate") options.analytics = value();
         else if (option == "--resources") options.resources = value();
-        // Fewer games than the real ones' tens would leave the fit to the draw.
+        // With fewer games a temperature the fit would follow the draw of games more than T.
         else if (option == "--games") options.games = ParseCount(option, value(), 100, kMaxGames);
         else if (option == "--seed") options.seed = ParseSeed(value());
         else if (option == "--jobs") {
