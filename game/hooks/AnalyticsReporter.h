@@ -2,6 +2,7 @@
 // Reports to the analytics service when a game starts (every entry into Gameplay) and when it
 // ends (won or lost), with the score and the level number; after the end, what the game was
 // (GameSummary.h), counted from the frame before Gameplay.
+#include "game/core/Events.h"
 #include "game/core/GameState.h"
 #include "game/core/SingletonBehaviour.h"
 #include "game/hooks/GameSummary.h"
@@ -10,7 +11,7 @@ namespace game {
 
 class AnalyticsReporter : public SingletonBehaviour<AnalyticsReporter> {
 public:
-    void OnGameStateChange(GameState gameState, GameState previousGameState);
+    void OnGameStateChange(const event::GameStateChanged& change);
     float GetLevelScore() const;
     // An accepted tap of the running game.
     void TapTaken() { ++summary.taps; }
