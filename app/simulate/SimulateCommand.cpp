@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <numeric>
 #include <set>
 #include <thread>
 #include <tuple>
@@ -15,6 +16,10 @@
 
 #include "app/Options.h"
 #include "app/SystemReason.h"
+#include "app/simulate/AnalyticsGames.h"
+#include "app/simulate/CalibrateOptions.h"
+#include "app/simulate/Calibration.h"
+#include "app/simulate/CalibrationReport.h"
 #include "app/simulate/ProgressBar.h"
 #include "app/simulate/ReportWriter.h"
 #include "app/simulate/RunGame.h"
@@ -338,6 +343,56 @@ int Simulate(const SimulateOptions& options, const std::string& commandLine) {
     return ExitCode::Ok;
 }
 
+AnalyticsGames ReadAnalytics(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in || fs::is_directory(file)) throw InputError("--calibrate: cannot read " + file);
+    try {
+        return ReadAnalyticsGames(in);
+    } catch (const AnalyticsTooLarge& error) {
+        throw InputError("--calibrate: " + file + " " + error.what());
+    }
+}
+
+// The simulated games of softmax at one temperature, on the loaded settings, the same seeds each time.
+MeasuredGames PlaySoftmax(const CalibrateOptions& options, double temperature) {
+    const PolicyChoice policy(PolicyKind::Softmax, temperature);
+    std::vector<int> indexes(static_cast<std::size_t>(options.games));
+    std::iota(indexes.begin(), indexes.end(), 0);
+    ProgressBar progress(NameOf(policy), indexes.size());
+    const auto play = [&](int index) {
+        const std::uint64_t seed = GameSeed(options.seed, index);
+        return PlayedGame{{index, seed, policy, PlayGame({seed, policy, options.maxTaps})}, {}};
+    };
+    std::vector<double> taps, scores;
+    for (const PlayedGame& game :
+         PlayInWorkers(indexes, options.jobs, play, [&](std::size_t done) { progress.Update(done); })) {
+        taps.push_back(game.row.measures.taps);
+        scores.push_back(game.row.measures.score);
+    }
+    return {std::move(taps), std::move(scores)};
+}
+
+int Calibrate(const CalibrateOptions& options) {
+    const AnalyticsGames read = ReadAnalytics(options.analytics);
+    if (read.games.size() < static_cast<std::size_t>(kMinCalibrationGames))
+        throw InputError("--calibrate: " + options.analytics + " holds too few finished games: " +
+                         std::to_string(read.games.size()) + " of the " + std::to_string(kMinCalibrationGames) +
+                         " a fit needs (bad lines: " + std::to_string(read.badLines) + ")");
+    std::vector<double> taps, scores;
+    for (const game::GameSummary& game : read.games) {
+        taps.push_back(game.taps);
+        scores.push_back(game.score);
+    }
+    const MeasuredGames real(std::move(taps), std::move(scores));
+    const ScratchFolder data;
+    engine::Screen::SetSize(1080, 1920);
+    LoadSettings(options.resources);
+    const Calibration fit = FitTemperature(real, [&](double t) { return PlaySoftmax(options, t); });
+    std::cout << CalibrationText({options.analytics, LabelOf(options.resources), options.games, options.seed}, read,
+                                 real, fit);
+    return ExitCode::Ok;
+}
+
 void PrintScript(const Cell& tap) { std::cout << "tap " << tap.column << ' ' << tap.row << "\nsettle\n"; }
 
 // The replayed game's row; a game known by its seed alone leaves its index blank.
@@ -425,6 +480,7 @@ int Guarded(const std::vector<std::string>& arguments, Body body) {
 int RunSimulate(const std::vector<std::string>& arguments) {
     return Guarded(arguments, [&] {
         const int cores = static_cast<int>(std::thread::hardware_concurrency());
+        if (AsksForCalibration(arguments)) return Calibrate(ParseCalibrateOptions(arguments, cores));
         std::string commandLine = "chainup simulate";
         for (const std::string& argument : arguments) commandLine += " " + argument;
         return Simulate(ParseSimulateOptions(arguments, cores), commandLine);

@@ -4,19 +4,12 @@
 
 #include "app/NumberArgument.h"
 #include "app/Options.h"
+#include "app/simulate/OptionWalk.h"
 #include "app/simulate/Sweep.h"
 
 namespace chainup::simulate {
 
 namespace {
-
-int ParseCount(const std::string& option, const std::string& text, int min, int max) {
-    int value = 0;
-    if (!ParseNumber(text, value) || value < min || value > max)
-        throw UsageError(option + " expects a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
-                         ", got \"" + text + "\"");
-    return value;
-}
 
 PolicyChoice ParsePolicy(const std::string& option, const std::string& name) {
     const auto policy = PolicyFromName(name);
@@ -41,24 +34,6 @@ std::vector<PolicyChoice> ParsePolicies(const std::string& list) {
     }
 }
 
-// Walks the arguments, handing each option and a way to take its value to `read`.
-template <class Read>
-void ForEachOption(const std::vector<std::string>& arguments, Read read) {
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= arguments.size() || arguments[i + 1].empty()) throw UsageError(argument + " needs a value");
-            return arguments[++i];
-        };
-        auto rest = [&]() {
-            std::vector<std::string> values;
-            while (i + 1 < arguments.size() && arguments[i + 1].rfind("--", 0) != 0) values.push_back(arguments[++i]);
-            return values;
-        };
-        if (!read(argument, value, rest)) throw UsageError("unknown argument \"" + argument + "\"");
-    }
-}
-
 }  // namespace
 
 const char* SimulateUsageText() {
@@ -70,6 +45,11 @@ const char* SimulateUsageText() {
            "            rollouts:N (N random playouts a tap)\n"
            "         auto: the shard from SLURM_ARRAY_TASK_ID, JOB_COMPLETION_INDEX or PARALLEL_SEQ\n"
            "       chainup simulate --merge OUTDIR... [--partial] --out OUTDIR\n"
+           "       chainup simulate --calibrate FILE [--resources DIR] [--games N] [--seed S] [--jobs J]\n"
+           "                        [--max-taps T]\n"
+           "         fits softmax:T to the finished games of an analytics file (analytics.jsonl in the\n"
+           "         data folder, or the browser's chainup.analytics), playing N games a temperature\n"
+           "         (default 2000) on the settings the games were played on (--resources)\n"
            "       chainup replay [--resources DIR] (--seed S [--max-taps T] | --run OUTDIR --game I)\n"
            "                      [--policy P]\n"
            "                      [--headless | --offscreen [--screenshot FILE]]\n";

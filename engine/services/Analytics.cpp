@@ -11,6 +11,7 @@ class DroppingAnalytics final : public Analytics {
 public:
     void GameStarted(std::optional<std::string>) override {}
     void GameFinished(bool, float, std::optional<std::string>, std::map<std::string, std::string>) override {}
+    void Report(std::string_view, const std::vector<AnalyticsField>&) override {}
 };
 
 std::shared_ptr<Analytics>& Installed() {

@@ -1,10 +1,7 @@
 #pragma once
-// Analytics kept on this machine: each report is appended to a file as one JSON line, e.g.
-//     {"event":"game_started","level":null}
-//     {"event":"game_finished","levelComplete":false,"score":120.0,"level":"0"}
-// with an "extra" object after "level" when extra properties are given. Nothing leaves the
-// machine. A report that cannot be written (or a path that holds no regular file) is dropped with
-// a warning: the game expects nothing back. A line goes on whole or not at all (a disk filling up
+// Analytics kept on this machine: each report is appended to a file as one JSON line
+// (AnalyticsLines.h). Nothing leaves the machine. A report that cannot be written (or a path that holds no regular
+// file) is dropped with a warning: the game expects nothing back. A line goes on whole or not at all (a disk filling up
 // leaves no half line for the next to run on from), and while the saves fail to be written
 // (PersistentData::WritesFailing) no report is written at all: the save needs the space more.
 //
@@ -27,6 +24,7 @@ public:
     void GameStarted(std::optional<std::string> level) override;
     void GameFinished(bool levelComplete, float score, std::optional<std::string> level,
                       std::map<std::string, std::string> extra) override;
+    void Report(std::string_view event, const std::vector<AnalyticsField>& fields) override;
 
     const std::filesystem::path& File() const { return file_; }
 

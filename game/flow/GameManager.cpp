@@ -88,8 +88,9 @@ void GameManager::LoadLevel() {
     if (Progress.tutorialDone)
         GridManager::instance()->GenerateGrid(GetStartingTilePosition(width, height), width, height);
     SpawnManager& spawner = *SpawnManager::instance();
-    if (Progress.tutorialDone && Progress.isLevelSaved && GameState() != game::GameState::GameOverLose &&
-        CanRestoreSavedLevel()) {
+    levelRestored = Progress.tutorialDone && Progress.isLevelSaved && GameState() != game::GameState::GameOverLose &&
+                    CanRestoreSavedLevel();
+    if (levelRestored) {
         LoadDataFromSave();
         rules.Restore(SavedTiles(*CurrentGameData), CurrentGameData->TapsLeft);
         // A budget below zero is a lost game like zero; the counter never shows it.

@@ -72,6 +72,8 @@ public:
     void SaveSettings();
     // The rules model: the turn's settled outcome as soon as its tap is taken.
     const rules::Game& Rules() const { return rules; }
+    // Whether the level last loaded is the saved one, resumed, rather than a new board.
+    bool LevelRestored() const { return levelRestored; }
     // The model the scene plays from now on, for a board laid out by other means than a level
     // start (a board laid by hand); the scene's tiles must show its numbers.
     void SetRules(const rules::Game& game) { rules = game; }
@@ -118,6 +120,7 @@ private:
     rules::StoryReader storyReader{story};
     // The tutorial's last turn drew the board of the level that follows it.
     bool freshBoardDrawn = false;
+    bool levelRestored = false;
     // Settled turns always reach the file; they wait for the disk at most once a second, and a
     // pause or quit always does (each turn of a player who takes longer stays synced).
     engine::SyncPacer settledTurnSyncs{std::chrono::seconds(1)};

@@ -11,6 +11,7 @@
 #include "game/core/config/GameplayConfiguration.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameSettings.h"
+#include "game/hooks/AnalyticsReporter.h"
 #include "game/tiles/Tile.h"
 #include "game/util/SaturatingMath.h"
 
@@ -52,6 +53,7 @@ void TapManager::CheckTap(const event::Click& click) {
         return;
     }
     if (GameSettings::VibrationOn()) engine::Haptics::Current()->Light();
+    AnalyticsReporter::instance()->TapTaken();
     GameManager& game = *GameManager::instance();
     game.PlayTurn(node->Position());
     if (--tapsLeft == 0) messageFromHere = true;

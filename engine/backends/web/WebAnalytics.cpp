@@ -2,18 +2,11 @@
 
 #include <emscripten.h>
 
-#include <nlohmann/json.hpp>
+#include "engine/services/AnalyticsLines.h"
 
 namespace engine {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-Json LevelValue(const std::optional<std::string>& level) { return level ? Json(*level) : Json(nullptr); }
-
-// Text that isn't UTF-8 is replaced rather than thrown at the game.
-std::string Line(const Json& report) { return report.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 // Storage may be full or refused (private browsing): the report then reaches the console alone.
 EM_JS(void, StoreReport, (const char* key, const char* line, int maxCharacters), {
@@ -31,16 +24,15 @@ EM_JS(void, StoreReport, (const char* key, const char* line, int maxCharacters),
 
 }  // namespace
 
-void WebAnalytics::GameStarted(std::optional<std::string> level) {
-    Record(Line(Json{{"event", "game_started"}, {"level", LevelValue(level)}}));
-}
+void WebAnalytics::GameStarted(std::optional<std::string> level) { Record(GameStartedLine(level)); }
 
 void WebAnalytics::GameFinished(bool levelComplete, float score, std::optional<std::string> level,
                                 std::map<std::string, std::string> extra) {
-    Json report{
-        {"event", "game_finished"}, {"levelComplete", levelComplete}, {"score", score}, {"level", LevelValue(level)}};
-    if (!extra.empty()) report["extra"] = extra;
-    Record(Line(report));
+    Record(GameFinishedLine(levelComplete, score, level, extra));
+}
+
+void WebAnalytics::Report(std::string_view event, const std::vector<AnalyticsField>& fields) {
+    Record(EventLine(event, fields));
 }
 
 void WebAnalytics::Record(const std::string& line) { StoreReport(kStorageKey, line.c_str(), kMaxStoredCharacters); }

@@ -1,6 +1,6 @@
 #pragma once
 // Analytics kept in the browser: each report goes to the console and is appended, as one JSON
-// line of the desktop's FileAnalytics form, to local storage under kStorageKey. Nothing leaves
+// line of the desktop's form (AnalyticsLines.h), to local storage under kStorageKey. Nothing leaves
 // the browser. The stored log never grows past kMaxStoredCharacters: the oldest lines go first.
 #include <string>
 
@@ -16,6 +16,7 @@ public:
     void GameStarted(std::optional<std::string> level) override;
     void GameFinished(bool levelComplete, float score, std::optional<std::string> level,
                       std::map<std::string, std::string> extra) override;
+    void Report(std::string_view event, const std::vector<AnalyticsField>& fields) override;
 
 private:
     static void Record(const std::string& line);

@@ -337,11 +337,50 @@ TEST_F(SimulateCommandTest, ASweepPlaysEachValueOnTheSameSeedsAndOpensWithItsVer
     EXPECT_NE(missing.err.find("Gameplay.json has no number Nope"), std::string::npos) << missing.err;
 }
 
+// Games of a known temperature written as the game's summaries, among lines the fit must skip.
+TEST_F(SimulateCommandTest, ACalibrationFindsTheTemperatureOfItsGamesAndCountsWhatItSkipped) {
+    const fs::path run = Simulate("played", "--games 80 --seed 31 --policy softmax:2 --jobs 2");
+    std::ifstream csv(run / "games.csv");
+    std::string row;
+    std::getline(csv, row);
+    std::ofstream analytics(folder / "analytics.jsonl");
+    analytics
+        << "{\"event\":\"game_started\",\"level\":null}\n"
+        << "{\"event\":\"game_summary\",\"taps\":7,\"score\":900,\"bestNumber\":5,\"seconds\":3,\"resumed\":true}\n"
+        << "not json\n"
+        << "{\"event\":\"game_summary\",\"taps\":-1,\"score\":0,\"bestNumber\":4,\"seconds\":1,\"resumed\":false}\n"
+        << std::string(10'000, '[') << "\n";
+    for (int games = 0; std::getline(csv, row); ++games) {
+        std::istringstream fields(row);
+        std::vector<std::string> cells;
+        for (std::string cell; std::getline(fields, cell, ',');) cells.push_back(cell);
+        analytics << "{\"event\":\"game_summary\",\"taps\":" << cells[3] << ",\"score\":" << cells[4]
+                  << ",\"bestNumber\":" << cells[5] << ",\"seconds\":" << 2 * games << ".5,\"resumed\":false}\r\n";
+    }
+    analytics.close();
+
+    const Outcome fit =
+        Chainup("simulate --calibrate " + (folder / "analytics.jsonl").string() + " --games 100 --seed 5 --jobs 3");
+    ASSERT_EQ(fit.exitCode, 0) << fit.err;
+    EXPECT_NE(fit.out.find(": 80 finished games; 1 game resumed from a save left out (its taps before the restart "
+                           "are not known); 3 bad lines skipped (the first is line 3)."),
+              std::string::npos)
+        << fit.out;
+    const std::string best = "Best fit: softmax:";
+    const auto at = fit.out.find(best);
+    ASSERT_NE(at, std::string::npos) << fit.out;
+    const double temperature = std::stod(fit.out.substr(at + best.size()));
+    EXPECT_GT(temperature, 2 / 1.3) << fit.out;
+    EXPECT_LT(temperature, 2 * 1.3) << fit.out;
+    EXPECT_NE(fit.out.find("Goodness: taps KS D = "), std::string::npos) << fit.out;
+}
+
 TEST_F(SimulateCommandTest, HelpPrintsTheUsageAndPlaysNothing) {
     for (const char* command : {"simulate --help", "replay --help"}) {
         const Outcome run = Chainup(command);
         EXPECT_EQ(run.exitCode, 0) << command;
         EXPECT_NE(run.out.find("usage: chainup simulate"), std::string::npos) << command;
+        EXPECT_NE(run.out.find("chainup simulate --calibrate FILE"), std::string::npos) << command;
     }
 }
 
@@ -364,6 +403,13 @@ TEST_F(SimulateCommandTest, BadInputStopsWithAClearMessageAndItsExitCode) {
          "says nothing of its run"},
         {"simulate --merge " + (folder / "none").string() + " --out " + (folder / "o").string(), 2, "cannot read"},
         {"simulate --games 2 --out " + (folder / "garbage" / "games.csv").string(), 2, "cannot be made a folder"},
+        {"simulate --calibrate " + (folder / "none.jsonl").string(), 2, "cannot read"},
+        {"simulate --calibrate " + folder.string(), 2, "cannot read"},
+        {"simulate --calibrate " + (folder / "garbage" / "games.csv").string(), 2,
+         "holds too few finished games: 0 of the 30 a fit needs (bad lines: 1)"},
+        {"simulate --calibrate x.jsonl --games 5", 2, "--games expects a whole number from 100"},
+        {"simulate --calibrate x.jsonl --out " + (folder / "o").string(), 2, "unknown argument \"--out\""},
+        {"simulate --calibrate x.jsonl --resources " + broken.string(), 2, "cannot read x.jsonl"},
         {"replay --policy random", 2, "needs --seed"},
         {"replay --seed 1 --headless --offscreen", 2, "give one"},
     };

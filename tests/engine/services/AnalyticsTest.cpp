@@ -19,6 +19,9 @@ public:
         reports.push_back("finished " + std::to_string(levelComplete) + " " + std::to_string(static_cast<int>(score)) +
                           " " + level.value_or("-"));
     }
+    void Report(std::string_view event, const std::vector<engine::AnalyticsField>& fields) override {
+        reports.push_back(std::string(event) + " " + std::to_string(fields.size()));
+    }
     std::vector<std::string> reports;
 };
 
@@ -31,8 +34,9 @@ TEST(AnalyticsTest, SetCurrentInstallsTheInstanceThatReportsReachAndRefusesNone)
     Analytics::Current()->GameStarted(std::nullopt);
     EXPECT_THROW(Analytics::SetCurrent(nullptr), std::invalid_argument);
     Analytics::Current()->GameFinished(false, 120.0f, "0", {});
+    Analytics::Current()->Report("game_summary", {{"taps", 3.0}, {"resumed", false}});
 
-    EXPECT_EQ(recording->reports, (std::vector<std::string>{"started -", "finished 0 120 0"}));
+    EXPECT_EQ(recording->reports, (std::vector<std::string>{"started -", "finished 0 120 0", "game_summary 2"}));
     Analytics::SetCurrent(previous);
 }
 

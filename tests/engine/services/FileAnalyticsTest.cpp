@@ -4,6 +4,7 @@
 
 #include <sys/resource.h>
 
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +44,9 @@ TEST_F(FileAnalyticsTest, AppendsOneJsonLinePerReport) {
     analytics.GameStarted(std::nullopt);
     analytics.GameFinished(false, 120.0f, "0", {});
     analytics.GameFinished(true, 0.5f, std::nullopt, {{"mode", "daily"}});
+    // Whole numbers stay whole (a count must read back as one); JSON holds no infinity.
+    analytics.Report("game_summary",
+                     {{"taps", 31.0}, {"seconds", 48.5}, {"big", 1e300}, {"odd", -HUGE_VAL}, {"resumed", false}});
 
     EXPECT_EQ(Lines(),
               (std::vector<std::string>{
@@ -50,6 +54,7 @@ TEST_F(FileAnalyticsTest, AppendsOneJsonLinePerReport) {
                   R"({"event":"game_started","level":null})",
                   R"({"event":"game_finished","levelComplete":false,"score":120.0,"level":"0"})",
                   R"({"event":"game_finished","levelComplete":true,"score":0.5,"level":null,"extra":{"mode":"daily"}})",
+                  R"({"event":"game_summary","taps":31,"seconds":48.5,"big":1e+300,"odd":null,"resumed":false})",
               }));
 }
 
