@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/simulate/RunInfo.h"
 
 namespace chainup::simulate {

@@ -11,7 +11,6 @@
 #include "game/core/config/GameplayConfiguration.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameSettings.h"
-#include "game/hooks/AnalyticsReporter.h"
 #include "game/tiles/Tile.h"
 #include "game/util/SaturatingMath.h"
 
@@ -53,7 +52,7 @@ void TapManager::CheckTap(const event::Click& click) {
         return;
     }
     if (GameSettings::VibrationOn()) engine::Haptics::Current()->Light();
-    AnalyticsReporter::instance()->TapTaken();
+    if (tapTaken) tapTaken();
     GameManager& game = *GameManager::instance();
     game.PlayTurn(node->Position());
     if (--tapsLeft == 0) messageFromHere = true;

@@ -6,6 +6,7 @@
 // merge). Reward stars still flying are taps already earned: while any fly, a budget of zero
 // waits for their landing instead of ending the game (the model has counted them already). A
 // refused tap shakes its tile and says why (TapRefused), unless the settings switch it off.
+#include <functional>
 #include <vector>
 
 #include "engine/physics/RaycastHit.h"
@@ -20,6 +21,9 @@ class GridNode;
 
 class TapManager : public SingletonBehaviour<TapManager> {
 public:
+    // Hears each accepted tap before its turn plays (the analytics' count of a game's taps).
+    std::function<void()> tapTaken;
+
     int TapsLeft() const { return tapsLeft; }
     void CheckTap(const event::Click& click);
     // Why a tap on the cell's tile is refused (the rules' answer), or Refusal::None.

@@ -71,7 +71,9 @@ void BuildManagers(engine::Scene& scene) {
     AddConfigured<SpawnManager>(scene.CreateGameObject("SpawnManager"),
                                 [&](SpawnManager& spawner) { spawner.turnStory = &game.TurnStory(); });
     scene.CreateGameObject("MergeManager").AddComponent<MergeManager>();
-    scene.CreateGameObject("TapManager").AddComponent<TapManager>();
+    AddConfigured<TapManager>(scene.CreateGameObject("TapManager"), [](TapManager& taps) {
+        taps.tapTaken = [] { AnalyticsReporter::instance()->TapTaken(); };
+    });
     engine::GameObject& input = scene.CreateGameObject("PlayerInput");
     input.AddComponent<PlayerInput>();
     input.AddComponent<PressedTile>();
