@@ -23,11 +23,17 @@
 #include "game/tiles/ObjectPooler.h"
 #include "game/tiles/SpawnManager.h"
 #include "game/tutorial/Tutorial.h"
+#include "game/util/SaturatingMath.h"
 
 namespace game {
 
 namespace {
+
 constexpr float kPreloadDelay = 0.1f;
+
+// The device's local day, as the best games date a game.
+std::string Today() { return BestGames::DateOf(engine::LocalClock::NowLocal()); }
+
 }  // namespace
 
 void GameManager::Awake() {
@@ -37,6 +43,7 @@ void GameManager::Awake() {
     }
     Progress = PlayerProgressHelper::ReadPlayerProgress();
     Progress.FillData();
+    bestGames = BestGames::Read(Progress.bestScore);
     ScoreManager::LoadScores(Progress.score, Progress.bestScore);
     // Seeded as the scene's own draws are, so the two agree draw for draw.
     rules = rules::Game(RulesSettings(), engine::Random::StartSeed());
@@ -98,8 +105,11 @@ void GameManager::LoadLevel() {
         EventBus::Publish(Message::OnTapUpdate, std::max(0, CurrentGameData->TapsLeft));
         spawner.SpawnTilesFromSave(*CurrentGameData, rules.board());
         freshBoardDrawn = false;
+        bestGames.ResumeGame(rules.board().Highest());
     } else if (Progress.tutorialDone) {
         if (!std::exchange(freshBoardDrawn, false)) rules.StartFresh();
+        // A game given up for this one, or one whose board could not be restored, ends here.
+        if (bestGames.StartGame(rules.board().Highest(), Today())) bestGames.Write();
         EventBus::Publish(Message::OnTapUpdate, rules::Game::kFreshTaps);
         spawner.SpawnTiles(rules.board());
     } else {
@@ -146,9 +156,19 @@ rules::Refusal GameManager::Check(engine::Vector3 position) const {
 void GameManager::PlayTurn(engine::Vector3 position) {
     const rules::Board& board = rules.board();
     const bool inTutorial = !rules.TutorialDone();
-    rules.Play(CellAt(position, board.Width(), board.Height()), &story);
+    const int scoreBefore = rules.Score();
+    const rules::TurnResult result = rules.Play(CellAt(position, board.Width(), board.Height()), &story);
     storyReader.Rewind();
     if (inTutorial && rules.TutorialDone()) freshBoardDrawn = true;
+    // The tutorial's taps, replayed or not, belong to no game.
+    if (!inTutorial) CountTurn(result, scoreBefore);
+}
+
+// A loss clears the score in the model: the game's is what it had before, and the turn's points.
+void GameManager::CountTurn(const rules::TurnResult& result, int scoreBefore) {
+    bestGames.CountTurn(result.chainMerges, rules.board().Highest(),
+                        result.lost ? SaturatingAdd(scoreBefore, result.points) : rules.Score());
+    if (result.lost) bestGames.EndGame(Today());
 }
 
 // A saved level that would leave nothing to tap (no tile that fits a cell, or all alike) is no
@@ -276,8 +296,9 @@ void GameManager::SaveSettledTurn() {
     if (heldRecord) return;
     SaveLevelData();
     const bool sync = settledTurnSyncs.Due(engine::SyncPacer::Clock::now());
-    WriteRecord(SettledRecord(),
-                sync ? engine::FileStore::Durability::Synced : engine::FileStore::Durability::Unsynced);
+    const auto durability = sync ? engine::FileStore::Durability::Synced : engine::FileStore::Durability::Unsynced;
+    WriteRecord(SettledRecord(), durability);
+    bestGames.Write(durability);
 }
 
 void GameManager::LoadDataFromSave() { CurrentGameData = Progress.gameData; }
@@ -291,6 +312,7 @@ void GameManager::SaveEverything() {
     if (rules.board().Size() == 0) return WriteRecord(Progress);
     SaveLevelData();
     UpdateProgress();
+    bestGames.Write();
 }
 
 void GameManager::OnApplicationPause(bool paused) {
