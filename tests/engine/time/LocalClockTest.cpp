@@ -48,6 +48,19 @@ TEST(LocalClockTest, NowIsTheLocalCalendarTime) {
     localtime_r(&after, &last);
     EXPECT_GE(now, LocalClock::MinutesSinceYearOne(first));
     EXPECT_LT(now, LocalClock::MinutesSinceYearOne(last) + 1.0 / 60);
+    EXPECT_GE(LocalClock::MinutesSinceYearOne(LocalClock::NowLocal()), LocalClock::MinutesSinceYearOne(first));
+    EXPECT_LE(LocalClock::MinutesSinceYearOne(LocalClock::NowLocal()),
+              LocalClock::NowMinutesSinceYearOne() + 1.0 / 60);
+}
+
+TEST(LocalClockTest, ASetClockStandsStillUntilGivenBack) {
+    const std::tm set = Date(2026, 12, 25, 23, 59, 30);
+    LocalClock::Set(set);
+    EXPECT_DOUBLE_EQ(LocalClock::NowMinutesSinceYearOne(), LocalClock::MinutesSinceYearOne(set));
+    EXPECT_DOUBLE_EQ(LocalClock::MinutesSinceYearOne(LocalClock::NowLocal()), LocalClock::MinutesSinceYearOne(set));
+    LocalClock::Set(std::nullopt);
+    EXPECT_GT(LocalClock::NowMinutesSinceYearOne(), LocalClock::MinutesSinceYearOne(Date(1971, 1, 1)))
+        << "the system's clock again";
 }
 
 }  // namespace
