@@ -19,7 +19,7 @@ namespace {
 using Json = nlohmann::json;
 
 const SideFile kFile{"best-games.json", "best games file", "the best games start again from the save's best score",
-                     64 * 1024};
+                     std::size_t{64} * 1024};
 
 int Increment(int count) { return std::min(count + 1, BestGames::kMaxCount); }
 

@@ -11,8 +11,8 @@
 #include "game/play/KeyboardPlay.h"
 #include "game/scene/ScreensLayout.h"
 #include "game/scene/ScreensWidgets.h"
-#include "game/ui/screens/GUIManager.h"
 #include "game/ui/screens/BestGamesPage.h"
+#include "game/ui/screens/GUIManager.h"
 #include "game/ui/screens/GUIScreen.h"
 #include "game/ui/screens/GameMenu.h"
 
@@ -105,8 +105,9 @@ void BuildBestGamesPage(engine::GameObject& card, GameMenu& menu) {
     shown.statistics = &Text(statistics, "", kBestGamesFontSize, kTextColor);
     for (std::size_t i = 0; i < kBestGamesColumns.size(); ++i) {
         const auto [left, right] = kBestGamesColumns[i];
-        engine::GameObject& column = Element(page, "Column" + std::to_string(i),
-                                             {kCentre, {(left + right) / 2, kBestGamesTableY}, {right - left, kBestGamesTableHeight}});
+        engine::GameObject& column =
+            Element(page, "Column" + std::to_string(i),
+                    {kCentre, {(left + right) / 2, kBestGamesTableY}, {right - left, kBestGamesTableHeight}});
         engine::UIText& text = Text(column, "", kBestGamesFontSize, i == 0 ? kAccentColor : kTextColor);
         text.wordWrap = false;
         // Numbers line up on their last digit; the dates, all as long, start together.

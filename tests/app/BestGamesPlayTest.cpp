@@ -47,8 +47,7 @@ bool Shows(GameFixture& game, const std::string& text) {
 }
 
 const auto kCarriedBest = nlohmann::ordered_json::parse(R"({"score":500,"highestNumber":0,"taps":0,"date":""})");
-const auto kLostGame =
-    nlohmann::ordered_json::parse(R"({"score":100,"highestNumber":6,"taps":1,"date":"2026-12-25"})");
+const auto kLostGame = nlohmann::ordered_json::parse(R"({"score":100,"highestNumber":6,"taps":1,"date":"2026-12-25"})");
 
 TEST(BestGamesPlayTest, ALostGameIsListedWithItsDayAndStaysThroughARestart) {
     SavedLevel lastTap = kLevel;

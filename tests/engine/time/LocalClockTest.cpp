@@ -49,8 +49,7 @@ TEST(LocalClockTest, NowIsTheLocalCalendarTime) {
     EXPECT_GE(now, LocalClock::MinutesSinceYearOne(first));
     EXPECT_LT(now, LocalClock::MinutesSinceYearOne(last) + 1.0 / 60);
     EXPECT_GE(LocalClock::MinutesSinceYearOne(LocalClock::NowLocal()), LocalClock::MinutesSinceYearOne(first));
-    EXPECT_LE(LocalClock::MinutesSinceYearOne(LocalClock::NowLocal()),
-              LocalClock::NowMinutesSinceYearOne() + 1.0 / 60);
+    EXPECT_LE(LocalClock::MinutesSinceYearOne(LocalClock::NowLocal()), LocalClock::NowMinutesSinceYearOne() + 1.0 / 60);
 }
 
 TEST(LocalClockTest, ASetClockStandsStillUntilGivenBack) {

@@ -170,7 +170,8 @@ TEST_F(BestGamesFileTest, MoreThanTenGamesLeaveTheTenBestAndADayThatNeverWasLeav
     for (int score = 1; score <= 12; ++score)
         games += std::string(score > 1 ? "," : "") + R"({"score":)" + std::to_string(score * 10) +
                  R"(,"highestNumber":5,"taps":3,"date":")" + (score == 12 ? "2026-02-30" : "2026-12-01") + "\"}";
-    WriteFile(R"({"games":[)" + games + R"(],"gamesPlayed":12,"totalScore":780,"longestChain":2,"highestNumber":5,)"
+    WriteFile(R"({"games":[)" + games +
+              R"(],"gamesPlayed":12,"totalScore":780,"longestChain":2,"highestNumber":5,)"
               R"("current":{"taps":0,"highestNumber":0,"longestChain":0,"score":0}})");
     const BestGames read = BestGames::Read(0);
     EXPECT_EQ(Scores(read), (std::vector<int>{120, 110, 100, 90, 80, 70, 60, 50, 40, 30}));
