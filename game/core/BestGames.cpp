@@ -138,21 +138,36 @@ bool BestGames::IsDate(const std::string& date) {
     return day <= kDays[static_cast<std::size_t>(month - 1)] + (month == 2 && leap ? 1 : 0);
 }
 
-nlohmann::ordered_json BestGames::ToJson() const {
-    auto list = nlohmann::ordered_json::array();
-    for (const BestGame& game : games)
-        list.push_back(
-            {{"score", game.score}, {"highestNumber", game.highestNumber}, {"taps", game.taps}, {"date", game.date}});
-    return {{"games", list},
-            {"gamesPlayed", gamesPlayed},
-            {"totalScore", totalScore},
-            {"longestChain", longestChain},
-            {"highestNumber", highestNumber},
-            {"current",
-             {{"taps", current.taps},
-              {"highestNumber", current.highestNumber},
-              {"longestChain", current.longestChain},
-              {"score", current.score}}}};
+// Written by hand into one buffer: every member is a number or a checked date, nothing to escape,
+// and a turn's write costs one allocation rather than one per member.
+std::string BestGames::Text() const {
+    std::string text;
+    text.reserve(kTextCapacity);
+    // The literal that leads to the number (its member's name), then the number.
+    const auto number = [&text](const char* lead, std::int64_t value) {
+        text += lead;
+        std::array<char, 24> digits{};
+        text.append(digits.data(), std::to_chars(digits.begin(), digits.end(), value).ptr);
+    };
+    text += R"({"games":[)";
+    for (const BestGame& game : games) {
+        number(&game == games.data() ? R"({"score":)" : R"(,{"score":)", game.score);
+        number(R"(,"highestNumber":)", game.highestNumber);
+        number(R"(,"taps":)", game.taps);
+        text += R"(,"date":")";
+        text += game.date;
+        text += R"("})";
+    }
+    number(R"(],"gamesPlayed":)", gamesPlayed);
+    number(R"(,"totalScore":)", totalScore);
+    number(R"(,"longestChain":)", longestChain);
+    number(R"(,"highestNumber":)", highestNumber);
+    number(R"(,"current":{"taps":)", current.taps);
+    number(R"(,"highestNumber":)", current.highestNumber);
+    number(R"(,"longestChain":)", current.longestChain);
+    number(R"(,"score":)", current.score);
+    text += "}}";
+    return text;
 }
 
 bool BestGames::FromJson(const Json& json) {
@@ -187,8 +202,6 @@ BestGames BestGames::Read(int savedBestScore) {
     return record;
 }
 
-bool BestGames::Write(engine::FileStore::Durability durability) const {
-    return kFile.Write(ToJson().dump(), durability);
-}
+bool BestGames::Write(engine::FileStore::Durability durability) const { return kFile.Write(Text(), durability); }
 
 }  // namespace game

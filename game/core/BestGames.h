@@ -5,7 +5,8 @@
 //
 // A game counts once, when it ends with at least one tap taken: lost, given up for a new game,
 // or gone because its board could not be restored. The running game's tally (taps, highest
-// number, longest chain, score) is in the file too, so a restart goes on counting it.
+// number, longest chain, score) is in the file too, so a restart goes on counting it (the game
+// flow writes it at most once a second, and at a game's end, a pause and a quit).
 //
 // Outside input: a file that is not JSON, has a member of the wrong type, a negative number or
 // one above its bound holds no best games; it is kept aside and the record starts again from
@@ -46,7 +47,8 @@ struct GameTally {
 
 struct BestGames {
     static constexpr std::size_t kKept = 10;
-    static constexpr int kMaxCount = 1'000'000'000;  // games played, a game's taps, a chain
+    static constexpr int kMaxCount = 1'000'000'000;     // games played, a game's taps, a chain
+    static constexpr std::size_t kTextCapacity = 2048;  // more than the longest Text
 
     std::vector<BestGame> games;  // best first; among equal scores, the earlier first
     int gamesPlayed = 0;
@@ -78,7 +80,8 @@ struct BestGames {
     // Whether `date` is "YYYY-MM-DD" for a day of the calendar (years 1 to 9999).
     static bool IsDate(const std::string& date);
 
-    nlohmann::ordered_json ToJson() const;
+    // The record as the file holds it: JSON, its members in a fixed order.
+    std::string Text() const;
     // The record in `json`; false when it holds none (the record is then left as it was).
     bool FromJson(const nlohmann::json& json);
 

@@ -296,9 +296,11 @@ void GameManager::SaveSettledTurn() {
     if (heldRecord) return;
     SaveLevelData();
     const bool sync = settledTurnSyncs.Due(engine::SyncPacer::Clock::now());
-    const auto durability = sync ? engine::FileStore::Durability::Synced : engine::FileStore::Durability::Unsynced;
-    WriteRecord(SettledRecord(), durability);
-    bestGames.Write(durability);
+    WriteRecord(SettledRecord(),
+                sync ? engine::FileStore::Durability::Synced : engine::FileStore::Durability::Unsynced);
+    // The running game's tally goes with the save's syncs, at most once a second (a second file a
+    // turn would double a turn's disk time); a game's end at once.
+    if (sync || rules.Lost()) bestGames.Write();
 }
 
 void GameManager::LoadDataFromSave() { CurrentGameData = Progress.gameData; }

@@ -84,9 +84,12 @@ TEST(BestGamesTest, CountsStopAtTheirBounds) {
     record.EndGame("2026-12-25");
     EXPECT_EQ(record.gamesPlayed, BestGames::kMaxCount);
     EXPECT_EQ(record.AverageScore(), game::kMaxSavedScore);
-    // What it writes, it reads back.
+    // What it writes, it reads back, ten games at their bounds included.
+    record.games.assign(BestGames::kKept,
+                        {game::kMaxSavedScore, game::kMaxTileNumber, BestGames::kMaxCount, "2026-12-25"});
     BestGames read;
-    ASSERT_TRUE(read.FromJson(nlohmann::json::parse(record.ToJson().dump())));
+    ASSERT_TRUE(read.FromJson(nlohmann::json::parse(record.Text())));
+    EXPECT_LE(record.Text().size(), BestGames::kTextCapacity);
     EXPECT_EQ(read, record);
 }
 
