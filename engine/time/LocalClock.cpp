@@ -40,9 +40,10 @@ double LocalClock::NowMinutesSinceYearOne() {
     return MinutesSinceYearOne(local, duration<double>(now - wholeSeconds).count());
 }
 
+// The system clock that the quit time reads, so that a date and that time never disagree.
 std::tm LocalClock::NowLocal() {
     if (setTime) return *setTime;
-    const std::time_t time = std::time(nullptr);
+    const std::time_t time = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&time, &local);
     return local;

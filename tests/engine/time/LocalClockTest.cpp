@@ -42,7 +42,8 @@ TEST(LocalClockTest, CountsMinutesFromTheStartOfYearOne) {
 TEST(LocalClockTest, NowIsTheLocalCalendarTime) {
     const std::time_t before = std::time(nullptr);
     const double now = LocalClock::NowMinutesSinceYearOne();
-    const std::time_t after = std::time(nullptr);
+    // The clock the game reads: std::time may lag it by a tick (a coarse clock).
+    const std::time_t after = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm first{}, last{};
     localtime_r(&before, &first);
     localtime_r(&after, &last);
