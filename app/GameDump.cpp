@@ -90,6 +90,7 @@ nlohmann::ordered_json DumpGame(const engine::Scene& scene) {
     for (const engine::TextLabel* label : scene.FindObjectsOfType<engine::TextLabel>())
         if (label->isActiveAndEnabled()) texts.push_back(label->text);
     dump["texts"] = texts;
+    dump["bestGames"] = nlohmann::ordered_json::parse(game::GameManager::instance()->Best().Text());
     return dump;
 }
 

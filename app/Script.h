@@ -9,7 +9,8 @@
 //   press LABEL     touch the on-screen button whose text is LABEL (the rest of the line)
 //   pause | resume  the app's pause callbacks
 //   quit            the app's quit callback; ends the script
-//   dump            print the game's state as one line of JSON, the open screen's buttons too
+//   dump            print the game's state as one line of JSON, the open screen's buttons and
+//                   the best games too
 //   screenshot FILE save the current frame as PNG (offscreen runs only)
 #include <istream>
 #include <ostream>

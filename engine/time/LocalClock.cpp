@@ -6,6 +6,8 @@ namespace engine {
 
 namespace {
 
+std::optional<std::tm> setTime;
+
 // Days from 1 January of year 1 to the given date, proleptic Gregorian (month 1..12).
 long long DaysSinceYearOne(long long year, int month, int day) {
     // Counting years from March puts the leap day at the end of the year.
@@ -28,6 +30,7 @@ double LocalClock::MinutesSinceYearOne(const std::tm& local, double fractionOfSe
 }
 
 double LocalClock::NowMinutesSinceYearOne() {
+    if (setTime) return MinutesSinceYearOne(*setTime);
     using namespace std::chrono;
     const auto now = system_clock::now();
     const auto wholeSeconds = floor<seconds>(now);
@@ -36,5 +39,16 @@ double LocalClock::NowMinutesSinceYearOne() {
     localtime_r(&time, &local);
     return MinutesSinceYearOne(local, duration<double>(now - wholeSeconds).count());
 }
+
+// The system clock that the quit time reads, so that a date and that time never disagree.
+std::tm LocalClock::NowLocal() {
+    if (setTime) return *setTime;
+    const std::time_t time = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&time, &local);
+    return local;
+}
+
+void LocalClock::Set(std::optional<std::tm> local) { setTime = local; }
 
 }  // namespace engine

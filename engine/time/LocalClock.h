@@ -1,7 +1,9 @@
 #pragma once
 // Wall-clock time as minutes since the zero date-time (00:00:00 on 1 January of year 1,
-// proleptic Gregorian calendar), the form in which the save file keeps the last quit time.
+// proleptic Gregorian calendar), the form in which the save file keeps the last quit time, and
+// the local calendar time. A test or a scripted run may set the clock to a moment of its own.
 #include <ctime>
+#include <optional>
 
 namespace engine {
 
@@ -14,6 +16,11 @@ public:
     static double MinutesSinceYearOne(const std::tm& local, double fractionOfSecond = 0);
     // The current time in the local time zone.
     static double NowMinutesSinceYearOne();
+    // The current local calendar time, normalised, to the second.
+    static std::tm NowLocal();
+    // From now on the clock reads `local` (a normalised calendar time) and stands still there;
+    // nullopt gives it back to the system.
+    static void Set(std::optional<std::tm> local);
 };
 
 }  // namespace engine

@@ -21,11 +21,17 @@
 #include "game/flow/ScoreManager.h"
 #include "game/tiles/ObjectPooler.h"
 #include "game/tiles/SpawnManager.h"
+#include "game/util/SaturatingMath.h"
 
 namespace game {
 
 namespace {
+
 constexpr float kPreloadDelay = 0.1f;
+
+// The device's local day, as the best games date a game.
+std::string Today() { return BestGames::DateOf(engine::LocalClock::NowLocal()); }
+
 }  // namespace
 
 void GameManager::Awake() {
@@ -35,6 +41,7 @@ void GameManager::Awake() {
     }
     Progress = PlayerProgressHelper::ReadPlayerProgress();
     Progress.FillData();
+    bestGames = BestGames::Read(Progress.bestScore);
     ScoreManager::LoadScores(Progress.score, Progress.bestScore);
     // Seeded as the scene's own draws are, so the two agree draw for draw.
     rules = rules::Game(RulesSettings(), engine::Random::StartSeed());
@@ -97,8 +104,11 @@ void GameManager::LoadLevel() {
         EventBus::Publish(event::TapsChanged{std::max(0, CurrentGameData->TapsLeft)});
         spawner.SpawnTilesFromSave(*CurrentGameData, rules.board());
         freshBoardDrawn = false;
+        bestGames.ResumeGame(rules.board().Highest());
     } else if (Progress.tutorialDone) {
         if (!std::exchange(freshBoardDrawn, false)) rules.StartFresh();
+        // A game given up for this one, or one whose board could not be restored, ends here.
+        if (bestGames.StartGame(rules.board().Highest(), Today())) bestGames.Write();
         EventBus::Publish(event::TapsChanged{rules::Game::kFreshTaps});
         spawner.SpawnTiles(rules.board());
     } else {
@@ -145,9 +155,19 @@ rules::Refusal GameManager::Check(engine::Vector3 position) const {
 void GameManager::PlayTurn(engine::Vector3 position) {
     const rules::Board& board = rules.board();
     const bool inTutorial = !rules.TutorialDone();
-    rules.Play(CellAt(position, board.Width(), board.Height()), &story);
+    const int scoreBefore = rules.Score();
+    const rules::TurnResult result = rules.Play(CellAt(position, board.Width(), board.Height()), &story);
     storyReader.Rewind();
     if (inTutorial && rules.TutorialDone()) freshBoardDrawn = true;
+    // The tutorial's taps, replayed or not, belong to no game.
+    if (!inTutorial) CountTurn(result, scoreBefore);
+}
+
+// A loss clears the score in the model: the game's is what it had before, and the turn's points.
+void GameManager::CountTurn(const rules::TurnResult& result, int scoreBefore) {
+    bestGames.CountTurn(result.chainMerges, rules.board().Highest(),
+                        result.lost ? SaturatingAdd(scoreBefore, result.points) : rules.Score());
+    if (result.lost) bestGames.EndGame(Today());
 }
 
 // A saved level that would leave nothing to tap (no tile that fits a cell, or all alike) is no
@@ -277,6 +297,9 @@ void GameManager::SaveSettledTurn() {
     const bool sync = settledTurnSyncs.Due(engine::SyncPacer::Clock::now());
     WriteRecord(SettledRecord(),
                 sync ? engine::FileStore::Durability::Synced : engine::FileStore::Durability::Unsynced);
+    // The running game's tally goes with the save's syncs, at most once a second (a second file a
+    // turn would double a turn's disk time); a game's end at once.
+    if (sync || rules.Lost()) bestGames.Write();
 }
 
 void GameManager::LoadDataFromSave() { CurrentGameData = Progress.gameData; }
@@ -290,6 +313,7 @@ void GameManager::SaveEverything() {
     if (rules.board().Size() == 0) return WriteRecord(Progress);
     SaveLevelData();
     UpdateProgress();
+    bestGames.Write();
 }
 
 void GameManager::OnApplicationPause(bool paused) {

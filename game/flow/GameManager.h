@@ -19,6 +19,7 @@
 #include "engine/storage/SyncPacer.h"
 #include "engine/time/Sequence.h"
 #include "engine/time/SequenceHandle.h"
+#include "game/core/BestGames.h"
 #include "game/core/Events.h"
 #include "game/core/GameData.h"
 #include "game/core/GameState.h"
@@ -77,6 +78,8 @@ public:
     // The model the scene plays from now on, for a board laid out by other means than a level
     // start (a board laid by hand); the scene's tiles must show its numbers.
     void SetRules(const rules::Game& game) { rules = game; }
+    // The best games and statistics, the running game's tally included.
+    const BestGames& Best() const { return bestGames; }
     // The story of the last turn, which the board, merge and spawn managers play back in turn.
     rules::StoryReader& TurnStory() { return storyReader; }
 
@@ -108,12 +111,14 @@ private:
     std::vector<rules::PlacedTile> SavedTiles(const GameData& gameData) const;
     // The record to write: the progress with the model's scores and tutorial.
     PlayerProgress SettledRecord() const;
+    void CountTurn(const rules::TurnResult& result, int scoreBefore);
 
     int width = 0;
     int height = 0;
     game::GameState _previousGameState = game::GameState::Tutorial;
     game::GameState _gameState = game::GameState::Tutorial;
     rules::Game rules;
+    BestGames bestGames;
     // While the tutorial is played again: the record as it stood, the only one written.
     std::optional<PlayerProgress> heldRecord;
     rules::Story story;

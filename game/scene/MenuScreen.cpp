@@ -11,6 +11,7 @@
 #include "game/play/KeyboardPlay.h"
 #include "game/scene/ScreensLayout.h"
 #include "game/scene/ScreensWidgets.h"
+#include "game/ui/screens/BestGamesPage.h"
 #include "game/ui/screens/GUIManager.h"
 #include "game/ui/screens/GUIScreen.h"
 #include "game/ui/screens/GameMenu.h"
@@ -61,6 +62,7 @@ void BuildMainPage(engine::GameObject& card, GameMenu& menu) {
     MenuItem(page, 2, "How to play", [&menu] { menu.ShowPage(Page::HowToPlay); });
     MenuItem(page, 3, "Settings", [&menu] { menu.ShowPage(Page::Settings); });
     MenuItem(page, 4, "About", [&menu] { menu.ShowPage(Page::About); });
+    MenuItem(page, 5, "Best games", [&menu] { menu.ShowPage(Page::BestGames); });
 }
 
 void BuildConfirmPage(engine::GameObject& card, GameMenu& menu) {
@@ -95,6 +97,26 @@ void BuildAboutPage(engine::GameObject& card, GameMenu& menu) {
     MenuItem(page, 5, "Back", [&menu] { menu.ShowPage(Page::Main); });
 }
 
+void BuildBestGamesPage(engine::GameObject& card, GameMenu& menu) {
+    engine::GameObject& page = MenuPage(card, menu, Page::BestGames, "Best games");
+    auto& shown = page.AddComponent<BestGamesPage>();
+    engine::GameObject& statistics =
+        Element(page, "Statistics", {kCentre, kBestGamesStatisticsPlace, kBestGamesStatisticsSize});
+    shown.statistics = &Text(statistics, "", kBestGamesFontSize, kTextColor);
+    for (std::size_t i = 0; i < kBestGamesColumns.size(); ++i) {
+        const auto [left, right] = kBestGamesColumns[i];
+        engine::GameObject& column =
+            Element(page, "Column" + std::to_string(i),
+                    {kCentre, {(left + right) / 2, kBestGamesTableY}, {right - left, kBestGamesTableHeight}});
+        engine::UIText& text = Text(column, "", kBestGamesFontSize, i == 0 ? kAccentColor : kTextColor);
+        text.wordWrap = false;
+        // Numbers line up on their last digit; the dates, all as long, start together.
+        text.alignment = i + 1 < kBestGamesColumns.size() ? engine::TextAlignment::Right : engine::TextAlignment::Left;
+        shown.columns[i] = &text;
+    }
+    MenuItem(page, 5, "Back", [&menu] { menu.ShowPage(Page::Main); });
+}
+
 void BuildMenuScreen(engine::GameObject& root) {
     ScreenRoot(root);
     auto& screen = root.AddComponent<GUIScreen>();
@@ -111,6 +133,7 @@ void BuildMenuScreen(engine::GameObject& root) {
     BuildHowToPlayPage(card, menu);
     BuildSettingsPage(card, menu);
     BuildAboutPage(card, menu);
+    BuildBestGamesPage(card, menu);
     menu.ShowPage(Page::Main);
 }
 

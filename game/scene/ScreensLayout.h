@@ -2,6 +2,8 @@
 // The designer's layout of the screens and the HUD: sort orders, fade times, places, sizes, type
 // and colours. Positions are reference pixels of the 1080 x 1920 canvas. On a 9:16 phone the
 // board leaves a band of about 288 units above and below it; the HUD lives in those bands.
+#include <array>
+
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
@@ -113,6 +115,16 @@ inline constexpr float kMenuItemFontSize = 50;
 inline constexpr engine::Vector2 kMenuTextSize{800, 560};
 inline constexpr float kMenuTextY = 110;
 inline constexpr float kMenuTextFontSize = 42;
+// The best games page: 12 px lines at the smallest window, so nothing there needs to grow.
+inline constexpr float kBestGamesFontSize = 48;
+inline constexpr engine::Vector2 kBestGamesStatisticsPlace{0, 374};
+inline constexpr engine::Vector2 kBestGamesStatisticsSize{800, 192};
+inline constexpr float kBestGamesTableY = -4;
+inline constexpr float kBestGamesTableHeight = 528;
+// Each column's left and right edge from the card's centre: numbers (five characters at most)
+// end at the right edge, the dates start at the left one.
+inline constexpr std::array<std::array<float, 2>, 4> kBestGamesColumns{
+    {{-410, -260}, {-235, -55}, {-30, 120}, {145, 410}}};
 
 // The keyboard's focus ring: four bars round the ringed tile.
 inline constexpr float kFocusRingThickness = 12;

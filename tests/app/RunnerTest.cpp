@@ -574,6 +574,43 @@ TEST_F(RunnerTest, ASaveThatCannotBeReadIsLeftUntouchedAndReadAgainAtTheNextStar
     EXPECT_FALSE(Shows(dump, "Saved progress can't be read: check the disk"));
 }
 
+// The settings and the best games beside the save are left as they are when the player may not
+// read them, the game playing on with what stands without them and saving the game as usual.
+TEST_F(RunnerTest, AFileBesideTheSaveThatCannotBeReadIsNeverWrittenOver) {
+    struct Case {
+        const char* file;
+        const char* script;  // what would write it
+    };
+    for (const Case& c : {Case{"best-games.json", "tap 1 0\nsettle\nquit\n"},
+                          Case{"settings.json", "press Menu\npress Settings\npress Vibration: on\nquit\n"}}) {
+        const fs::path data = folder / "data";
+        fs::remove_all(data);
+        Write("data/zubpp", SaveWithBest(700));
+        const std::string content = "what the player wrote";
+        Write(std::string("data/") + c.file, content);
+        fs::permissions(data / c.file, fs::perms::owner_read | fs::perms::owner_write);
+        std::string asPlayer;
+        if (::geteuid() == 0) {
+            fs::permissions(folder, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+            ASSERT_EQ(::chown(data.c_str(), 65534, 65534), 0);
+            ASSERT_EQ(::chown((data / "zubpp").c_str(), 65534, 65534), 0);
+            asPlayer = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+        } else {
+            fs::permissions(data / c.file, fs::perms::none);
+        }
+        const Outcome run = Chainup(Headless() + " --seed 3", c.script, asPlayer + CHAINUP_BINARY);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.err.find("cannot be read (Permission denied)"), std::string::npos) << run.err;
+        fs::permissions(data / c.file, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(ReadText(data / c.file), content) << c.file;
+        for (const auto& entry : fs::directory_iterator(data))
+            EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+        const auto record = ReadSave(data / "zubpp");
+        ASSERT_TRUE(record.is_object()) << c.file;
+        EXPECT_GT(record["appQuitTime"].get<double>(), 0) << c.file;
+    }
+}
+
 // Players keep saves in a synced folder through a link: the link stays, and the file it points
 // to is the one brought up to date, its leftovers cleaned up beside it.
 TEST_F(RunnerTest, ASaveThatIsASymbolicLinkStaysOneAndItsTargetIsWritten) {

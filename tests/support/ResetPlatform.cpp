@@ -6,6 +6,7 @@
 #include "engine/storage/PersistentData.h"
 #include "engine/storage/Resources.h"
 #include "engine/time/Application.h"
+#include "engine/time/LocalClock.h"
 
 namespace testing_support {
 
@@ -18,6 +19,7 @@ void ResetPlatform(const std::string& dataFolder, std::uint64_t seed) {
     engine::Application::SetTargetFrameRate(-1);
     engine::Application::SetVSyncCount(0);
     engine::Input::Reset();
+    engine::LocalClock::Set(std::nullopt);
     engine::PersistentData::SetPath(dataFolder);
     engine::Resources::SetRoot(CHAINUP_RESOURCES_DIR);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The menu over the game, one page at a time: the main page (Resume, New game, How to play,
-// Settings, About), the question before a new game, how to play with the keys, the settings'
-// switches and the about page. While it is open the board takes no taps (every way out of it
+// Settings, About, Best games), the question before a new game, how to play with the keys, the
+// settings' switches, the about page and the best games. While it is open the board takes no taps (every way out of it
 // goes through Resume), and opening it saves what a pause of the app saves.
 #include <array>
 #include <string>
@@ -18,7 +18,7 @@ namespace game {
 
 class GameMenu : public engine::Component {
 public:
-    enum class Page { Main, ConfirmNewGame, HowToPlay, Settings, About, Count };
+    enum class Page { Main, ConfirmNewGame, HowToPlay, Settings, About, BestGames, Count };
     static constexpr std::array<GameSettings::Switch, 4> kSwitches{
         GameSettings::Switch::SoundEffects, GameSettings::Switch::Music, GameSettings::Switch::Vibration,
         GameSettings::Switch::Shake};

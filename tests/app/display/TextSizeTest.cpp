@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -208,6 +210,54 @@ TEST_F(TextSizeTest, TheTutorialAndTheGameOverCardStayReadableInASmallWindow) {
         card.push_back(*label);
     }
     ExpectReadableAndApart(card, kMinLineHeight);
+}
+
+// The widest table the best games can hold, every number at its bound, on the smallest window:
+// between the columns, and between the last one and the card's edge, no pixel of text.
+TEST_F(TextSizeTest, TheBestGamesTableKeepsItsColumnsApartAtTheWindowsMinimumSize) {
+    using namespace game::scene::layout;
+    const auto [width, height] = engine::SdlWindowPlace::kMinimumSize;
+    GameFixture game({.tutorialDone = true, .display = OffscreenOf(width, height)});
+    std::string games;
+    for (int i = 0; i < 10; ++i)
+        games += std::string(i ? "," : "") +
+                 R"({"score":1000000000,"highestNumber":1000000,"taps":1000000000,"date":"2026-12-25"})";
+    std::ofstream(game.dataDir() / "best-games.json")
+        << R"({"games":[)" + games +
+               R"(],"gamesPlayed":1000000000,"totalScore":1000000000000000000,"longestChain":1000000000,)"
+               R"("highestNumber":1000000,"current":{"taps":0,"highestNumber":0,"longestChain":0,"score":0}})";
+    game.Kill();
+    game.Session().Press("Menu");
+    game.Session().Press("Best games");
+    game.Session().Wait(1.0);
+    const std::string path = (game.dataDir() / "best-games.png").string();
+    game.Session().Screenshot(path);
+    const Picture picture(path);
+
+    // Canvas units from the card's centre to pixels; the window is the reference's shape.
+    const float scale = static_cast<float>(height) / 1920;
+    const auto x = [&](float units) { return static_cast<float>(width) / 2 + units * scale; };
+    const int top =
+        static_cast<int>(static_cast<float>(height) / 2 - (kBestGamesTableY + kBestGamesTableHeight / 2) * scale);
+    const int bottom =
+        static_cast<int>(static_cast<float>(height) / 2 - (kBestGamesTableY - kBestGamesTableHeight / 2) * scale);
+    // Pixels of text between two edges (canvas units), a pixel inside each: text drawn up to its
+    // box's edge may blend into the next one.
+    const auto inked = [&](float from, float to) {
+        const int left = static_cast<int>(std::ceil(x(from))) + 1, right = static_cast<int>(x(to)) - 1;
+        const Rgb card = picture.At(static_cast<int>(x(kMenuCardSize.x / 2)) - 2, top);
+        int count = 0;
+        for (int row = top; row <= bottom; ++row)
+            for (int column = left; column <= right; ++column) {
+                const Rgb p = picture.At(column, row);
+                count += std::abs(p.r - card.r) + std::abs(p.g - card.g) + std::abs(p.b - card.b) > 24 ? 1 : 0;
+            }
+        return count;
+    };
+    EXPECT_GT(inked(kBestGamesColumns[0][0], kBestGamesColumns[0][1]), 0) << "the scores are shown";
+    for (std::size_t i = 0; i + 1 < kBestGamesColumns.size(); ++i)
+        EXPECT_EQ(inked(kBestGamesColumns[i][1], kBestGamesColumns[i + 1][0]), 0) << "after column " << i;
+    EXPECT_EQ(inked(kBestGamesColumns.back()[1], kMenuCardSize.x / 2), 0) << "by the card's edge";
 }
 
 TEST_F(TextSizeTest, AtTheReferenceSizeTheHudKeepsItsDesign) {

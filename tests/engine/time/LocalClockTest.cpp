@@ -42,12 +42,25 @@ TEST(LocalClockTest, CountsMinutesFromTheStartOfYearOne) {
 TEST(LocalClockTest, NowIsTheLocalCalendarTime) {
     const std::time_t before = std::time(nullptr);
     const double now = LocalClock::NowMinutesSinceYearOne();
-    const std::time_t after = std::time(nullptr);
+    // The clock the game reads: std::time may lag it by a tick (a coarse clock).
+    const std::time_t after = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm first{}, last{};
     localtime_r(&before, &first);
     localtime_r(&after, &last);
     EXPECT_GE(now, LocalClock::MinutesSinceYearOne(first));
     EXPECT_LT(now, LocalClock::MinutesSinceYearOne(last) + 1.0 / 60);
+    EXPECT_GE(LocalClock::MinutesSinceYearOne(LocalClock::NowLocal()), LocalClock::MinutesSinceYearOne(first));
+    EXPECT_LE(LocalClock::MinutesSinceYearOne(LocalClock::NowLocal()), LocalClock::NowMinutesSinceYearOne() + 1.0 / 60);
+}
+
+TEST(LocalClockTest, ASetClockStandsStillUntilGivenBack) {
+    const std::tm set = Date(2026, 12, 25, 23, 59, 30);
+    LocalClock::Set(set);
+    EXPECT_DOUBLE_EQ(LocalClock::NowMinutesSinceYearOne(), LocalClock::MinutesSinceYearOne(set));
+    EXPECT_DOUBLE_EQ(LocalClock::MinutesSinceYearOne(LocalClock::NowLocal()), LocalClock::MinutesSinceYearOne(set));
+    LocalClock::Set(std::nullopt);
+    EXPECT_GT(LocalClock::NowMinutesSinceYearOne(), LocalClock::MinutesSinceYearOne(Date(1971, 1, 1)))
+        << "the system's clock again";
 }
 
 }  // namespace
