@@ -37,4 +37,16 @@ double LocalClock::NowMinutesSinceYearOne() {
     return MinutesSinceYearOne(local, duration<double>(now - wholeSeconds).count());
 }
 
+long long LocalClock::DaysSince1970(long long year, int month, int day) {
+    return DaysSinceYearOne(year, month, day) - DaysSinceYearOne(1970, 1, 1);
+}
+
+long long LocalClock::Today() {
+    if (fixedToday) return *fixedToday;
+    const std::time_t time = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&time, &local);
+    return DaysSince1970(local.tm_year + 1900LL, local.tm_mon + 1, local.tm_mday);
+}
+
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 // Wall-clock time as minutes since the zero date-time (00:00:00 on 1 January of year 1,
-// proleptic Gregorian calendar), the form in which the save file keeps the last quit time.
+// proleptic Gregorian calendar), the form in which the save file keeps the last quit time; and
+// the local date as a day number, which a run may fix so that a test or a script picks the day.
 #include <ctime>
+#include <optional>
 
 namespace engine {
 
@@ -14,6 +16,16 @@ public:
     static double MinutesSinceYearOne(const std::tm& local, double fractionOfSecond = 0);
     // The current time in the local time zone.
     static double NowMinutesSinceYearOne();
+
+    // Days from 1 January 1970 to the date (month 1..12), proleptic Gregorian; negative before it.
+    static long long DaysSince1970(long long year, int month, int day);
+    // Today's local date in days since 1 January 1970, or the day fixed by FixToday.
+    static long long Today();
+    // None: the date follows the wall clock again.
+    static void FixToday(std::optional<long long> day) { fixedToday = day; }
+
+private:
+    static inline std::optional<long long> fixedToday;
 };
 
 }  // namespace engine

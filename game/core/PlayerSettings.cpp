@@ -1,37 +1,19 @@
 #include "game/core/PlayerSettings.h"
 
-#include <filesystem>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/storage/Log.h"
 #include "engine/storage/PersistentData.h"
+#include "game/core/SmallFile.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::size_t kMaxFileBytes = 4096;
-constexpr int kMaxKeptCorruptFiles = 3;
-
 using Json = nlohmann::json;
 
-enum class Found { Nothing, Text, NoSettings };
-
-Found ReadContent(const std::string& path, std::string& text) {
-    try {
-        text = engine::PersistentData::Store().ReadAtMost(path, kMaxFileBytes);
-        return Found::Text;
-    } catch (const std::filesystem::filesystem_error& error) {
-        const std::error_code code = error.code();
-        if (code == std::errc::file_too_large || code == engine::FileStore::NotARegularFile()) return Found::NoSettings;
-        if (code != std::errc::no_such_file_or_directory && code != std::errc::not_a_directory)
-            engine::Log::Warning("The settings file " + path + " cannot be read (" + code.message() +
-                                 "): the default settings stand");
-        return Found::Nothing;
-    }
-}
+SmallFile File() { return {PlayerSettings::FilePath(), "settings file", "the default settings stand"}; }
 
 // The settings in the text, or none when it is no settings object.
 std::optional<PlayerSettings> Parse(const std::string& text) {
@@ -48,42 +30,21 @@ std::optional<PlayerSettings> Parse(const std::string& text) {
     return settings;
 }
 
-void KeepAside(const std::string& path) {
-    try {
-        const std::string keptAs =
-            engine::PersistentData::Store().KeepAside(path, path + ".corrupt", kMaxKeptCorruptFiles);
-        engine::Log::Warning("The settings file " + path + " holds no settings: kept it as " + keptAs +
-                             "; the default settings stand");
-    } catch (const std::filesystem::filesystem_error& error) {
-        engine::Log::Error("The settings file " + path +
-                           " holds no settings and cannot be kept aside: " + error.code().message());
-    }
-}
-
 }  // namespace
 
 std::string PlayerSettings::FilePath() { return engine::PersistentData::Path() + "/settings.json"; }
 
 PlayerSettings PlayerSettings::Read() {
-    const std::string path = FilePath();
-    std::string text;
-    const Found found = ReadContent(path, text);
-    if (found == Found::Nothing) return {};
-    if (found == Found::Text)
-        if (auto settings = Parse(text)) return *settings;
-    KeepAside(path);
+    const SmallFile file = File();
+    const std::optional<std::string> text = file.Read();
+    if (!text) return {};
+    if (auto settings = Parse(*text)) return *settings;
+    file.KeepAside();
     return {};
 }
 
 bool PlayerSettings::Write() const {
-    const Json json = {{"vibration", vibration}, {"shakeRefusedTaps", shakeRefusedTaps}};
-    try {
-        engine::PersistentData::Store().WriteAtomic(FilePath(), json.dump(), engine::FileStore::Durability::Synced);
-        return true;
-    } catch (const std::filesystem::filesystem_error& error) {
-        engine::Log::Error("Cannot write the settings file " + FilePath() + ": " + error.code().message());
-        return false;
-    }
+    return File().Write(Json{{"vibration", vibration}, {"shakeRefusedTaps", shakeRefusedTaps}}.dump());
 }
 
 }  // namespace game

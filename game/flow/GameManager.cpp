@@ -17,12 +17,14 @@
 #include "game/core/config/GameplayConfiguration.h"
 #include "game/core/config/LevelsConfiguration.h"
 #include "game/core/config/RulesSettings.h"
+#include "game/rules/DailySeed.h"
 #include "game/flow/GameSettings.h"
 #include "game/play/PlayerInput.h"
 #include "game/play/ScoreManager.h"
 #include "game/tiles/ObjectPooler.h"
 #include "game/tiles/SpawnManager.h"
 #include "game/tutorial/Tutorial.h"
+#include "game/util/SaturatingMath.h"
 
 namespace game {
 
@@ -38,6 +40,7 @@ void GameManager::Awake() {
     Progress = PlayerProgressHelper::ReadPlayerProgress();
     Progress.FillData();
     ScoreManager::LoadScores(Progress.score, Progress.bestScore);
+    dailyResults = DailyResults::Read();
     // Seeded as the scene's own draws are, so the two agree draw for draw.
     rules = rules::Game(RulesSettings(), engine::Random::StartSeed());
     rules.SetStage(Progress.tutorialDone ? rules::Stage::Done : rules::Stage::FirstTutorialBoard);
@@ -86,11 +89,15 @@ void GameManager::DestroyCurrentLevel() {
 }
 
 void GameManager::LoadLevel() {
-    if (heldRecord && Progress.tutorialDone) EndTutorialReplay();
+    if (heldRecord && !daily && Progress.tutorialDone) EndTutorialReplay();
     if (Progress.tutorialDone)
         GridManager::instance()->GenerateGrid(GetStartingTilePosition(width, height), width, height);
     SpawnManager& spawner = *SpawnManager::instance();
-    if (Progress.tutorialDone && Progress.isLevelSaved && GameState() != game::GameState::GameOverLose &&
+    if (daily) {
+        LoadDailyBoard();
+    } else if (std::exchange(resumeHeldRules, false) && !rules.Lost()) {
+        LoadHeldBoard();
+    } else if (Progress.tutorialDone && Progress.isLevelSaved && GameState() != game::GameState::GameOverLose &&
         CanRestoreSavedLevel()) {
         LoadDataFromSave();
         rules.Restore(SavedTiles(*CurrentGameData), CurrentGameData->TapsLeft);
@@ -110,6 +117,26 @@ void GameManager::LoadLevel() {
         spawner.SpawnFirstTutorial(rules.board());
     }
     rules.SetScores(ScoreManager::Score(), ScoreManager::BestScore());
+}
+
+void GameManager::LoadDailyBoard() {
+    rules = rules::Game(RulesSettings(), rules::DailySeed(daily->day));
+    rules.StartFresh();
+    EventBus::Publish(Message::OnTapUpdate, rules::Game::kFreshTaps);
+    SpawnManager::instance()->SpawnTiles(rules.board());
+}
+
+// The model is the held one, generator and all: the scene shows its board, in the save's order
+// when it has one, as a restart would.
+void GameManager::LoadHeldBoard() {
+    EventBus::Publish(Message::OnTapUpdate, std::max(0, rules.TapsLeft()));
+    SpawnManager& spawner = *SpawnManager::instance();
+    if (Progress.isLevelSaved && Progress.gameData) {
+        CurrentGameData = Progress.gameData;
+        spawner.SpawnTilesFromSave(*CurrentGameData, rules.board());
+    } else {
+        spawner.SpawnTiles(rules.board());
+    }
 }
 
 namespace {
@@ -146,9 +173,13 @@ rules::Refusal GameManager::Check(engine::Vector3 position) const {
 void GameManager::PlayTurn(engine::Vector3 position) {
     const rules::Board& board = rules.board();
     const bool inTutorial = !rules.TutorialDone();
-    rules.Play(CellAt(position, board.Width(), board.Height()), &story);
+    const int scoreBefore = rules.Score();
+    const rules::TurnResult result = rules.Play(CellAt(position, board.Width(), board.Height()), &story);
     storyReader.Rewind();
     if (inTutorial && rules.TutorialDone()) freshBoardDrawn = true;
+    // A loss clears the model's score: the game's result is what it had reached.
+    const int dailyScore = result.lost ? SaturatingAdd(scoreBefore, result.points) : rules.Score();
+    if (daily && dailyResults.Record(daily->day, dailyScore)) dailyResults.Write();
 }
 
 // A saved level that would leave nothing to tap (no tile that fits a cell, or all alike) is no
@@ -186,6 +217,7 @@ engine::Sequence GameManager::AfterTurn(void (GameManager::*start)()) {
 void GameManager::NewGame() { StartSequence(AfterTurn(&GameManager::StartNewGame)); }
 
 void GameManager::StartNewGame() {
+    if (daily) RestoreHeldGame();
     if (heldRecord) EndTutorialReplay();
     Progress.isLevelSaved = false;
     Progress.gameData = nullptr;
@@ -198,6 +230,7 @@ void GameManager::StartNewGame() {
 void GameManager::ReplayTutorial() { StartSequence(AfterTurn(&GameManager::StartTutorialReplay)); }
 
 void GameManager::StartTutorialReplay() {
+    if (daily) RestoreHeldGame();
     if (heldRecord) return;
     SaveEverything();
     heldRecord = SettledRecord();
@@ -215,6 +248,35 @@ void GameManager::EndTutorialReplay() {
     engine::Random::Seed(seed);
     rules = rules::Game(RulesSettings(), seed);
     freshBoardDrawn = false;
+}
+
+void GameManager::PlayDaily() { StartSequence(AfterTurn(&GameManager::StartDaily)); }
+
+void GameManager::StartDaily() {
+    if (!CanPlayDaily() || daily) return;
+    SaveEverything();
+    heldRecord = SettledRecord();
+    daily = DailyRun{engine::LocalClock::Today(), rules};
+    ScoreManager::LoadScores(0, dailyResults.bestScore);
+    // A lost game's state would keep its lose screen over the daily board.
+    if (GameState() == game::GameState::GameOverLose) SetGameState(game::GameState::PreGameplay);
+    StartLevel();
+}
+
+void GameManager::LeaveDaily() { StartSequence(AfterTurn(&GameManager::EndDaily)); }
+
+void GameManager::EndDaily() {
+    if (!daily) return;
+    RestoreHeldGame();
+    resumeHeldRules = true;
+    if (GameState() == game::GameState::GameOverLose) SetGameState(game::GameState::PreGameplay);
+    StartLevel();
+}
+
+void GameManager::RestoreHeldGame() {
+    Progress = *std::exchange(heldRecord, std::nullopt);
+    rules = std::exchange(daily, std::nullopt)->heldRules;
+    ScoreManager::LoadScores(Progress.score, Progress.bestScore);
 }
 
 void GameManager::SaveSettings() {

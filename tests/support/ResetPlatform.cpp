@@ -6,6 +6,7 @@
 #include "engine/storage/PersistentData.h"
 #include "engine/storage/Resources.h"
 #include "engine/time/Application.h"
+#include "engine/time/LocalClock.h"
 
 namespace testing_support {
 
@@ -17,6 +18,7 @@ void ResetPlatform(const std::string& dataFolder, std::uint64_t seed) {
     engine::Random::Seed(seed);
     engine::Application::SetTargetFrameRate(-1);
     engine::Application::SetVSyncCount(0);
+    engine::LocalClock::FixToday(kTestDay);
     engine::Input::Reset();
     engine::PersistentData::SetPath(dataFolder);
     engine::Resources::SetRoot(CHAINUP_RESOURCES_DIR);
