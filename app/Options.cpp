@@ -30,7 +30,9 @@ std::uint64_t ParseSeed(const std::string& text) {
 }
 
 long long ParseDate(const std::string& text) {
-    const auto bad = [&] { return UsageError("--date expects a date from 1970-01-01 to 9999-12-31, got \"" + text + "\""); };
+    const auto bad = [&] {
+        return UsageError("--date expects a date from 1970-01-01 to 9999-12-31, got \"" + text + "\"");
+    };
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') throw bad();
     unsigned year = 0, month = 0, day = 0;
     if (!ParseNumber(text.substr(0, 4), year) || !ParseNumber(text.substr(5, 2), month) ||

@@ -24,7 +24,7 @@ struct Options {
     int screenHeight = 1920;
     bool screenGiven = false;
     std::optional<std::string> script;  // "-" is standard input
-    std::optional<long long> date;       // the day the daily board is of, in days since 1970-01-01
+    std::optional<long long> date;      // the day the daily board is of, in days since 1970-01-01
     bool recordingHand = false;
 };
 

@@ -25,7 +25,8 @@ std::optional<std::string> SmallFile::Read() const {
 
 void SmallFile::KeepAside() const {
     try {
-        const std::string keptAs = engine::PersistentData::Store().KeepAside(path, path + ".corrupt", kMaxKeptCorruptFiles);
+        const std::string keptAs =
+            engine::PersistentData::Store().KeepAside(path, path + ".corrupt", kMaxKeptCorruptFiles);
         engine::Log::Warning("The " + name + " " + path + " holds nothing usable: kept it as " + keptAs + "; " +
                              fallback);
     } catch (const std::filesystem::filesystem_error& error) {

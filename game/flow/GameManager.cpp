@@ -17,10 +17,10 @@
 #include "game/core/config/GameplayConfiguration.h"
 #include "game/core/config/LevelsConfiguration.h"
 #include "game/core/config/RulesSettings.h"
-#include "game/rules/DailySeed.h"
 #include "game/flow/GameSettings.h"
 #include "game/play/PlayerInput.h"
 #include "game/play/ScoreManager.h"
+#include "game/rules/DailySeed.h"
 #include "game/tiles/ObjectPooler.h"
 #include "game/tiles/SpawnManager.h"
 #include "game/tutorial/Tutorial.h"
@@ -98,7 +98,7 @@ void GameManager::LoadLevel() {
     } else if (std::exchange(resumeHeldRules, false) && !rules.Lost()) {
         LoadHeldBoard();
     } else if (Progress.tutorialDone && Progress.isLevelSaved && GameState() != game::GameState::GameOverLose &&
-        CanRestoreSavedLevel()) {
+               CanRestoreSavedLevel()) {
         LoadDataFromSave();
         rules.Restore(SavedTiles(*CurrentGameData), CurrentGameData->TapsLeft);
         // A budget below zero is a lost game like zero; the counter never shows it.
@@ -216,11 +216,13 @@ engine::Sequence GameManager::AfterTurn(void (GameManager::*start)()) {
 
 void GameManager::NewGame() { StartSequence(AfterTurn(&GameManager::StartNewGame)); }
 
+// On the daily board, a new game is that board again: the held game is never given up unseen.
 void GameManager::StartNewGame() {
-    if (daily) RestoreHeldGame();
-    if (heldRecord) EndTutorialReplay();
-    Progress.isLevelSaved = false;
-    Progress.gameData = nullptr;
+    if (!daily) {
+        if (heldRecord) EndTutorialReplay();
+        Progress.isLevelSaved = false;
+        Progress.gameData = nullptr;
+    }
     ScoreManager::ResetScore();
     // A lost game's state would keep its lose screen over the new board.
     if (GameState() == game::GameState::GameOverLose) SetGameState(game::GameState::PreGameplay);

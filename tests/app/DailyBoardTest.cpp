@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/InputEvent.h"
 #include "engine/storage/PersistentData.h"
 #include "engine/time/LocalClock.h"
 #include "game/core/DailyResults.h"
@@ -126,6 +127,13 @@ TEST(DailyBoardTest, ThePlayedGameWaitsUntouchedAndResumesExactly) {
     game.Session().Press("Try again");
     game.Settle();
     EXPECT_EQ(game.CurrentBoard(), daily);
+    // So is a new game asked for on it, after a turn: the held game is not what it gives up.
+    TapFirstTaken(game);
+    game.Session().Key(engine::KeyN, false);
+    game.Session().Press("Start a new game");
+    game.Settle();
+    EXPECT_TRUE(game.Session().Dump()["daily"]);
+    EXPECT_EQ(game.CurrentBoard(), daily);
     EXPECT_TRUE(SaveBytes() == saved);
 
     LeaveDaily(game);
@@ -197,9 +205,9 @@ TEST(DailyBoardTest, TheDailyWaitsForTheTutorialsEnd) {
 TEST(DailyBoardTest, TheResultsFileIsReadWithBoundsAndKeptAsideWhenItHoldsNone) {
     GameFixture game;
     const std::string path = game::DailyResults::FilePath();
-    for (const char* content : {"not json", "[1]", R"({"bestScore": "9"})", R"({"bestScore": -1})",
-                                R"({"todayScore": 1000000001})", R"({"day": 18446744073709551615})",
-                                R"({"day": 2932897})", R"({"day": 1.5})"}) {
+    for (const char* content :
+         {"not json", "[1]", R"({"bestScore": "9"})", R"({"bestScore": -1})", R"({"todayScore": 1000000001})",
+          R"({"day": 18446744073709551615})", R"({"day": 2932897})", R"({"day": 1.5})"}) {
         std::ofstream(path) << content;
         EXPECT_EQ(game::DailyResults::Read(), game::DailyResults{}) << content;
         EXPECT_FALSE(std::filesystem::exists(path)) << content;

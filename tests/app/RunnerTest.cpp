@@ -249,8 +249,9 @@ TEST_F(RunnerTest, ScriptedTapsPlayTheTutorialIntoAGame) {
 }
 
 TEST_F(RunnerTest, TheDailyBoardIsPlayedFromTheMenuToItsEnd) {
-    std::string script = "tap 1 0\nsettle\ntap 1 0\nsettle\ntap 1 0\nsettle\ntap 1 0\nsettle\ndump\n"
-                         "press Menu\npress Daily board\npress Play today's board\nsettle\n";
+    std::string script =
+        "tap 1 0\nsettle\ntap 1 0\nsettle\ntap 1 0\nsettle\ntap 1 0\nsettle\ndump\n"
+        "press Menu\npress Daily board\npress Play today's board\nsettle\n";
     for (int round = 0; round < 8; ++round)
         for (int row = 0; row < 7; ++row)
             for (int column = 0; column < 5; ++column)

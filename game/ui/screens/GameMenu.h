@@ -1,8 +1,8 @@
 #pragma once
 // The menu over the game, one page at a time: the main page (Resume, New game, Daily board, How
 // to play, Settings, About), the question before a new game, the daily board's results, how to
-// play with the keys, the settings' switches and the about page. While it is open the board takes no taps (every way out of it
-// goes through Resume), and opening it saves what a pause of the app saves.
+// play with the keys, the settings' switches and the about page. While it is open the board takes no taps (every way
+// out of it goes through Resume), and opening it saves what a pause of the app saves.
 #include <array>
 #include <string>
 

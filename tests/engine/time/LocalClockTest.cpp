@@ -55,9 +55,10 @@ TEST(LocalClockTest, TodayIsTheLocalDateInDaysSince1970UnlessFixed) {
         int year, month, day;
         long long days;
     };
-    for (const Case& c : {Case{1970, 1, 1, 0}, Case{1969, 12, 31, -1}, Case{2000, 3, 1, 11017}, Case{2026, 12, 25, 20812},
-                          Case{9999, 12, 31, 2932896}})
-        EXPECT_EQ(LocalClock::DaysSince1970(c.year, c.month, c.day), c.days) << c.year << "-" << c.month << "-" << c.day;
+    for (const Case& c : {Case{1970, 1, 1, 0}, Case{1969, 12, 31, -1}, Case{2000, 3, 1, 11017},
+                          Case{2026, 12, 25, 20812}, Case{9999, 12, 31, 2932896}})
+        EXPECT_EQ(LocalClock::DaysSince1970(c.year, c.month, c.day), c.days)
+            << c.year << "-" << c.month << "-" << c.day;
 
     const std::time_t now = std::time(nullptr);
     std::tm local{};
