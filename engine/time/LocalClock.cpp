@@ -42,7 +42,7 @@ long long LocalClock::DaysSince1970(long long year, int month, int day) {
 }
 
 long long LocalClock::Today() {
-    if (fixedToday) return *fixedToday;
+    if (fixedToday_) return *fixedToday_;
     const std::time_t time = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&time, &local);

@@ -22,10 +22,10 @@ public:
     // Today's local date in days since 1 January 1970, or the day fixed by FixToday.
     static long long Today();
     // None: the date follows the wall clock again.
-    static void FixToday(std::optional<long long> day) { fixedToday = day; }
+    static void FixToday(std::optional<long long> day) { fixedToday_ = day; }
 
 private:
-    static inline std::optional<long long> fixedToday;
+    static inline std::optional<long long> fixedToday_;
 };
 
 }  // namespace engine
