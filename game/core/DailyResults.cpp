@@ -81,14 +81,7 @@ std::string DailyResults::Note(long long today) const {
 
 std::string DailyResults::FilePath() { return engine::PersistentData::Path() + "/daily.json"; }
 
-DailyResults DailyResults::Read() {
-    const SmallFile file = File();
-    const std::optional<std::string> text = file.Read();
-    if (!text) return {};
-    if (auto results = Parse(*text)) return *results;
-    file.KeepAside();
-    return {};
-}
+DailyResults DailyResults::Read() { return File().ReadWith<DailyResults>(Parse); }
 
 bool DailyResults::Write() const {
     return File().Write(Json{{"day", day}, {"todayScore", todayScore}, {"bestScore", bestScore}}.dump());

@@ -34,14 +34,7 @@ std::optional<PlayerSettings> Parse(const std::string& text) {
 
 std::string PlayerSettings::FilePath() { return engine::PersistentData::Path() + "/settings.json"; }
 
-PlayerSettings PlayerSettings::Read() {
-    const SmallFile file = File();
-    const std::optional<std::string> text = file.Read();
-    if (!text) return {};
-    if (auto settings = Parse(*text)) return *settings;
-    file.KeepAside();
-    return {};
-}
+PlayerSettings PlayerSettings::Read() { return File().ReadWith<PlayerSettings>(Parse); }
 
 bool PlayerSettings::Write() const {
     return File().Write(Json{{"vibration", vibration}, {"shakeRefusedTaps", shakeRefusedTaps}}.dump());

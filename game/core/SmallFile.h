@@ -21,6 +21,16 @@ public:
     std::optional<std::string> Read() const;
     // Keeps the file aside as "<path>.corrupt" (up to kMaxKeptCorruptFiles of them).
     void KeepAside() const;
+    // What `parse` finds in the text (an optional Value); Value{} when there is no file, or when it
+    // holds nothing `parse` takes, and then it is kept aside.
+    template <class Value, class Parse>
+    Value ReadWith(Parse parse) const {
+        const std::optional<std::string> text = Read();
+        if (!text) return {};
+        if (std::optional<Value> value = parse(*text)) return *value;
+        KeepAside();
+        return {};
+    }
     // False when the write failed.
     bool Write(const std::string& text) const;
 
