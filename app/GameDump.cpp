@@ -76,6 +76,7 @@ nlohmann::ordered_json DumpGame(const engine::Scene& scene) {
     dump["score"] = game::ScoreManager::Score();
     dump["best"] = game::ScoreManager::BestScore();
     dump["input"] = game::PlayerInput::instance()->inputEnabled();
+    dump["daily"] = game::GameManager::instance()->PlayingDaily();
     dump["width"] = board.empty() ? 0 : board.front().size();
     dump["height"] = board.size();
     dump["board"] = board;

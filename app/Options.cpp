@@ -1,6 +1,9 @@
 #include "app/Options.h"
 
+#include <chrono>
+
 #include "app/NumberArgument.h"
+#include "engine/time/LocalClock.h"
 #include "game/play/KeyboardPlay.h"
 
 namespace chainup {
@@ -26,9 +29,24 @@ std::uint64_t ParseSeed(const std::string& text) {
     return seed;
 }
 
+long long ParseDate(const std::string& text) {
+    const auto bad = [&] {
+        return UsageError("--date expects a date from 1970-01-01 to 9999-12-31, got \"" + text + "\"");
+    };
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') throw bad();
+    unsigned year = 0, month = 0, day = 0;
+    if (!ParseNumber(text.substr(0, 4), year) || !ParseNumber(text.substr(5, 2), month) ||
+        !ParseNumber(text.substr(8, 2), day))
+        throw bad();
+    const std::chrono::year_month_day date{std::chrono::year(static_cast<int>(year)), std::chrono::month(month),
+                                           std::chrono::day(day)};
+    if (!date.ok() || year < 1970) throw bad();
+    return engine::LocalClock::DaysSince1970(year, static_cast<int>(month), static_cast<int>(day));
+}
+
 const char* UsageText() {
     return "usage: chainup [--headless | --offscreen] [--data-dir DIR] [--resources DIR] [--seed N]\n"
-           "               [--screen WxH] [--script FILE|-] [--recording-hand]\n"
+           "               [--screen WxH] [--script FILE|-] [--date YYYY-MM-DD] [--recording-hand]\n"
            "       chainup --help | --version\n"
            "       chainup simulate ... | chainup replay ...   (chainup simulate --help)\n";
 }
@@ -38,7 +56,7 @@ std::string HelpText() {
                "Chain Up: tap a tile to raise its number; three or more equal tiles together merge, and merges chain.\n"
                "\n"
                "usage: chainup [--headless | --offscreen] [--data-dir DIR] [--resources DIR] [--seed N]\n"
-               "               [--screen WxH] [--script FILE|-] [--recording-hand]\n"
+               "               [--screen WxH] [--script FILE|-] [--date YYYY-MM-DD] [--recording-hand]\n"
                "       chainup --help | --version\n"
                "\n"
                "Without a mode the game opens in a window.\n"
@@ -50,6 +68,7 @@ std::string HelpText() {
                "  --seed N          seed the random generator with N, for a repeatable game\n"
                "  --screen WxH      the screen's size in pixels; in a window, the window's size\n"
                "  --script FILE|-   play the commands in FILE, or standard input for -\n"
+               "  --date YYYY-MM-DD the menu's daily board is that date's, not today's\n"
                "  --recording-hand  in a window, a pointing hand for screen recordings: H shows or hides it,\n"
                "                    F makes it follow the pointer or stay\n"
                "  --help            print this help and exit\n"
@@ -102,6 +121,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
             options.seed = ParseSeed(value());
         } else if (argument == "--screen") {
             ParseScreen(value(), options);
+        } else if (argument == "--date") {
+            options.date = ParseDate(value());
         } else if (argument == "--recording-hand") {
             options.recordingHand = true;
         } else if (argument == "--script") {

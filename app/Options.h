@@ -1,7 +1,7 @@
 #pragma once
 // The chainup command line.
 //   chainup [--headless | --offscreen] [--data-dir DIR] [--resources DIR] [--seed N]
-//           [--screen WxH] [--script FILE|-] [--recording-hand]
+//           [--screen WxH] [--script FILE|-] [--date YYYY-MM-DD] [--recording-hand]
 //   chainup --help | --version
 #include <cstdint>
 #include <optional>
@@ -24,6 +24,7 @@ struct Options {
     int screenHeight = 1920;
     bool screenGiven = false;
     std::optional<std::string> script;  // "-" is standard input
+    std::optional<long long> date;      // the day the daily board is of, in days since 1970-01-01
     bool recordingHand = false;
 };
 
@@ -34,6 +35,9 @@ struct UsageError : std::runtime_error {
 
 // The value of --seed, wherever a command takes one.
 std::uint64_t ParseSeed(const std::string& text);
+
+// The value of --date: a date from 1970-01-01 to 9999-12-31, as days since the first.
+long long ParseDate(const std::string& text);
 
 // Arguments are read in order: --help or --version ends the reading, so what follows them is not
 // looked at, while a bad argument before them is still an error.

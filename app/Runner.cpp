@@ -20,6 +20,7 @@
 #include "engine/storage/PersistentData.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/SettingsError.h"
+#include "engine/time/LocalClock.h"
 #include "game/core/config/Configuration.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/TemplateNames.h"
@@ -38,6 +39,7 @@ std::unique_ptr<engine::FolderLock> ConfigurePlatform(const Options& options) {
     engine::PersistentData::SetPath(dataFolder);
     if (options.resources) engine::Resources::SetRoot(*options.resources);
     if (options.seed) engine::Random::Seed(*options.seed);
+    engine::LocalClock::FixToday(options.date);
     if (options.mode != Options::Mode::Window) engine::Screen::SetSize(options.screenWidth, options.screenHeight);
     engine::Analytics::SetCurrent(
         std::make_shared<engine::FileAnalytics>(engine::PersistentData::Path() + "/analytics.jsonl"));

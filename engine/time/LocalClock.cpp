@@ -51,4 +51,14 @@ std::tm LocalClock::NowLocal() {
 
 void LocalClock::Set(std::optional<std::tm> local) { setTime = local; }
 
+long long LocalClock::DaysSince1970(long long year, int month, int day) {
+    return DaysSinceYearOne(year, month, day) - DaysSinceYearOne(1970, 1, 1);
+}
+
+long long LocalClock::Today() {
+    if (fixedToday_) return *fixedToday_;
+    const std::tm local = NowLocal();
+    return DaysSince1970(local.tm_year + 1900LL, local.tm_mon + 1, local.tm_mday);
+}
+
 }  // namespace engine

@@ -19,6 +19,7 @@
 #include "game/core/config/RulesSettings.h"
 #include "game/flow/GameSettings.h"
 #include "game/flow/ScoreManager.h"
+#include "game/rules/DailySeed.h"
 #include "game/tiles/ObjectPooler.h"
 #include "game/tiles/SpawnManager.h"
 #include "game/util/SaturatingMath.h"
@@ -43,6 +44,7 @@ void GameManager::Awake() {
     Progress.FillData();
     bestGames = BestGames::Read(Progress.bestScore);
     ScoreManager::LoadScores(Progress.score, Progress.bestScore);
+    dailyResults = DailyResults::Read();
     // Seeded as the scene's own draws are, so the two agree draw for draw.
     rules = rules::Game(RulesSettings(), engine::Random::StartSeed());
     rules.SetStage(Progress.tutorialDone ? rules::Stage::Done : rules::Stage::FirstTutorialBoard);
@@ -91,13 +93,18 @@ void GameManager::DestroyCurrentLevel() {
 }
 
 void GameManager::LoadLevel() {
-    if (heldRecord && Progress.tutorialDone) EndTutorialReplay();
+    if (heldRecord && !daily && Progress.tutorialDone) EndTutorialReplay();
     if (Progress.tutorialDone)
         GridManager::instance()->GenerateGrid(GetStartingTilePosition(width, height), width, height);
     SpawnManager& spawner = *SpawnManager::instance();
-    levelRestored = Progress.tutorialDone && Progress.isLevelSaved && GameState() != game::GameState::GameOverLose &&
-                    CanRestoreSavedLevel();
-    if (levelRestored) {
+    const bool resumeHeld = std::exchange(resumeHeldRules, false) && !rules.Lost();
+    levelRestored = !daily && !resumeHeld && Progress.tutorialDone && Progress.isLevelSaved &&
+                    GameState() != game::GameState::GameOverLose && CanRestoreSavedLevel();
+    if (daily) {
+        LoadDailyBoard();
+    } else if (resumeHeld) {
+        LoadHeldBoard();
+    } else if (levelRestored) {
         LoadDataFromSave();
         rules.Restore(SavedTiles(*CurrentGameData), CurrentGameData->TapsLeft);
         // A budget below zero is a lost game like zero; the counter never shows it.
@@ -119,6 +126,26 @@ void GameManager::LoadLevel() {
         spawner.SpawnFirstTutorial(rules.board());
     }
     rules.SetScores(ScoreManager::Score(), ScoreManager::BestScore());
+}
+
+void GameManager::LoadDailyBoard() {
+    rules = rules::Game(RulesSettings(), rules::DailySeed(daily->day));
+    rules.StartFresh();
+    EventBus::Publish(event::TapsChanged{rules::Game::kFreshTaps});
+    SpawnManager::instance()->SpawnTiles(rules.board());
+}
+
+// The model is the held one, generator and all: the scene shows its board, in the save's order
+// when it has one, as a restart would.
+void GameManager::LoadHeldBoard() {
+    EventBus::Publish(event::TapsChanged{std::max(0, rules.TapsLeft())});
+    SpawnManager& spawner = *SpawnManager::instance();
+    if (Progress.isLevelSaved && Progress.gameData) {
+        CurrentGameData = Progress.gameData;
+        spawner.SpawnTilesFromSave(*CurrentGameData, rules.board());
+    } else {
+        spawner.SpawnTiles(rules.board());
+    }
 }
 
 namespace {
@@ -159,14 +186,18 @@ void GameManager::PlayTurn(engine::Vector3 position) {
     const rules::TurnResult result = rules.Play(CellAt(position, board.Width(), board.Height()), &story);
     storyReader.Rewind();
     if (inTutorial && rules.TutorialDone()) freshBoardDrawn = true;
-    // The tutorial's taps, replayed or not, belong to no game.
-    if (!inTutorial) CountTurn(result, scoreBefore);
+    // A loss clears the model's score: the game's result is what it had reached.
+    const int gameScore = result.lost ? SaturatingAdd(scoreBefore, result.points) : rules.Score();
+    // The tutorial's taps, replayed or not, belong to no game; a daily board's have results of their own.
+    if (daily) {
+        if (dailyResults.Record(daily->day, gameScore)) dailyResults.Write();
+    } else if (!inTutorial) {
+        CountTurn(result, gameScore);
+    }
 }
 
-// A loss clears the score in the model: the game's is what it had before, and the turn's points.
-void GameManager::CountTurn(const rules::TurnResult& result, int scoreBefore) {
-    bestGames.CountTurn(result.chainMerges, rules.board().Highest(),
-                        result.lost ? SaturatingAdd(scoreBefore, result.points) : rules.Score());
+void GameManager::CountTurn(const rules::TurnResult& result, int gameScore) {
+    bestGames.CountTurn(result.chainMerges, rules.board().Highest(), gameScore);
     if (result.lost) bestGames.EndGame(Today());
 }
 
@@ -204,10 +235,13 @@ engine::Sequence GameManager::AfterTurn(void (GameManager::*start)()) {
 
 void GameManager::NewGame() { StartSequence(AfterTurn(&GameManager::StartNewGame)); }
 
+// On the daily board, a new game is that board again: the held game is never given up unseen.
 void GameManager::StartNewGame() {
-    if (heldRecord) EndTutorialReplay();
-    Progress.isLevelSaved = false;
-    Progress.gameData = nullptr;
+    if (!daily) {
+        if (heldRecord) EndTutorialReplay();
+        Progress.isLevelSaved = false;
+        Progress.gameData = nullptr;
+    }
     ScoreManager::ResetScore();
     // A lost game's state would keep its lose screen over the new board.
     if (GameState() == game::GameState::GameOverLose) SetGameState(game::GameState::PreGameplay);
@@ -217,6 +251,7 @@ void GameManager::StartNewGame() {
 void GameManager::ReplayTutorial() { StartSequence(AfterTurn(&GameManager::StartTutorialReplay)); }
 
 void GameManager::StartTutorialReplay() {
+    if (daily) RestoreHeldGame();
     if (heldRecord) return;
     SaveEverything();
     heldRecord = SettledRecord();
@@ -234,6 +269,35 @@ void GameManager::EndTutorialReplay() {
     engine::Random::Seed(seed);
     rules = rules::Game(RulesSettings(), seed);
     freshBoardDrawn = false;
+}
+
+void GameManager::PlayDaily() { StartSequence(AfterTurn(&GameManager::StartDaily)); }
+
+void GameManager::StartDaily() {
+    if (!CanPlayDaily() || daily) return;
+    SaveEverything();
+    heldRecord = SettledRecord();
+    daily = DailyRun{engine::LocalClock::Today(), rules};
+    ScoreManager::LoadScores(0, dailyResults.bestScore);
+    // A lost game's state would keep its lose screen over the daily board.
+    if (GameState() == game::GameState::GameOverLose) SetGameState(game::GameState::PreGameplay);
+    StartLevel();
+}
+
+void GameManager::LeaveDaily() { StartSequence(AfterTurn(&GameManager::EndDaily)); }
+
+void GameManager::EndDaily() {
+    if (!daily) return;
+    RestoreHeldGame();
+    resumeHeldRules = true;
+    if (GameState() == game::GameState::GameOverLose) SetGameState(game::GameState::PreGameplay);
+    StartLevel();
+}
+
+void GameManager::RestoreHeldGame() {
+    Progress = *std::exchange(heldRecord, std::nullopt);
+    rules = std::exchange(daily, std::nullopt)->heldRules;
+    ScoreManager::LoadScores(Progress.score, Progress.bestScore);
 }
 
 void GameManager::SaveSettings() {

@@ -20,6 +20,7 @@
 #include "engine/time/Sequence.h"
 #include "engine/time/SequenceHandle.h"
 #include "game/core/BestGames.h"
+#include "game/core/DailyResults.h"
 #include "game/core/Events.h"
 #include "game/core/GameData.h"
 #include "game/core/GameState.h"
@@ -68,7 +69,16 @@ public:
     // The two tutorial boards again once the running turn has settled, then the saved game as it
     // was: no write in between touches the saved game or the score.
     void ReplayTutorial();
-    bool ReplayingTutorial() const { return heldRecord.has_value(); }
+    bool ReplayingTutorial() const { return heldRecord && !daily; }
+    // Today's daily board once the running turn has settled, in place of the game in progress,
+    // which is held as it stands (its rules' generator too): nothing written touches its save
+    // until it resumes. Played again from its lose screen. Once the tutorial is done.
+    void PlayDaily();
+    // Back to the held game once the running turn has settled, exactly where it was left.
+    void LeaveDaily();
+    bool PlayingDaily() const { return daily.has_value(); }
+    bool CanPlayDaily() const { return Progress.tutorialDone; }
+    const game::DailyResults& DailyResults() const { return dailyResults; }
     // Writes the record for a changed sound setting.
     void SaveSettings();
     // The rules model: the turn's settled outcome as soon as its tap is taken.
@@ -100,6 +110,12 @@ private:
     void StartNewGame();
     void StartTutorialReplay();
     void EndTutorialReplay();
+    void StartDaily();
+    void EndDaily();
+    // The held game's record, model and scores back in place; the daily board is given up.
+    void RestoreHeldGame();
+    void LoadDailyBoard();
+    void LoadHeldBoard();
     void DestroyCurrentLevel();
     void LoadLevel();
     void LoadDataFromSave();
@@ -111,7 +127,7 @@ private:
     std::vector<rules::PlacedTile> SavedTiles(const GameData& gameData) const;
     // The record to write: the progress with the model's scores and tutorial.
     PlayerProgress SettledRecord() const;
-    void CountTurn(const rules::TurnResult& result, int scoreBefore);
+    void CountTurn(const rules::TurnResult& result, int gameScore);
 
     int width = 0;
     int height = 0;
@@ -119,8 +135,16 @@ private:
     game::GameState _gameState = game::GameState::Tutorial;
     rules::Game rules;
     BestGames bestGames;
-    // While the tutorial is played again: the record as it stood, the only one written.
+    // While the tutorial or a daily board is played: the record as it stood, the only one written.
     std::optional<PlayerProgress> heldRecord;
+    struct DailyRun {
+        long long day = 0;
+        rules::Game heldRules;  // the game in progress, to resume
+    };
+    std::optional<DailyRun> daily;
+    // The next level load lays out the held game's model as it is.
+    bool resumeHeldRules = false;
+    game::DailyResults dailyResults;
     rules::Story story;
     rules::StoryReader storyReader{story};
     // The tutorial's last turn drew the board of the level that follows it.

@@ -49,20 +49,22 @@ engine::GameObject& MenuPage(engine::GameObject& card, GameMenu& menu, Page page
     return root;
 }
 
-void PageText(engine::GameObject& page, const std::string& text) {
+engine::UIText& PageText(engine::GameObject& page, const std::string& text) {
     engine::GameObject& object = Element(page, "Text", {kCentre, {0, kMenuTextY}, kMenuTextSize});
-    Text(object, text, kMenuTextFontSize, kTextColor);
+    engine::UIText& shown = Text(object, text, kMenuTextFontSize, kTextColor);
     Readable(object);
+    return shown;
 }
 
 void BuildMainPage(engine::GameObject& card, GameMenu& menu) {
     engine::GameObject& page = MenuPage(card, menu, Page::Main, "Menu");
     MenuItem(page, 0, "Resume", [&menu] { menu.Resume(); });
     MenuItem(page, 1, "New game", [&menu] { menu.ShowPage(Page::ConfirmNewGame); });
-    MenuItem(page, 2, "How to play", [&menu] { menu.ShowPage(Page::HowToPlay); });
-    MenuItem(page, 3, "Settings", [&menu] { menu.ShowPage(Page::Settings); });
-    MenuItem(page, 4, "About", [&menu] { menu.ShowPage(Page::About); });
-    MenuItem(page, 5, "Best games", [&menu] { menu.ShowPage(Page::BestGames); });
+    MenuItem(page, 2, "Daily board", [&menu] { menu.ShowPage(Page::Daily); });
+    MenuItem(page, 3, "How to play", [&menu] { menu.ShowPage(Page::HowToPlay); });
+    MenuItem(page, 4, "Best games", [&menu] { menu.ShowPage(Page::BestGames); });
+    MenuItem(page, 5, "Settings", [&menu] { menu.ShowPage(Page::Settings); });
+    MenuItem(page, 6, "About", [&menu] { menu.ShowPage(Page::About); });
 }
 
 void BuildConfirmPage(engine::GameObject& card, GameMenu& menu) {
@@ -70,6 +72,15 @@ void BuildConfirmPage(engine::GameObject& card, GameMenu& menu) {
     PageText(page, "This board is given up.\nThe best score stays.");
     MenuItem(page, 4, "Start a new game", [&menu] { menu.StartNewGame(); });
     MenuItem(page, 5, "Cancel", [&menu] { menu.ShowPage(Page::Main); });
+}
+
+// The texts are the menu's to fill when the page opens.
+void BuildDailyPage(engine::GameObject& card, GameMenu& menu) {
+    engine::GameObject& page = MenuPage(card, menu, Page::Daily, "Daily board");
+    menu.dailyNote = &PageText(page, "");
+    menu.dailyActionLabel = &MenuItem(page, 4, "Play today's board", [&menu] { menu.PlayOrLeaveDaily(); });
+    menu.dailyAction = menu.dailyActionLabel->gameObject().parent();
+    MenuItem(page, 5, "Back", [&menu] { menu.ShowPage(Page::Main); });
 }
 
 void BuildHowToPlayPage(engine::GameObject& card, GameMenu& menu) {
@@ -130,6 +141,7 @@ void BuildMenuScreen(engine::GameObject& root) {
     auto& menu = root.AddComponent<GameMenu>();
     BuildMainPage(card, menu);
     BuildConfirmPage(card, menu);
+    BuildDailyPage(card, menu);
     BuildHowToPlayPage(card, menu);
     BuildSettingsPage(card, menu);
     BuildAboutPage(card, menu);

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -247,6 +248,38 @@ TEST_F(RunnerTest, ScriptedTapsPlayTheTutorialIntoAGame) {
     EXPECT_EQ(dump["height"], 7);
 }
 
+TEST_F(RunnerTest, TheDailyBoardIsPlayedFromTheMenuToItsEnd) {
+    std::string script =
+        "tap 1 0\nsettle\ntap 1 0\nsettle\ntap 1 0\nsettle\ntap 1 0\nsettle\ndump\n"
+        "press Menu\npress Daily board\npress Play today's board\nsettle\n";
+    for (int round = 0; round < 8; ++round)
+        for (int row = 0; row < 7; ++row)
+            for (int column = 0; column < 5; ++column)
+                script += "tap " + std::to_string(column) + " " + std::to_string(row) + "\nsettle\n";
+    script += "dump\n";
+    const Outcome run = Chainup(Headless() + " --date 2026-12-25", script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::string before, after;
+    std::getline(lines, before);
+    std::getline(lines, after);
+    const auto game = nlohmann::json::parse(before);
+    const auto daily = nlohmann::json::parse(after);
+    EXPECT_EQ(daily["state"], "GameOverLose");
+    EXPECT_TRUE(daily["daily"]);
+    EXPECT_NE(std::find(daily["buttons"].begin(), daily["buttons"].end(), "Try again"), daily["buttons"].end());
+
+    const auto results = nlohmann::json::parse(ReadText(folder / "data" / "daily.json"));
+    EXPECT_EQ(results["day"], 20812);  // 2026-12-25
+    EXPECT_EQ(results["bestScore"], daily["best"]);
+    EXPECT_GT(results["bestScore"].get<int>(), 0);
+    // The quit at the script's end saved the game the daily interrupted, not the daily's.
+    const auto record = ReadSave(folder / "data" / "zubpp");
+    ASSERT_TRUE(record.is_object());
+    EXPECT_EQ(record["score"], game["score"]);
+    EXPECT_EQ(record["bestScore"], game["best"]);
+}
+
 TEST_F(RunnerTest, ControlQQuitsWithTheQuitSaveAndRunsNoFurtherLine) {
     const Outcome run = Chainup(Headless() + " --seed 3", "key ctrl+q\ndump\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -264,6 +297,10 @@ TEST_F(RunnerTest, BadCommandLinesAndScriptLinesExitWithCodeTwo) {
         {"--headless --bogus", "", "--bogus"},
         {"--headless --seed x", "", "--seed"},
         {"--headless --screen 10by20", "", "--screen"},
+        {"--headless --date 2026-02-30", "", "--date"},
+        {"--headless --date 1969-12-31", "", "--date"},
+        {"--headless --date 2026-1-01", "", "--date"},
+        {"--headless --date +026-01-01", "", "--date"},
         {Headless(), "dump\njump 3\n", "line 2"},
         {Headless(), "frames -1\n", "line 1"},
         {Headless(), "tap 9 9\n", "outside"},
@@ -292,7 +329,7 @@ TEST_F(RunnerTest, HelpAndVersionPrintAndExitZeroWithoutStartingTheGame) {
     const Case cases[] = {
         {"--help",
          {"usage: chainup", "--headless", "--data-dir DIR", "--script FILE|-", "--version", "Exit codes",
-          "--recording-hand", "H shows", "Ctrl+Q: quit"}},
+          "--recording-hand", "H shows", "Ctrl+Q: quit", "--date YYYY-MM-DD"}},
         {"-h", {"usage: chainup", "--help"}},
         {"--headless --data-dir " + data + " --help --bogus", {"usage: chainup"}},  // the reading ends at --help
         {"--version", {"chainup "}},

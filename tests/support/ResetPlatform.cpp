@@ -18,6 +18,7 @@ void ResetPlatform(const std::string& dataFolder, std::uint64_t seed) {
     engine::Random::Seed(seed);
     engine::Application::SetTargetFrameRate(-1);
     engine::Application::SetVSyncCount(0);
+    engine::LocalClock::FixToday(kTestDay);
     engine::Input::Reset();
     engine::LocalClock::Set(std::nullopt);
     engine::PersistentData::SetPath(dataFolder);

@@ -1,6 +1,7 @@
 #include "game/ui/screens/GameMenu.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/time/LocalClock.h"
 #include "engine/ui/UIText.h"
 #include "game/flow/GameManager.h"
 #include "game/play/PlayerInput.h"
@@ -45,6 +46,7 @@ void GameMenu::ShowPage(Page page) {
     shown = page;
     for (std::size_t i = 0; i < pages.size(); ++i)
         if (pages[i]) pages[i]->SetActive(static_cast<Page>(i) == page);
+    if (page == Page::Daily) RefreshDaily();
 }
 
 // The board takes taps again at once, not once the fade is over.
@@ -61,6 +63,25 @@ void GameMenu::StartNewGame() {
 void GameMenu::PlayTutorial() {
     Resume();
     GameManager::instance()->ReplayTutorial();
+}
+
+void GameMenu::PlayOrLeaveDaily() {
+    GameManager& game = *GameManager::instance();
+    if (!game.CanPlayDaily()) return;
+    Resume();
+    if (game.PlayingDaily()) game.LeaveDaily();
+    else game.PlayDaily();
+}
+
+// Read when the page opens: the date may have turned since the last time.
+void GameMenu::RefreshDaily() {
+    const GameManager& game = *GameManager::instance();
+    if (dailyNote)
+        dailyNote->text = "One board a day, the same for every player.\n\n" +
+                          (game.CanPlayDaily() ? game.DailyResults().Note(engine::LocalClock::Today())
+                                               : std::string("Play the tutorial to its end first."));
+    if (dailyActionLabel) dailyActionLabel->text = game.PlayingDaily() ? "Back to my game" : "Play today's board";
+    if (dailyAction) dailyAction->SetActive(game.CanPlayDaily());
 }
 
 void GameMenu::Toggle(GameSettings::Switch which) {

@@ -1,8 +1,9 @@
 #pragma once
-// The menu over the game, one page at a time: the main page (Resume, New game, How to play,
-// Settings, About, Best games), the question before a new game, how to play with the keys, the
-// settings' switches, the about page and the best games. While it is open the board takes no taps (every way out of it
-// goes through Resume), and opening it saves what a pause of the app saves.
+// The menu over the game, one page at a time: the main page (Resume, New game, Daily board, How
+// to play, Best games, Settings, About), the question before a new game, the daily board's
+// results, how to play with the keys, the best games, the settings' switches and the about page.
+// While it is open the board takes no taps (every way out of it goes through Resume), and opening
+// it saves what a pause of the app saves.
 #include <array>
 #include <string>
 
@@ -18,7 +19,7 @@ namespace game {
 
 class GameMenu : public engine::Component {
 public:
-    enum class Page { Main, ConfirmNewGame, HowToPlay, Settings, About, BestGames, Count };
+    enum class Page { Main, ConfirmNewGame, Daily, HowToPlay, BestGames, Settings, About, Count };
     static constexpr std::array<GameSettings::Switch, 4> kSwitches{
         GameSettings::Switch::SoundEffects, GameSettings::Switch::Music, GameSettings::Switch::Vibration,
         GameSettings::Switch::Shake};
@@ -26,6 +27,10 @@ public:
     // Template settings: each page's root, and the label of each switch, in kSwitches' order.
     std::array<engine::GameObject*, static_cast<int>(Page::Count)> pages{};
     std::array<engine::UIText*, kSwitches.size()> switchLabels{};
+    // The daily page's results, and its button that plays today's board or leaves it.
+    engine::UIText* dailyNote = nullptr;
+    engine::GameObject* dailyAction = nullptr;
+    engine::UIText* dailyActionLabel = nullptr;
 
     // Opens the menu at `page`, or shows that page of the open one.
     static void Open(Page page = Page::Main);
@@ -36,6 +41,8 @@ public:
     void Resume();
     void StartNewGame();
     void PlayTutorial();
+    // Today's board, or back to the game it holds when it is on.
+    void PlayOrLeaveDaily();
     void Toggle(GameSettings::Switch which);
 
     static std::string SwitchLabel(GameSettings::Switch which, bool on);
@@ -46,6 +53,7 @@ protected:
 
 private:
     void RefreshSwitches();
+    void RefreshDaily();
 
     Page shown = Page::Main;
 };

@@ -63,4 +63,27 @@ TEST(LocalClockTest, ASetClockStandsStillUntilGivenBack) {
         << "the system's clock again";
 }
 
+TEST(LocalClockTest, TodayIsTheLocalDateInDaysSince1970UnlessFixed) {
+    struct Case {
+        int year, month, day;
+        long long days;
+    };
+    for (const Case& c : {Case{1970, 1, 1, 0}, Case{1969, 12, 31, -1}, Case{2000, 3, 1, 11017},
+                          Case{2026, 12, 25, 20812}, Case{9999, 12, 31, 2932896}})
+        EXPECT_EQ(LocalClock::DaysSince1970(c.year, c.month, c.day), c.days)
+            << c.year << "-" << c.month << "-" << c.day;
+
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const long long today = LocalClock::DaysSince1970(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    LocalClock::FixToday(std::nullopt);
+    // Either side of a midnight that falls between the two readings.
+    EXPECT_LE(LocalClock::Today() - today, 1);
+    EXPECT_GE(LocalClock::Today(), today);
+    LocalClock::FixToday(12345);
+    EXPECT_EQ(LocalClock::Today(), 12345);
+    LocalClock::FixToday(std::nullopt);
+}
+
 }  // namespace
