@@ -45,6 +45,13 @@ std::optional<PlayerSettings> Parse(const std::string& text) {
         if (!found->is_boolean()) return std::nullopt;
         *field = found->get<bool>();
     }
+    if (const auto found = json.find("look"); found != json.end()) {
+        if (!found->is_string()) return std::nullopt;
+        const std::string& name = found->get_ref<const std::string&>();
+        if (const std::optional<Look> look = LookNamed(name)) settings.look = *look;
+        else engine::Log::Warning("The settings file names no look of the game (\"" + name.substr(0, 40) +
+                                  "\"): the dark look stands");
+    }
     return settings;
 }
 
@@ -76,7 +83,8 @@ PlayerSettings PlayerSettings::Read() {
 }
 
 bool PlayerSettings::Write() const {
-    const Json json = {{"vibration", vibration}, {"shakeRefusedTaps", shakeRefusedTaps}};
+    const Json json = {
+        {"vibration", vibration}, {"shakeRefusedTaps", shakeRefusedTaps}, {"look", std::string(NameOf(look))}};
     try {
         engine::PersistentData::Store().WriteAtomic(FilePath(), json.dump(), engine::FileStore::Durability::Synced);
         return true;

@@ -2,10 +2,20 @@
 
 #include "game/flow/GameManager.h"
 #include "game/sound/SoundPlayer.h"
+#include "game/ui/looks/LookPainter.h"
 
 namespace game {
 
-void GameSettings::Awake() { settings = PlayerSettings::Read(); }
+void GameSettings::Awake() {
+    settings = PlayerSettings::Read();
+    LookPainter::Paint(settings.look);
+}
+
+void GameSettings::ChangeLook(Look look) {
+    settings.look = look;
+    settings.Write();
+    LookPainter::Paint(look);
+}
 
 bool GameSettings::IsOn(Switch which) const {
     const PlayerProgress& progress = GameManager::instance()->Progress;

@@ -1,7 +1,7 @@
 #pragma once
 // The player's settings for the run: sound effects and music in the save's record (through
-// GameManager), vibration and the refused tap's shake in the settings file. Each change is
-// written at once and takes effect at once.
+// GameManager), vibration, the refused tap's shake and the look in the settings file. Each change
+// is written at once and takes effect at once.
 #include "game/core/PlayerSettings.h"
 #include "game/core/SingletonBehaviour.h"
 
@@ -16,6 +16,9 @@ public:
 
     static bool VibrationOn() { return instance()->settings.vibration; }
     static bool ShakeOn() { return instance()->settings.shakeRefusedTaps; }
+
+    Look LookInUse() const { return settings.look; }
+    void ChangeLook(Look look);
 
 protected:
     void Awake() override;

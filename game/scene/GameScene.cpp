@@ -21,6 +21,7 @@
 #include "game/tutorial/Tutorial.h"
 #include "game/ui/fitting/CameraResolution.h"
 #include "game/ui/flights/ParticleManager.h"
+#include "game/ui/looks/LookTint.h"
 #include "game/ui/screens/GUIManager.h"
 
 namespace game::scene {
@@ -43,6 +44,7 @@ void BuildCamera(engine::Scene& scene) {
     cameraObject.transform().SetPosition(kCameraPosition);
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.backgroundColor = kBackgroundColor;
+    LookTint::Follow(cameraObject, camera.backgroundColor);
     AddConfigured<CameraResolution>(cameraObject,
                                     [&](CameraResolution& fit) { fit.Camera = &cameraObject.transform(); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The menu over the game, one page at a time: the main page (Resume, New game, How to play,
 // Settings, About), the question before a new game, how to play with the keys, the settings'
-// switches and the about page. While it is open the board takes no taps (every way out of it
+// switches and look, and the about page. While it is open the board takes no taps (every way out of it
 // goes through Resume), and opening it saves what a pause of the app saves.
 #include <array>
 #include <string>
@@ -23,9 +23,11 @@ public:
         GameSettings::Switch::SoundEffects, GameSettings::Switch::Music, GameSettings::Switch::Vibration,
         GameSettings::Switch::Shake};
 
-    // Template settings: each page's root, and the label of each switch, in kSwitches' order.
+    // Template settings: each page's root, the label of each switch, in kSwitches' order, and
+    // the look's button.
     std::array<engine::GameObject*, static_cast<int>(Page::Count)> pages{};
     std::array<engine::UIText*, kSwitches.size()> switchLabels{};
+    engine::UIText* lookLabel = nullptr;
 
     // Opens the menu at `page`, or shows that page of the open one.
     static void Open(Page page = Page::Main);
@@ -37,8 +39,10 @@ public:
     void StartNewGame();
     void PlayTutorial();
     void Toggle(GameSettings::Switch which);
+    void NextLook();
 
     static std::string SwitchLabel(GameSettings::Switch which, bool on);
+    static std::string LookLabel(Look look);
     static std::string AboutText();
 
 protected:
