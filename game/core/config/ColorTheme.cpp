@@ -12,7 +12,7 @@ std::vector<engine::Color> LookPalette(const engine::SettingsAsset& looks, std::
         colors.push_back(*color);
     }
     if (colors.size() != size)
-        looks.Fail(name, "expected " + std::to_string(size) + " colours, one for each of TileMaterials");
+        looks.Fail(name, "expected one colour for each of the " + std::to_string(size) + " TileMaterials");
     return colors;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Puts a look on the whole scene at once: every LookTint (inactive ones too), the tile palette's
-// materials and each tile's effects. Objects made later take the look in use as they wake.
+// materials and each tile's effects. Objects made later take the look in use as they are made.
 #include "game/core/Look.h"
 
 namespace game {

@@ -28,9 +28,9 @@ inline constexpr Shade kBackgroundTint{{0.11f, 0.16f, 0.30f}, {0.95f, 0.97f, 1.0
 // Shows as a thin rim round each tile and in an empty cell.
 inline constexpr Shade kCell{{0x2B / 255.0f, 0x3A / 255.0f, 0x55 / 255.0f}, {0.79f, 0.83f, 0.89f}, {1, 1, 1}};
 inline constexpr Shade kText{{0.96f, 0.97f, 1.0f}, {0.09f, 0.125f, 0.20f}, {1, 1, 1}};
-inline constexpr Shade kMutedText{{0.62f, 0.70f, 0.86f}, {0.29f, 0.36f, 0.47f}, {0.86f, 0.86f, 0.86f}};
+inline constexpr Shade kMutedText{{0.62f, 0.70f, 0.86f}, {0.24f, 0.29f, 0.38f}, {0.86f, 0.86f, 0.86f}};
 // Records, combos, titles.
-inline constexpr Shade kAccent{{1.0f, 0.72f, 0.26f}, {0.65f, 0.27f, 0.04f}, {1.0f, 0.90f, 0}};
+inline constexpr Shade kAccent{{1.0f, 0.72f, 0.26f}, {0.55f, 0.22f, 0.02f}, {1.0f, 0.90f, 0}};
 inline constexpr Shade kButton{{0.96f, 0.52f, 0.22f}, {0.96f, 0.52f, 0.22f}, {0, 0.20f, 0.75f}};
 inline constexpr Shade kPill{{0.10f, 0.14f, 0.26f, 0.92f}, {0.85f, 0.89f, 0.96f, 0.92f}, {0.15f, 0.15f, 0.15f, 1}};
 inline constexpr Shade kCard{{0.12f, 0.16f, 0.28f}, {0.98f, 0.985f, 1.0f}, {0.08f, 0.08f, 0.08f}};

@@ -18,7 +18,4 @@ LookTint& LookTint::Follow(engine::GameObject& object, engine::Color& paint) {
     return tint;
 }
 
-// Objects made from a template after a change of look.
-void LookTint::Awake() { Paint(LookPainter::InUse()); }
-
 }  // namespace game

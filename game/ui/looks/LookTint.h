@@ -16,11 +16,8 @@ class LookTint : public engine::Component {
 public:
     void Paint(Look look);
 
-    // `paint` must live as long as the object.
+    // Paints the look in use at once; `paint` must live as long as the object.
     static LookTint& Follow(engine::GameObject& object, engine::Color& paint);
-
-protected:
-    void Awake() override;
 
 private:
     engine::Color designed;
