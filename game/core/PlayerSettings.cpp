@@ -7,6 +7,7 @@
 
 #include "engine/storage/Log.h"
 #include "engine/storage/PersistentData.h"
+#include "engine/storage/SettingsAsset.h"
 
 namespace game {
 
@@ -49,8 +50,9 @@ std::optional<PlayerSettings> Parse(const std::string& text) {
         if (!found->is_string()) return std::nullopt;
         const std::string& name = found->get_ref<const std::string&>();
         if (const std::optional<Look> look = LookNamed(name)) settings.look = *look;
-        else engine::Log::Warning("The settings file names no look of the game (\"" + name.substr(0, 40) +
-                                  "\"): the dark look stands");
+        else
+            engine::Log::Warning("The settings file names a look the game does not have, " +
+                                 engine::SettingsAsset::Quote(name) + ": the dark look stands");
     }
     return settings;
 }

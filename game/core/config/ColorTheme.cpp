@@ -8,7 +8,8 @@ std::vector<engine::Color> LookPalette(const engine::SettingsAsset& looks, std::
     std::vector<engine::Color> colors;
     for (const std::string& hex : looks.ReadStringList(name)) {
         const std::optional<engine::Color> color = engine::Color::FromHex(hex);
-        if (!color) looks.Fail(name, "expected colours \"#RRGGBB\" or \"#RRGGBBAA\", not " + engine::SettingsAsset::Quote(hex));
+        if (!color)
+            looks.Fail(name, "expected colours \"#RRGGBB\" or \"#RRGGBBAA\", not " + engine::SettingsAsset::Quote(hex));
         colors.push_back(*color);
     }
     if (colors.size() != size)

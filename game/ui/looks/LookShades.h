@@ -40,7 +40,7 @@ inline constexpr Shade kSignal{{1.0f, 0.78f, 0.30f}, {0.12f, 0.31f, 0.82f}, {1.0
 inline constexpr Shade kSignalText{{0.09f, 0.11f, 0.20f}, {1, 1, 1}, {0, 0, 0}};
 inline constexpr Shade kStar{{1.0f, 0.82f, 0.25f}, {0.93f, 0.62f, 0.05f}, {1.0f, 0.90f, 0}};
 
-inline constexpr std::array kShades{kBackground, kBackgroundTint, kCell, kText, kMutedText, kAccent, kButton,
+inline constexpr std::array kShades{kBackground, kBackgroundTint, kCell, kText,   kMutedText,  kAccent, kButton,
                                     kPill,       kCard,           kDim,  kSignal, kSignalText, kStar};
 
 // The look's colour for a designed one: the shade that names it, or the colour itself.

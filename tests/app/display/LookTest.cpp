@@ -25,9 +25,9 @@
 #include "game/core/config/AssetsConfiguration.h"
 #include "game/core/config/ColorTheme.h"
 #include "game/flow/GameSettings.h"
-#include "game/ui/looks/LookShades.h"
 #include "game/tiles/ObjectPooler.h"
 #include "game/tiles/Tile.h"
+#include "game/ui/looks/LookShades.h"
 #include "tests/engine/render/FakeRenderer.h"
 #include "tests/support/Boards.h"
 #include "tests/support/GameFixture.h"
@@ -201,7 +201,8 @@ TEST_F(LookTest, EveryLookDrawsItsBackgroundAndTheTilesInItsColours) {
         for (int y : {10, picture.height() / 2, picture.height() - 10}) {
             const Rgb edge = picture.At(2, y);
             const auto within = [](int channel, float tinted) {
-                return channel >= static_cast<int>(0.8f * tinted * 255) - 2 && channel <= static_cast<int>(tinted * 255) + 2;
+                return channel >= static_cast<int>(0.8f * tinted * 255) - 2 &&
+                       channel <= static_cast<int>(tinted * 255) + 2;
             };
             EXPECT_TRUE(within(edge.r, tint.r) && within(edge.g, tint.g) && within(edge.b, tint.b))
                 << "row " << y << ": " << int{edge.r} << "," << int{edge.g} << "," << int{edge.b};
