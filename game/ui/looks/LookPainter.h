@@ -9,6 +9,8 @@ class LookPainter {
 public:
     static Look InUse() { return inUse; }
     static void Paint(Look look);
+    // The designed look for objects made from now on, as at the process's start; paints nothing.
+    static void Forget() { inUse = Look::Dark; }
 
 private:
     static inline Look inUse = Look::Dark;
