@@ -5,6 +5,7 @@
 // (OnNewBiggestNumber) and the score (OnScoreChanged). Subscribes while it lives; it must go before the session's scene
 // does.
 #include "engine/math/Vector3.h"
+#include "game/core/Events.h"
 
 namespace game {
 class GridNode;
@@ -37,11 +38,11 @@ public:
     void MarkHitMaxTaps() { measures_.hitMaxTaps = true; }
 
 private:
-    void OnGridUpdate(game::GridNode* node, int tapsLeft);
-    void OnCombo(int tiles, engine::Vector3 position);
-    void OnMergeComplete(int merges, engine::Vector3 position);
-    void OnNewBiggestNumber(int number, bool newHighest);
-    void OnScoreChanged(int score, int bestScore);
+    void OnGridUpdate(const game::event::TapAccepted& tap);
+    void OnCombo(const game::event::Combo& combo);
+    void OnMergeComplete(const game::event::ChainComplete& chain);
+    void OnNewBiggestNumber(const game::event::NewBiggestNumber& biggest);
+    void OnScoreChanged(const game::event::ScoreChanged& changed);
 
     Measures measures_;
 };

@@ -37,8 +37,8 @@
 #include "engine/storage/Resources.h"
 #include "engine/storage/SettingsError.h"
 #include "game/core/EventBus.h"
+#include "game/core/Events.h"
 #include "game/core/GameState.h"
-#include "game/core/Message.h"
 #include "game/core/config/Configuration.h"
 #include "game/flow/GameManager.h"
 #include "game/play/PlayerInput.h"
@@ -50,19 +50,19 @@ namespace {
 constexpr const char* kResourcesFolder = "/resources";  // where the page packs them
 constexpr const char* kDataFolder = "/data";
 
-// How many taps the tap rule let through to the game ("OnClick"), refused ones included: what
+// How many taps the tap rule let through to the game (Click), refused ones included: what
 // the page's tests judge the rule by.
 class ClickCounter : public engine::Object {
 public:
-    ClickCounter() { game::EventBus::Subscribe(game::Message::OnClick, this, &ClickCounter::Count); }
-    ~ClickCounter() override { game::EventBus::Unsubscribe(game::Message::OnClick, this, &ClickCounter::Count); }
+    ClickCounter() { game::EventBus::Subscribe<&ClickCounter::Count>(this); }
+    ~ClickCounter() override { game::EventBus::Unsubscribe<&ClickCounter::Count>(this); }
     ClickCounter(const ClickCounter&) = delete;
     ClickCounter& operator=(const ClickCounter&) = delete;
 
     long long clicks = 0;
 
 private:
-    void Count(const engine::RaycastHit&) { ++clicks; }
+    void Count(const game::event::Click&) { ++clicks; }
 };
 
 EM_JS(void, SignalLevelStarted, (), {
@@ -73,18 +73,15 @@ EM_JS(void, SignalLevelStarted, (), {
 // under it), with the level's start saved and nothing of a turn to lose.
 class LevelStartSignal : public engine::Object {
 public:
-    LevelStartSignal() {
-        game::EventBus::Subscribe(game::Message::PostGameStateChange, this, &LevelStartSignal::Heard);
-    }
-    ~LevelStartSignal() override {
-        game::EventBus::Unsubscribe(game::Message::PostGameStateChange, this, &LevelStartSignal::Heard);
-    }
+    LevelStartSignal() { game::EventBus::Subscribe<&LevelStartSignal::Heard>(this); }
+    ~LevelStartSignal() override { game::EventBus::Unsubscribe<&LevelStartSignal::Heard>(this); }
     LevelStartSignal(const LevelStartSignal&) = delete;
     LevelStartSignal& operator=(const LevelStartSignal&) = delete;
 
 private:
-    void Heard(game::GameState state, game::GameState) {
-        if (state == game::GameState::Gameplay || state == game::GameState::Tutorial) SignalLevelStarted();
+    void Heard(const game::event::GameStateChanged& change) {
+        if (change.state == game::GameState::Gameplay || change.state == game::GameState::Tutorial)
+            SignalLevelStarted();
     }
 };
 
@@ -106,7 +103,7 @@ void AnnounceCopies() {
     engine::WebStorage::OnCopied([failing = false](bool copied) mutable {
         if (copied == !failing || !running) return;
         failing = !copied;
-        game::EventBus::Publish(game::Message::OnProgressSaved, copied);
+        game::EventBus::Publish(game::event::ProgressSaved{copied});
     });
 }
 

@@ -12,7 +12,7 @@
 #include "game/board/GridNode.h"
 #include "game/board/PositionSort.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/core/config/AssetsConfiguration.h"
 #include "game/core/config/GameplayConfiguration.h"
 #include "game/flow/GameManager.h"
@@ -27,9 +27,9 @@ void GridManager::Awake() {
     innerSlideTime = GameplayConfiguration::instance()->InnerSlideTime;
 }
 
-void GridManager::OnEnable() { EventBus::Subscribe(Message::OnMergeComplete, this, &GridManager::SlideTiles); }
+void GridManager::OnEnable() { EventBus::Subscribe<&GridManager::SlideTiles>(this); }
 
-void GridManager::OnDisable() { EventBus::Unsubscribe(Message::OnMergeComplete, this, &GridManager::SlideTiles); }
+void GridManager::OnDisable() { EventBus::Unsubscribe<&GridManager::SlideTiles>(this); }
 
 GridNode* GridManager::GenerateGrid(engine::Vector3 position, int width, int height) {
     if (OutsideBoard(position, width, height)) return nullptr;
@@ -109,7 +109,9 @@ void GridManager::ResetGrid() {
     if (TileClip) TileClip->SetEnabled(false);
 }
 
-void GridManager::SlideTiles(int x, engine::Vector3 pos) { StartSequence(DelayedSlideTiles(x, pos)); }
+void GridManager::SlideTiles(const event::ChainComplete& chain) {
+    StartSequence(DelayedSlideTiles(chain.merges, chain.position));
+}
 
 engine::Sequence GridManager::DelayedSlideTiles(int, engine::Vector3) {
     GameManager& game = *GameManager::instance();
@@ -118,10 +120,10 @@ engine::Sequence GridManager::DelayedSlideTiles(int, engine::Vector3) {
         co_return;
     }
     if (!game.Rules().TutorialDone()) {
-        EventBus::Publish(Message::OnFirstTutorialDone);
+        EventBus::Publish(event::FirstTutorialDone{});
         co_return;
     }
-    EventBus::Publish(Message::OnSecondTutorialDone);
+    EventBus::Publish(event::SecondTutorialDone{});
     co_await engine::WaitForSeconds{kTutorialEndDelay};
     game.Progress.tutorialDone = true;
     game.StartLevel();
@@ -145,7 +147,7 @@ void GridManager::RunGravityPass() {
         longest = std::max(longest, duration);
         fell = true;
     }
-    if (!fell) EventBus::Publish(Message::OnEndSequence);
+    if (!fell) EventBus::Publish(event::GravitySettled{});
     else StartSequence(WaitTillSlide(longest));
 }
 

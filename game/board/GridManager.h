@@ -4,7 +4,7 @@
 // position or by its index on the rules' board and destroys the cells when the level goes. It
 // also plays gravity after merges from the turn's story: each pass drops the tiles the story says
 // fall, the after-fall merges follow, and the passes repeat until one moves nothing, which it
-// announces as "OnEndSequence". During the tutorial the same trigger advances the tutorial instead.
+// announces as GravitySettled. During the tutorial the same trigger advances the tutorial instead.
 #include <string>
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/time/Sequence.h"
 #include "game/board/GridNode.h"
+#include "game/core/Events.h"
 #include "game/core/SingletonBehaviour.h"
 
 namespace game {
@@ -38,8 +39,8 @@ public:
     // Destroys every cell object and empties Nodes; tiles are left alone.
     void ResetGrid();
 
-    // Handler of "OnMergeComplete"; its arguments play no part.
-    void SlideTiles(int x, engine::Vector3 pos);
+    // Handler of ChainComplete; its arguments play no part.
+    void SlideTiles(const event::ChainComplete& chain);
     engine::Sequence DelayedSlideTiles(int x, engine::Vector3 pos);
     // Waits for the falls to land, then for the after-fall merges, then runs gravity again.
     engine::Sequence WaitTillSlide(float time);

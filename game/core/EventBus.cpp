@@ -1,6 +1,6 @@
 #include "game/core/EventBus.h"
 
-#include <algorithm>
+#include <string>
 
 namespace game {
 
@@ -8,67 +8,32 @@ namespace {
 
 EventBus::Mode deliveryMode = EventBus::Mode::ListenersNotRequired;
 
-std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
-
 }  // namespace
-
-struct EventBus::Entry {
-    Signature signature;
-    std::vector<std::shared_ptr<const Listener>> listeners;
-};
-
-std::map<std::string, EventBus::Entry, std::less<>>& EventBus::Table() {
-    static std::map<std::string, Entry, std::less<>> table;
-    return table;
-}
 
 void EventBus::SetMode(Mode mode) { deliveryMode = mode; }
 
-std::size_t EventBus::ListenerCount(std::string_view name) {
-    const auto found = Table().find(name);
-    return found == Table().end() ? 0 : found->second.listeners.size();
+bool EventBus::ListenersAreRequired() { return deliveryMode == Mode::ListenersRequired; }
+
+void EventBus::ThrowNothingToLeave(std::string_view event) {
+    throw ListenerError("Cannot unsubscribe from \"" + std::string(event) + "\": it has no listeners");
 }
 
-void EventBus::AddListener(std::string_view name, const Signature& signature,
-                           std::shared_ptr<const Listener> listener) {
-    auto found = Table().find(name);
-    if (found == Table().end()) found = Table().emplace(std::string(name), Entry{signature, {}}).first;
-    Entry& entry = found->second;
-    if (entry.signature.type != signature.type)
-        throw ListenerError("Cannot subscribe to " + Quoted(name) + ": its listeners take " +
-                            entry.signature.describe() + ", the new listener takes " + signature.describe());
-    entry.listeners.push_back(std::move(listener));
+void EventBus::ThrowUnheard(std::string_view event) {
+    throw BroadcastError("Cannot publish \"" + std::string(event) +
+                         "\": it has no listeners and listeners are required");
 }
 
-void EventBus::RemoveListener(std::string_view name, const Signature& signature, const Listener& listener) {
-    const auto found = Table().find(name);
-    if (found == Table().end())
-        throw ListenerError("Cannot unsubscribe from " + Quoted(name) + ": it has no listeners");
-    auto& listeners = found->second.listeners;
-    if (found->second.signature.type != signature.type)
-        throw ListenerError("Cannot unsubscribe from " + Quoted(name) + ": its listeners take " +
-                            found->second.signature.describe() + ", the listener to remove takes " +
-                            signature.describe());
-    const auto latest = std::find_if(listeners.rbegin(), listeners.rend(),
-                                     [&](const auto& present) { return present->Equals(listener); });
-    if (latest == listeners.rend()) return;
-    listeners.erase(std::next(latest).base());
-    if (listeners.empty()) Table().erase(found);
-}
-
-std::vector<std::shared_ptr<const EventBus::Listener>> EventBus::Snapshot(std::string_view name,
-                                                                          const Signature& signature) {
-    const auto found = Table().find(name);
-    if (found == Table().end()) {
-        if (deliveryMode == Mode::ListenersRequired)
-            throw BroadcastError("Cannot publish " + Quoted(name) + ": it has no listeners and listeners are required");
-        return {};
-    }
-    const Entry& entry = found->second;
-    if (entry.signature.type != signature.type)
-        throw BroadcastError("Cannot publish " + Quoted(name) + " with " + signature.describe() +
-                             ": its listeners take " + entry.signature.describe());
-    return entry.listeners;
+std::string_view EventBus::ShortName(std::string_view signature) {
+    constexpr std::string_view kMarker = "Method = &";
+    const std::size_t start = signature.find(kMarker);
+    if (start == std::string_view::npos) return signature;
+    std::string_view name = signature.substr(start + kMarker.size());
+    name = name.substr(0, name.find_first_of(";]"));
+    // Keep the class and the method: namespaces say nothing the list needs.
+    const std::size_t method = name.rfind("::");
+    if (method == std::string_view::npos || method == 0) return name;
+    const std::size_t owner = name.rfind("::", method - 1);
+    return owner == std::string_view::npos ? name : name.substr(owner + 2);
 }
 
 }  // namespace game

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "game/core/EventBus.h"
-
 namespace game {
 
 enum class GameState : std::int32_t {
@@ -37,5 +35,3 @@ inline std::string ToString(GameState state) {
 }
 
 }  // namespace game
-
-CHAINUP_EVENT_TYPE_NAME(game::GameState, "GameState");

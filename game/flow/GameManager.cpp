@@ -12,7 +12,7 @@
 #include "game/board/GridManager.h"
 #include "game/board/GridNode.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/core/PlayerProgressHelper.h"
 #include "game/core/config/GameplayConfiguration.h"
 #include "game/core/config/LevelsConfiguration.h"
@@ -51,17 +51,17 @@ void GameManager::Awake() {
         Invoke("LoadLevel", kPreloadDelay, [this] { LoadLevel(); });
 }
 
-void GameManager::OnEnable() { EventBus::Subscribe(Message::OnScoreChanged, this, &GameManager::UpdateScore); }
+void GameManager::OnEnable() { EventBus::Subscribe<&GameManager::UpdateScore>(this); }
 
-void GameManager::OnDisable() { EventBus::Unsubscribe(Message::OnScoreChanged, this, &GameManager::UpdateScore); }
+void GameManager::OnDisable() { EventBus::Unsubscribe<&GameManager::UpdateScore>(this); }
 
 void GameManager::Start() { StartLevel(); }
 
 void GameManager::SetGameState(game::GameState value) {
     _previousGameState = _gameState;
-    EventBus::Publish(Message::PreGameStateChange, value, _previousGameState);
+    EventBus::Publish(event::GameStateChanging{value, _previousGameState});
     _gameState = value;
-    EventBus::Publish(Message::PostGameStateChange, value, _previousGameState);
+    EventBus::Publish(event::GameStateChanged{value, _previousGameState});
 }
 
 engine::SequenceHandle GameManager::StartLevel() { return StartSequence(StartLevelSequence()); }
@@ -95,17 +95,17 @@ void GameManager::LoadLevel() {
         LoadDataFromSave();
         rules.Restore(SavedTiles(*CurrentGameData), CurrentGameData->TapsLeft);
         // A budget below zero is a lost game like zero; the counter never shows it.
-        EventBus::Publish(Message::OnTapUpdate, std::max(0, CurrentGameData->TapsLeft));
+        EventBus::Publish(event::TapsChanged{std::max(0, CurrentGameData->TapsLeft)});
         spawner.SpawnTilesFromSave(*CurrentGameData, rules.board());
         freshBoardDrawn = false;
     } else if (Progress.tutorialDone) {
         if (!std::exchange(freshBoardDrawn, false)) rules.StartFresh();
-        EventBus::Publish(Message::OnTapUpdate, rules::Game::kFreshTaps);
+        EventBus::Publish(event::TapsChanged{rules::Game::kFreshTaps});
         spawner.SpawnTiles(rules.board());
     } else {
         SetGameState(game::GameState::Tutorial);
         rules.StartTutorial();
-        EventBus::Publish(Message::OnTapUpdate, rules::Game::kTutorialTaps);
+        EventBus::Publish(event::TapsChanged{rules::Game::kTutorialTaps});
         GridManager::instance()->GenerateGrid(GetStartingTilePosition(2, 2), 2, 2);
         spawner.SpawnFirstTutorial(rules.board());
     }
@@ -239,13 +239,13 @@ PlayerProgress GameManager::SettledRecord() const {
 }
 
 void GameManager::WriteRecord(const PlayerProgress& record, engine::FileStore::Durability durability) {
-    EventBus::Publish(Message::OnProgressSaved, PlayerProgressHelper::SavePlayerProgress(&record, durability));
+    EventBus::Publish(event::ProgressSaved{PlayerProgressHelper::SavePlayerProgress(&record, durability)});
 }
 
-void GameManager::UpdateScore(int score, int bestScore) {
+void GameManager::UpdateScore(const event::ScoreChanged& changed) {
     if (heldRecord) return;
-    Progress.score = score;
-    Progress.bestScore = bestScore;
+    Progress.score = changed.score;
+    Progress.bestScore = changed.bestScore;
 }
 
 void GameManager::SaveLevelData() {

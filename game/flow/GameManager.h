@@ -18,6 +18,7 @@
 #include "engine/storage/SyncPacer.h"
 #include "engine/time/Sequence.h"
 #include "engine/time/SequenceHandle.h"
+#include "game/core/Events.h"
 #include "game/core/GameData.h"
 #include "game/core/GameState.h"
 #include "game/core/PlayerProgress.h"
@@ -42,9 +43,9 @@ public:
     void GoToMenu();
     void OnLevelWin();
     void OnLevelLose();
-    // Writes the record; publishes "OnProgressSaved" with whether the file was written.
+    // Writes the record; publishes ProgressSaved with whether the file was written.
     void UpdateProgress();
-    void UpdateScore(int score, int bestScore);
+    void UpdateScore(const event::ScoreChanged& changed);
     void SaveLevelData();
     // A tap was taken or a turn has settled: the model's board and the file.
     void SaveSettledTurn();

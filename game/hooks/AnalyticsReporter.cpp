@@ -4,21 +4,17 @@
 
 #include "engine/services/Analytics.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/flow/GameManager.h"
 
 namespace game {
 
-void AnalyticsReporter::OnEnable() {
-    EventBus::Subscribe(Message::PostGameStateChange, this, &AnalyticsReporter::OnGameStateChange);
-}
+void AnalyticsReporter::OnEnable() { EventBus::Subscribe<&AnalyticsReporter::OnGameStateChange>(this); }
 
-void AnalyticsReporter::OnDisable() {
-    EventBus::Unsubscribe(Message::PostGameStateChange, this, &AnalyticsReporter::OnGameStateChange);
-}
+void AnalyticsReporter::OnDisable() { EventBus::Unsubscribe<&AnalyticsReporter::OnGameStateChange>(this); }
 
-void AnalyticsReporter::OnGameStateChange(GameState gameState, GameState) {
-    switch (gameState) {
+void AnalyticsReporter::OnGameStateChange(const event::GameStateChanged& change) {
+    switch (change.state) {
         case GameState::Gameplay: engine::Analytics::Current()->GameStarted(std::nullopt); break;
         case GameState::GameOverWin: ReportFinished(true); break;
         case GameState::GameOverLose: ReportFinished(false); break;

@@ -1,6 +1,7 @@
 #pragma once
 // Reports to the analytics service when a game starts (every entry into Gameplay) and when it
 // ends (won or lost), with the score and the level number.
+#include "game/core/Events.h"
 #include "game/core/GameState.h"
 #include "game/core/SingletonBehaviour.h"
 
@@ -8,7 +9,7 @@ namespace game {
 
 class AnalyticsReporter : public SingletonBehaviour<AnalyticsReporter> {
 public:
-    void OnGameStateChange(GameState gameState, GameState previousGameState);
+    void OnGameStateChange(const event::GameStateChanged& change);
     float GetLevelScore() const;
 
 protected:

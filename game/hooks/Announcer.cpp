@@ -6,7 +6,7 @@
 
 #include "engine/services/ScreenReader.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/flow/GameManager.h"
 #include "game/play/PlayerInput.h"
 #include "game/play/ScoreManager.h"
@@ -42,49 +42,50 @@ std::string Announcer::WithArticle(int number) {
 }
 
 void Announcer::OnEnable() {
-    EventBus::Subscribe(Message::PostGameStateChange, this, &Announcer::OnGameStateChange);
-    EventBus::Subscribe(Message::OnTapUpdate, this, &Announcer::OnTapUpdate);
-    EventBus::Subscribe(Message::OnTapRefused, this, &Announcer::OnTapRefused);
-    EventBus::Subscribe(Message::EnableInput, this, &Announcer::OnEnableInput);
-    EventBus::Subscribe(Message::OnNewBiggestNumber, this, &Announcer::OnNewBiggestNumber);
+    EventBus::Subscribe<&Announcer::OnGameStateChange>(this);
+    EventBus::Subscribe<&Announcer::OnTapUpdate>(this);
+    EventBus::Subscribe<&Announcer::OnTapRefused>(this);
+    EventBus::Subscribe<&Announcer::OnEnableInput>(this);
+    EventBus::Subscribe<&Announcer::OnNewBiggestNumber>(this);
 }
 
 void Announcer::OnDisable() {
-    EventBus::Unsubscribe(Message::PostGameStateChange, this, &Announcer::OnGameStateChange);
-    EventBus::Unsubscribe(Message::OnTapUpdate, this, &Announcer::OnTapUpdate);
-    EventBus::Unsubscribe(Message::OnTapRefused, this, &Announcer::OnTapRefused);
-    EventBus::Unsubscribe(Message::EnableInput, this, &Announcer::OnEnableInput);
-    EventBus::Unsubscribe(Message::OnNewBiggestNumber, this, &Announcer::OnNewBiggestNumber);
+    EventBus::Unsubscribe<&Announcer::OnGameStateChange>(this);
+    EventBus::Unsubscribe<&Announcer::OnTapUpdate>(this);
+    EventBus::Unsubscribe<&Announcer::OnTapRefused>(this);
+    EventBus::Unsubscribe<&Announcer::OnEnableInput>(this);
+    EventBus::Unsubscribe<&Announcer::OnNewBiggestNumber>(this);
 }
 
 void Announcer::Merged(int count, int number) {
     Say("Merged " + CountWord(count) + " " + Grouped(number) + "s into " + WithArticle(number + 1));
 }
 
-void Announcer::OnTapRefused(rules::Refusal refusal) {
-    if (const std::string_view why = Explanation(refusal); !why.empty()) Say(std::string(why));
+void Announcer::OnTapRefused(const event::TapRefused& refused) {
+    if (const std::string_view why = Explanation(refused.why); !why.empty()) Say(std::string(why));
 }
 
-void Announcer::OnGameStateChange(GameState gameState, GameState) {
+void Announcer::OnGameStateChange(const event::GameStateChanged& change) {
     lastStanding.clear();
-    if (gameState == GameState::Gameplay) SayStanding(TapManager::instance()->TapsLeft());
-    if (gameState == GameState::GameOverLose)
+    if (change.state == GameState::Gameplay) SayStanding(TapManager::instance()->TapsLeft());
+    if (change.state == GameState::GameOverLose)
         Say("Game over: score " + Grouped(ScoreManager::Score()) + ", best " + Grouped(ScoreManager::BestScore()));
 }
 
-void Announcer::OnTapUpdate(int tapsLeft) {
+void Announcer::OnTapUpdate(const event::TapsChanged& taps) {
     const GameState state = GameManager::instance()->GameState();
     if (!GameManager::instance()->Progress.tutorialDone)
-        Say("Tap the tile the hand points at to increase its number. " + TapsLeft(tapsLeft));
-    else if (state == GameState::Gameplay && !PlayerInput::instance()->TurnInProgress()) SayStanding(tapsLeft);
+        Say("Tap the tile the hand points at to increase its number. " + TapsLeft(taps.tapsLeft));
+    else if (state == GameState::Gameplay && !PlayerInput::instance()->TurnInProgress()) SayStanding(taps.tapsLeft);
 }
 
-void Announcer::OnEnableInput() {
+void Announcer::OnEnableInput(const event::EnableInput&) {
     if (GameManager::instance()->GameState() == GameState::Gameplay) SayStanding(TapManager::instance()->TapsLeft());
 }
 
-void Announcer::OnNewBiggestNumber(int number, bool newHighest) {
-    Say(newHighest ? "New highest number: " + Grouped(number) : "Eliminated: " + Grouped(number) + " and below");
+void Announcer::OnNewBiggestNumber(const event::NewBiggestNumber& biggest) {
+    Say(biggest.newHighest ? "New highest number: " + Grouped(biggest.number)
+                           : "Eliminated: " + Grouped(biggest.number) + " and below");
 }
 
 void Announcer::SayStanding(int tapsLeft) {

@@ -10,6 +10,7 @@
 // The tutorial's caption is said as its taps change.
 #include <string>
 
+#include "game/core/Events.h"
 #include "game/core/GameState.h"
 #include "game/core/SingletonBehaviour.h"
 #include "game/rules/Game.h"
@@ -31,11 +32,11 @@ protected:
     void OnDisable() override;
 
 private:
-    void OnGameStateChange(GameState gameState, GameState previousGameState);
-    void OnTapUpdate(int tapsLeft);
-    void OnTapRefused(rules::Refusal refusal);
-    void OnEnableInput();
-    void OnNewBiggestNumber(int number, bool newHighest);
+    void OnGameStateChange(const event::GameStateChanged& change);
+    void OnTapUpdate(const event::TapsChanged& taps);
+    void OnTapRefused(const event::TapRefused& refused);
+    void OnEnableInput(const event::EnableInput&);
+    void OnNewBiggestNumber(const event::NewBiggestNumber& biggest);
     void SayStanding(int tapsLeft);
     void Say(const std::string& sentence);
 

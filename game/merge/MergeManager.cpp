@@ -10,7 +10,7 @@
 #include "game/board/GridManager.h"
 #include "game/board/GridNode.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/core/config/GameplayConfiguration.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameSettings.h"
@@ -29,9 +29,9 @@ void MergeManager::Awake() {
     mergeSpeedCurve = gameplayConfig.MergeSpeedCurve;
 }
 
-void MergeManager::OnEnable() { EventBus::Subscribe(Message::OnGridUpdate, this, &MergeManager::MergeTiles); }
+void MergeManager::OnEnable() { EventBus::Subscribe<&MergeManager::MergeTiles>(this); }
 
-void MergeManager::OnDisable() { EventBus::Unsubscribe(Message::OnGridUpdate, this, &MergeManager::MergeTiles); }
+void MergeManager::OnDisable() { EventBus::Unsubscribe<&MergeManager::MergeTiles>(this); }
 
 rules::StoryReader& MergeManager::Story() { return GameManager::instance()->TurnStory(); }
 
@@ -40,24 +40,24 @@ void MergeManager::RequireTile(const GridNode* node, const char* operation) {
         throw std::logic_error(std::string("MergeManager::") + operation + ": the cell holds no tile");
 }
 
-void MergeManager::MergeTiles(GridNode* node, int tapsLeft) {
-    RequireTile(node, "MergeTiles");
+void MergeManager::MergeTiles(const event::TapAccepted& tap) {
+    RequireTile(tap.tapped, "MergeTiles");
     rules::StoryReader& story = Story();
     const bool isTap = !originNode;
     if (isTap) story.Require(StoryKind::Tap);
-    PlayRaise(*node, isTap);
-    if (!isTap) node->Tile->PlayMerge();
+    PlayRaise(*tap.tapped, isTap);
+    if (!isTap) tap.tapped->Tile->PlayMerge();
     if (const rules::StoryEvent* group = story.Take(StoryKind::Group)) {
-        if (isTap) EventBus::Publish(Message::DisableInput);
+        if (isTap) EventBus::Publish(event::DisableInput{});
         Tutorial::instance()->HideHand();
-        originNode = node;
+        originNode = tap.tapped;
         ++mergeIter;
-        StartSequence(MoveTiles(ReadGroup(*group), tapsLeft));
+        StartSequence(MoveTiles(ReadGroup(*group), tap.tapsLeft));
         return;
     }
     story.Take(StoryKind::ChainEnd);
-    if (!isTap) EventBus::Publish(Message::OnMergeComplete, mergeIter, node->Position());
-    if (mergeIter == 0) EventBus::Publish(Message::OnTapUpdate, tapsLeft);
+    if (!isTap) EventBus::Publish(event::ChainComplete{mergeIter, tap.tapped->Position()});
+    if (mergeIter == 0) EventBus::Publish(event::TapsChanged{tap.tapsLeft});
     mergeIter = 0;
     originNode = nullptr;
 }
@@ -78,7 +78,7 @@ MergeManager::Group MergeManager::ReadGroup(const rules::StoryEvent& told) {
 void MergeManager::PlayRaise(GridNode& node, bool isTap) {
     rules::StoryReader& story = Story();
     if (const rules::StoryEvent* highest = story.Take(StoryKind::NewHighest)) {
-        EventBus::Publish(Message::OnNewBiggestNumber, highest->number, true);
+        EventBus::Publish(event::NewBiggestNumber{highest->number, true});
         ScoreManager::AddPoints(highest->points);
     }
     const rules::StoryEvent& raise = story.Require(StoryKind::Raise);
@@ -89,7 +89,7 @@ void MergeManager::PlayRaise(GridNode& node, bool isTap) {
 
 void MergeManager::PlayScore(engine::Vector3 position, const rules::StoryEvent& score) {
     if (GameSettings::VibrationOn()) engine::Haptics::Current()->Medium();
-    EventBus::Publish(Message::OnCombo, score.count, position);
+    EventBus::Publish(event::Combo{score.count, position});
     ScoreManager::AddPoints(score.points);
 }
 
@@ -102,7 +102,7 @@ engine::Sequence MergeManager::MoveTiles(Group group, int newTapsLeft) {
     // The receiving tile still shows the group's number: it rises in the MergeTiles below.
     Announcer::instance()->Merged(score.count, receiving->Tile->Number);
     PlayScore(receiving->Position(), score);
-    MergeTiles(originNode.get(), newTapsLeft);
+    MergeTiles(event::TapAccepted{originNode.get(), newTapsLeft});
 }
 
 engine::Sequence MergeManager::MoveTiles(Group group) {

@@ -3,13 +3,14 @@
 // group the story tells flies into the tapped cell layer by layer, is scored, and the tile rises
 // again, so one tap can chain several merges. After a fall, every group the story tells for the
 // landed tiles flies at once and the receiving tiles rise together. The chain's end is announced
-// as "OnMergeComplete", which starts gravity and the stars.
+// as ChainComplete, which starts gravity and the stars.
 #include <vector>
 
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Sequence.h"
+#include "game/core/Events.h"
 #include "game/core/SingletonBehaviour.h"
 #include "game/rules/StoryReader.h"
 
@@ -31,9 +32,9 @@ public:
         std::vector<std::vector<Flight>> layers;
     };
 
-    // The tap path, handler of "OnGridUpdate"; also the re-check at the end of each merge.
+    // The tap path, handler of TapAccepted; also the re-check at the end of each merge.
     // The node must hold a tile.
-    void MergeTiles(GridNode* node, int tapsLeft);
+    void MergeTiles(const event::TapAccepted& tap);
     // The merges after a fall, round by round, until the story tells no more groups.
     engine::Sequence AfterFallMerge();
 

@@ -3,7 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 
 namespace game {
 
@@ -15,16 +15,16 @@ void PlayerInput::Awake() {
 
 void PlayerInput::OnEnable() {
     clickToken = input->Player.Click->AddPerformed([this](engine::InputAction& context) { OnClick(context); });
-    EventBus::Subscribe(Message::EnableInput, this, &PlayerInput::EnableInput);
-    EventBus::Subscribe(Message::DisableInput, this, &PlayerInput::DisableInput);
-    EventBus::Subscribe(Message::PreGameStateChange, this, &PlayerInput::ToggleInput);
+    EventBus::Subscribe<&PlayerInput::EnableInput>(this);
+    EventBus::Subscribe<&PlayerInput::DisableInput>(this);
+    EventBus::Subscribe<&PlayerInput::ToggleInput>(this);
 }
 
 void PlayerInput::OnDisable() {
     input->Player.Click->RemovePerformed(clickToken);
-    EventBus::Unsubscribe(Message::EnableInput, this, &PlayerInput::EnableInput);
-    EventBus::Unsubscribe(Message::DisableInput, this, &PlayerInput::DisableInput);
-    EventBus::Unsubscribe(Message::PreGameStateChange, this, &PlayerInput::ToggleInput);
+    EventBus::Unsubscribe<&PlayerInput::EnableInput>(this);
+    EventBus::Unsubscribe<&PlayerInput::DisableInput>(this);
+    EventBus::Unsubscribe<&PlayerInput::ToggleInput>(this);
 }
 
 void PlayerInput::OnClick(engine::InputAction&) {
@@ -33,24 +33,24 @@ void PlayerInput::OnClick(engine::InputAction&) {
         const engine::Vector2 p = input->Player.Position->ReadVector2();
         hit = engine::Physics::Raycast(scene(), cam->ScreenPointToRay({p.x, p.y, 0}));
     }
-    EventBus::Publish(Message::OnClick, hit);
+    EventBus::Publish(event::Click{hit});
 }
 
-void PlayerInput::EnableInput() {
+void PlayerInput::EnableInput(const event::EnableInput&) {
     turnInProgress = false;
     ApplySwitch();
 }
 
-void PlayerInput::DisableInput() {
+void PlayerInput::DisableInput(const event::DisableInput&) {
     turnInProgress = true;
     ApplySwitch();
 }
 
-void PlayerInput::ToggleInput(GameState currState, GameState) {
-    if (currState == GameState::GameOverLose) lost = true;
+void PlayerInput::ToggleInput(const event::GameStateChanging& change) {
+    if (change.state == GameState::GameOverLose) lost = true;
     // A new level replaces the board: a turn of the old one has nothing left to finish.
-    if (currState == GameState::PreGameplay || currState == GameState::Tutorial) turnInProgress = false;
-    if (currState == GameState::Gameplay || currState == GameState::Tutorial) lost = false;
+    if (change.state == GameState::PreGameplay || change.state == GameState::Tutorial) turnInProgress = false;
+    if (change.state == GameState::Gameplay || change.state == GameState::Tutorial) lost = false;
     ApplySwitch();
 }
 

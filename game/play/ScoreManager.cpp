@@ -1,7 +1,7 @@
 #include "game/play/ScoreManager.h"
 
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/util/SaturatingMath.h"
 
 namespace game {
@@ -11,7 +11,7 @@ int ScoreManager::Score() { return score; }
 void ScoreManager::SetScore(int value) {
     score = value;
     if (bestScore < value) bestScore = value;
-    EventBus::Publish(Message::OnScoreChanged, score, bestScore);
+    EventBus::Publish(event::ScoreChanged{score, bestScore});
 }
 
 int ScoreManager::BestScore() { return bestScore; }

@@ -1,7 +1,7 @@
 #pragma once
 // The running score and the best score as the player sees them, one pair for the whole process:
 // the merges add the points the rules scored, as each merge is shown.
-// Every change of the score is published as "OnScoreChanged" with (score, best score); the best
+// Every change of the score is published as ScoreChanged with (score, best score); the best
 // score follows the score upwards and is only lowered by loading progress or clearing it.
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "game/board/GridManager.h"
 #include "game/board/GridNode.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/core/config/GameplayConfiguration.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameSettings.h"
@@ -19,13 +19,13 @@ namespace game {
 void TapManager::Awake() { nodes = &GridManager::instance()->Nodes; }
 
 void TapManager::OnEnable() {
-    EventBus::Subscribe(Message::OnClick, this, &TapManager::CheckTap);
-    EventBus::Subscribe(Message::OnTapUpdate, this, &TapManager::UpdateTaps);
+    EventBus::Subscribe<&TapManager::CheckTap>(this);
+    EventBus::Subscribe<&TapManager::UpdateTaps>(this);
 }
 
 void TapManager::OnDisable() {
-    EventBus::Unsubscribe(Message::OnClick, this, &TapManager::CheckTap);
-    EventBus::Unsubscribe(Message::OnTapUpdate, this, &TapManager::UpdateTaps);
+    EventBus::Unsubscribe<&TapManager::CheckTap>(this);
+    EventBus::Unsubscribe<&TapManager::UpdateTaps>(this);
 }
 
 GridNode* TapManager::TappedNode(const engine::RaycastHit& hitInfo) const {
@@ -42,13 +42,13 @@ rules::Refusal TapManager::RefusalOf(const GridNode& node) const {
     return refusal;
 }
 
-void TapManager::CheckTap(const engine::RaycastHit& hitInfo) {
-    GridNode* node = TappedNode(hitInfo);
+void TapManager::CheckTap(const event::Click& click) {
+    GridNode* node = TappedNode(click.hit);
     if (!node) return;
     if (const rules::Refusal refusal = RefusalOf(*node); refusal != rules::Refusal::None) {
         // Without a sign the player would take a refused tap for a frozen game.
         if (GameplayConfiguration::instance()->ShakeRefusedTaps && GameSettings::ShakeOn()) node->Tile->Shake();
-        EventBus::Publish(Message::OnTapRefused, refusal);
+        EventBus::Publish(event::TapRefused{refusal});
         return;
     }
     if (GameSettings::VibrationOn()) engine::Haptics::Current()->Light();
@@ -56,17 +56,17 @@ void TapManager::CheckTap(const engine::RaycastHit& hitInfo) {
     game.PlayTurn(node->Position());
     if (--tapsLeft == 0) messageFromHere = true;
     // The listeners (this one among them) set the budget to the published value.
-    EventBus::Publish(Message::OnTapUpdate, tapsLeft);
-    EventBus::Publish(Message::OnGridUpdate, node, tapsLeft);
+    EventBus::Publish(event::TapsChanged{tapsLeft});
+    EventBus::Publish(event::TapAccepted{node, tapsLeft});
     // The model knows the turn's outcome already: a kill from now on brings back the board after it.
     game.SaveSettledTurn();
 }
 
-void TapManager::UpdateTaps(int val) {
+void TapManager::UpdateTaps(const event::TapsChanged& taps) {
     // The landing of the stars in flight publishes again, and decides then.
-    if (val == 0 && !messageFromHere && rewardInFlight == 0) GameManager::instance()->OnLevelLose();
+    if (taps.tapsLeft == 0 && !messageFromHere && rewardInFlight == 0) GameManager::instance()->OnLevelLose();
     messageFromHere = false;
-    tapsLeft = val;
+    tapsLeft = taps.tapsLeft;
 }
 
 void TapManager::RewardLaunched(int count) { rewardInFlight = SaturatingAdd(rewardInFlight, count); }

@@ -5,10 +5,11 @@
 // at zero (except right after the player's own tap spent the last one: that tap still gets its
 // merge). Reward stars still flying are taps already earned: while any fly, a budget of zero
 // waits for their landing instead of ending the game (the model has counted them already). A
-// refused tap shakes its tile and says why ("OnTapRefused"), unless the settings switch it off.
+// refused tap shakes its tile and says why (TapRefused), unless the settings switch it off.
 #include <vector>
 
 #include "engine/physics/RaycastHit.h"
+#include "game/core/Events.h"
 #include "game/core/SingletonBehaviour.h"
 #include "game/play/TapRefusal.h"
 #include "game/rules/Game.h"
@@ -20,11 +21,11 @@ class GridNode;
 class TapManager : public SingletonBehaviour<TapManager> {
 public:
     int TapsLeft() const { return tapsLeft; }
-    void CheckTap(const engine::RaycastHit& hitInfo);
+    void CheckTap(const event::Click& click);
     // Why a tap on the cell's tile is refused (the rules' answer), or Refusal::None.
     rules::Refusal RefusalOf(const GridNode& node) const;
-    void UpdateTaps(int val);
-    // The stars' side: a reward leaves the board, then lands (just before its "OnTapUpdate").
+    void UpdateTaps(const event::TapsChanged& taps);
+    // The stars' side: a reward leaves the board, then lands (just before its TapsChanged).
     void RewardLaunched(int count);
     void RewardLanded(int count);
 

@@ -1,9 +1,8 @@
 #pragma once
-// The line that tells the player why the rules refused a tap, and the refusal as the argument of
-// "OnTapRefused".
+// The line that tells the player why the rules refused a tap (the refusal travels in
+// event::TapRefused).
 #include <string_view>
 
-#include "game/core/EventBus.h"
 #include "game/rules/Game.h"
 
 namespace game {
@@ -20,5 +19,3 @@ constexpr std::string_view Explanation(rules::Refusal refusal) {
 }
 
 }  // namespace game
-
-CHAINUP_EVENT_TYPE_NAME(game::rules::Refusal, "Refusal");

@@ -6,7 +6,7 @@
 #include "engine/services/Audio.h"
 #include "game/board/GridNode.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/flow/GameManager.h"
 
 namespace game {
@@ -21,21 +21,21 @@ bool Enabled(bool PlayerProgress::*setting) {
 }  // namespace
 
 void SoundPlayer::OnEnable() {
-    EventBus::Subscribe(Message::OnGridUpdate, this, &SoundPlayer::OnTap);
-    EventBus::Subscribe(Message::OnCombo, this, &SoundPlayer::OnMerge);
-    EventBus::Subscribe(Message::OnStarsLanded, this, &SoundPlayer::OnStarsLanded);
-    EventBus::Subscribe(Message::OnNewBiggestNumber, this, &SoundPlayer::OnNewBiggestNumber);
-    EventBus::Subscribe(Message::OnTapRefused, this, &SoundPlayer::OnTapRefused);
-    EventBus::Subscribe(Message::PostGameStateChange, this, &SoundPlayer::OnGameStateChange);
+    EventBus::Subscribe<&SoundPlayer::OnTap>(this);
+    EventBus::Subscribe<&SoundPlayer::OnMerge>(this);
+    EventBus::Subscribe<&SoundPlayer::OnStarsLanded>(this);
+    EventBus::Subscribe<&SoundPlayer::OnNewBiggestNumber>(this);
+    EventBus::Subscribe<&SoundPlayer::OnTapRefused>(this);
+    EventBus::Subscribe<&SoundPlayer::OnGameStateChange>(this);
 }
 
 void SoundPlayer::OnDisable() {
-    EventBus::Unsubscribe(Message::OnGridUpdate, this, &SoundPlayer::OnTap);
-    EventBus::Unsubscribe(Message::OnCombo, this, &SoundPlayer::OnMerge);
-    EventBus::Unsubscribe(Message::OnStarsLanded, this, &SoundPlayer::OnStarsLanded);
-    EventBus::Unsubscribe(Message::OnNewBiggestNumber, this, &SoundPlayer::OnNewBiggestNumber);
-    EventBus::Unsubscribe(Message::OnTapRefused, this, &SoundPlayer::OnTapRefused);
-    EventBus::Unsubscribe(Message::PostGameStateChange, this, &SoundPlayer::OnGameStateChange);
+    EventBus::Unsubscribe<&SoundPlayer::OnTap>(this);
+    EventBus::Unsubscribe<&SoundPlayer::OnMerge>(this);
+    EventBus::Unsubscribe<&SoundPlayer::OnStarsLanded>(this);
+    EventBus::Unsubscribe<&SoundPlayer::OnNewBiggestNumber>(this);
+    EventBus::Unsubscribe<&SoundPlayer::OnTapRefused>(this);
+    EventBus::Unsubscribe<&SoundPlayer::OnGameStateChange>(this);
     if (musicPlaying) engine::Audio::Current()->StopMusic();
     musicPlaying = false;
 }
@@ -57,25 +57,25 @@ float SoundPlayer::MergeRate(int step) {
     return std::exp2(static_cast<float>(2 * tones) / 12.0f);
 }
 
-void SoundPlayer::OnTap(GridNode*, int) {
+void SoundPlayer::OnTap(const event::TapAccepted&) {
     chainStep = 0;
     PlayEffect(Sound::Tap);
 }
 
-void SoundPlayer::OnMerge(int, engine::Vector3) { PlayEffect(Sound::Merge, MergeRate(++chainStep)); }
+void SoundPlayer::OnMerge(const event::Combo&) { PlayEffect(Sound::Merge, MergeRate(++chainStep)); }
 
-void SoundPlayer::OnStarsLanded(int stars) {
-    if (stars > 0) PlayEffect(Sound::StarLanding);
+void SoundPlayer::OnStarsLanded(const event::StarsLanded& landed) {
+    if (landed.stars > 0) PlayEffect(Sound::StarLanding);
 }
 
-void SoundPlayer::OnNewBiggestNumber(int, bool newHighest) {
-    PlayEffect(newHighest ? Sound::NewHighest : Sound::Elimination);
+void SoundPlayer::OnNewBiggestNumber(const event::NewBiggestNumber& biggest) {
+    PlayEffect(biggest.newHighest ? Sound::NewHighest : Sound::Elimination);
 }
 
-void SoundPlayer::OnTapRefused(rules::Refusal) { PlayEffect(Sound::Refused); }
+void SoundPlayer::OnTapRefused(const event::TapRefused&) { PlayEffect(Sound::Refused); }
 
-void SoundPlayer::OnGameStateChange(GameState gameState, GameState) {
-    if (gameState == GameState::GameOverLose) PlayEffect(Sound::Loss);
+void SoundPlayer::OnGameStateChange(const event::GameStateChanged& change) {
+    if (change.state == GameState::GameOverLose) PlayEffect(Sound::Loss);
 }
 
 void SoundPlayer::PlayEffect(Sound sound, float rate) const {

@@ -1,16 +1,17 @@
 #pragma once
 // Plays the game's sounds on its events, as they are published (so within the frame):
-//   an accepted tap ("OnGridUpdate")                      tap
-//   each merge ("OnCombo")                                 merge, a whole tone higher at each step
-//                                                          of the turn, up to an octave and more
-//   the reward stars reaching the counter ("OnStarsLanded") star landing
-//   a new highest number ("OnNewBiggestNumber", true)      fanfare
-//   the small tiles removed ("OnNewBiggestNumber", false)  elimination
-//   a tap the rules refuse ("OnTapRefused")                refusal
-//   the loss (GameOverLose)                                loss
+//   an accepted tap (TapAccepted)                        tap
+//   each merge (Combo)                                   merge, a whole tone higher at each step
+//                                                            of the turn, up to an octave and more
+//   the reward stars reaching the counter (StarsLanded)  star landing
+//   a new highest number (NewBiggestNumber, true)        fanfare
+//   the small tiles removed (NewBiggestNumber, false)    elimination
+//   a tap the rules refuse (TapRefused)                  refusal
+//   the loss (GameOverLose)                              loss
 // Effects play only while the player's sfxOn is set, and the music loops only while musicOn is.
 // With an Audio that plays nothing (headless), no sound is even synthesised.
 #include "engine/math/Vector3.h"
+#include "game/core/Events.h"
 #include "game/core/GameState.h"
 #include "game/core/SingletonBehaviour.h"
 #include "game/play/TapRefusal.h"
@@ -37,12 +38,12 @@ protected:
     void Start() override;
 
 private:
-    void OnTap(GridNode* node, int tapsLeft);
-    void OnMerge(int tilesMerged, engine::Vector3 position);
-    void OnStarsLanded(int stars);
-    void OnNewBiggestNumber(int number, bool newHighest);
-    void OnTapRefused(rules::Refusal why);
-    void OnGameStateChange(GameState gameState, GameState previousGameState);
+    void OnTap(const event::TapAccepted& tap);
+    void OnMerge(const event::Combo& combo);
+    void OnStarsLanded(const event::StarsLanded& landed);
+    void OnNewBiggestNumber(const event::NewBiggestNumber& biggest);
+    void OnTapRefused(const event::TapRefused& refused);
+    void OnGameStateChange(const event::GameStateChanged& change);
     void PlayEffect(Sound sound, float rate = 1.0f) const;
 
     int chainStep = 0;

@@ -11,8 +11,8 @@
 #include "game/board/GridNode.h"
 #include "game/board/PositionSort.h"
 #include "game/core/EventBus.h"
+#include "game/core/Events.h"
 #include "game/core/GameData.h"
-#include "game/core/Message.h"
 #include "game/core/config/GameplayConfiguration.h"
 #include "game/flow/GameManager.h"
 #include "game/rules/StoryReader.h"
@@ -47,13 +47,13 @@ void SpawnManager::Awake() {
 }
 
 void SpawnManager::OnEnable() {
-    EventBus::Subscribe(Message::OnEndSequence, this, &SpawnManager::FillUpGrid);
-    EventBus::Subscribe(Message::OnFirstTutorialDone, this, &SpawnManager::FillUpGridTutorial);
+    EventBus::Subscribe<&SpawnManager::FillUpGrid>(this);
+    EventBus::Subscribe<&SpawnManager::FillUpGridTutorial>(this);
 }
 
 void SpawnManager::OnDisable() {
-    EventBus::Unsubscribe(Message::OnEndSequence, this, &SpawnManager::FillUpGrid);
-    EventBus::Unsubscribe(Message::OnFirstTutorialDone, this, &SpawnManager::FillUpGridTutorial);
+    EventBus::Unsubscribe<&SpawnManager::FillUpGrid>(this);
+    EventBus::Unsubscribe<&SpawnManager::FillUpGridTutorial>(this);
 }
 
 void SpawnManager::SpawnTiles(const rules::Board& board) {
@@ -84,9 +84,9 @@ void SpawnManager::SpawnFirstTutorial(const rules::Board& board) {
     scene().Instantiate(spriteMask, kSpriteMaskPosition);
 }
 
-void SpawnManager::FillUpGrid() { Refill(); }
+void SpawnManager::FillUpGrid(const event::GravitySettled&) { Refill(); }
 
-void SpawnManager::FillUpGridTutorial() { Refill(); }
+void SpawnManager::FillUpGridTutorial(const event::FirstTutorialDone&) { Refill(); }
 
 Tile& SpawnManager::TakeTile(engine::Vector3 position, GridNode& node, const rules::Board& board) {
     Tile* tile = pooler->GetPooledObject(position)->GetComponent<Tile>();
@@ -127,7 +127,7 @@ engine::Sequence SpawnManager::FinishSequence(std::vector<GridNode*> emptyNodes)
         node->Tile->HideLongTrail();
         node->Tile->ShowShortTrail();
     }
-    if (!EliminateMinimum()) EventBus::Publish(Message::EnableInput);
+    if (!EliminateMinimum()) EventBus::Publish(event::EnableInput{});
 }
 
 bool SpawnManager::EliminateMinimum() {
@@ -141,7 +141,7 @@ bool SpawnManager::EliminateMinimum() {
     toDelete.reserve(static_cast<std::size_t>(eliminate->count));
     for (int i = 0; i < eliminate->count; ++i)
         toDelete.push_back(&grid.NodeOfCell(story.Require(StoryKind::Remove).cell));
-    EventBus::Publish(Message::OnNewBiggestNumber, eliminate->number, false);
+    EventBus::Publish(event::NewBiggestNumber{eliminate->number, false});
     StartSequence(DeleteTooSmall(std::move(toDelete)));
     return true;
 }
@@ -158,7 +158,7 @@ engine::Sequence SpawnManager::DeleteTooSmall(std::vector<GridNode*> toDelete) {
             .OnComplete([&object] { object.SetActive(false); });
     }
     co_await engine::WaitForSeconds{kRemovalToGravity};
-    EventBus::Publish(Message::OnMergeComplete, 0, engine::Vector3{0, 0, 0});
+    EventBus::Publish(event::ChainComplete{0, engine::Vector3{0, 0, 0}});
 }
 
 }  // namespace game

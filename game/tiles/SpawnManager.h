@@ -11,6 +11,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Sequence.h"
+#include "game/core/Events.h"
 #include "game/core/GameData.h"
 #include "game/core/SingletonBehaviour.h"
 #include "game/rules/Board.h"
@@ -32,10 +33,10 @@ public:
     // empty: the board the rules restored from the same save.
     void SpawnTilesFromSave(const GameData& gameData, const rules::Board& board);
     void SpawnFirstTutorial(const rules::Board& board);
-    // Handler of "OnEndSequence": the story's refill of every empty cell.
-    void FillUpGrid();
-    // Handler of "OnFirstTutorialDone": the story's refill of the first board's emptied cells.
-    void FillUpGridTutorial();
+    // Handler of GravitySettled: the story's refill of every empty cell.
+    void FillUpGrid(const event::GravitySettled&);
+    // Handler of FirstTutorialDone: the story's refill of the first board's emptied cells.
+    void FillUpGridTutorial(const event::FirstTutorialDone&);
 
 protected:
     void Awake() override;

@@ -4,7 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/flow/GameManager.h"
 
 namespace game {
@@ -21,14 +21,16 @@ void Tutorial::Awake() {
 }
 
 void Tutorial::OnEnable() {
-    EventBus::Subscribe(Message::OnFirstTutorialDone, this, &Tutorial::ShowHand);
-    EventBus::Subscribe(Message::PostGameStateChange, this, &Tutorial::DisableTutorial);
+    EventBus::Subscribe<&Tutorial::OnFirstTutorialDone>(this);
+    EventBus::Subscribe<&Tutorial::DisableTutorial>(this);
 }
 
 void Tutorial::OnDisable() {
-    EventBus::Unsubscribe(Message::OnFirstTutorialDone, this, &Tutorial::ShowHand);
-    EventBus::Unsubscribe(Message::PostGameStateChange, this, &Tutorial::DisableTutorial);
+    EventBus::Unsubscribe<&Tutorial::OnFirstTutorialDone>(this);
+    EventBus::Unsubscribe<&Tutorial::DisableTutorial>(this);
 }
+
+void Tutorial::OnFirstTutorialDone(const event::FirstTutorialDone&) { ShowHand(); }
 
 void Tutorial::ShowHand() {
     RemoveShown();
@@ -58,8 +60,8 @@ void Tutorial::Restart() {
     ShowHand();
 }
 
-void Tutorial::DisableTutorial(GameState currState, GameState /*preState*/) {
-    if (currState != GameState::Gameplay) return;
+void Tutorial::DisableTutorial(const event::GameStateChanged& change) {
+    if (change.state != GameState::Gameplay) return;
     HideHand();
     SetEnabled(false);
 }

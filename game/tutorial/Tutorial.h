@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
+#include "game/core/Events.h"
 #include "game/core/GameState.h"
 #include "game/core/SingletonBehaviour.h"
 
@@ -18,13 +19,15 @@ public:
 
     // Shows a fresh hand and background, removing any still shown.
     void ShowHand();
+    // The second tutorial board brings the hand back.
+    void OnFirstTutorialDone(const event::FirstTutorialDone&);
     // Removes the hand at once and fades the background out; nothing shown, nothing happens.
     void HideHand();
     void FadeBackground();
     // Listens again and shows the hand: the tutorial is played once more.
     void Restart();
-    // Handler of "PostGameStateChange": on Gameplay, hides everything and stops listening.
-    void DisableTutorial(GameState currState, GameState preState);
+    // On Gameplay, hides everything and stops listening.
+    void DisableTutorial(const event::GameStateChanged& change);
 
     engine::GameObject* hand() const { return shownHand.get(); }
     engine::GameObject* background() const { return shownBackground.get(); }

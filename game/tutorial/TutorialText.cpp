@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ClipPlayer.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/ui/RequiredComponent.h"
 #include "game/ui/hud/TextFormat.h"
 
@@ -25,30 +25,31 @@ void TutorialText::Awake() {
 }
 
 void TutorialText::OnEnable() {
-    EventBus::Subscribe(Message::OnFirstTutorialDone, this, &TutorialText::ToggleTexts);
-    EventBus::Subscribe(Message::OnSecondTutorialDone, this, &TutorialText::EndText);
-    EventBus::Subscribe(Message::OnTapUpdate, this, &TutorialText::UpdateText);
+    EventBus::Subscribe<&TutorialText::ToggleTexts>(this);
+    EventBus::Subscribe<&TutorialText::EndText>(this);
+    EventBus::Subscribe<&TutorialText::UpdateText>(this);
 }
 
 void TutorialText::OnDisable() {
-    EventBus::Unsubscribe(Message::OnFirstTutorialDone, this, &TutorialText::ToggleTexts);
-    EventBus::Unsubscribe(Message::OnSecondTutorialDone, this, &TutorialText::EndText);
-    EventBus::Unsubscribe(Message::OnTapUpdate, this, &TutorialText::UpdateText);
+    EventBus::Unsubscribe<&TutorialText::ToggleTexts>(this);
+    EventBus::Unsubscribe<&TutorialText::EndText>(this);
+    EventBus::Unsubscribe<&TutorialText::UpdateText>(this);
 }
 
-void TutorialText::ToggleTexts() {
+void TutorialText::ToggleTexts(const event::FirstTutorialDone&) {
     Caption(kFirstCaption).SetActive(false);
     anim->Play();
     StartSequence(ShowSecondCaption());
 }
 
-void TutorialText::UpdateText(int x) {
+void TutorialText::UpdateText(const event::TapsChanged& taps) {
     engine::GameObject& caption = Caption(kSecondCaption);
     if (!caption.activeInHierarchy()) return;
-    if (auto* label = caption.GetComponentInChildren<engine::TextLabel>()) label->text = FormatNumber(kTapsFormat, x);
+    if (auto* label = caption.GetComponentInChildren<engine::TextLabel>())
+        label->text = FormatNumber(kTapsFormat, taps.tapsLeft);
 }
 
-void TutorialText::EndText() {
+void TutorialText::EndText(const event::SecondTutorialDone&) {
     Caption(kSecondCaption).SetActive(false);
     anim->Play();
 }

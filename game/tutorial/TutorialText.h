@@ -5,6 +5,7 @@
 // left. When the second stage ends it goes too.
 #include "engine/scene/Component.h"
 #include "engine/time/Sequence.h"
+#include "game/core/Events.h"
 
 namespace engine {
 class ClipPlayer;
@@ -17,9 +18,9 @@ class TutorialText : public engine::Component {
 public:
     static constexpr const char* kTapsFormat = "Tap <color=#CF7026>x{0}</color> to increase the number";
 
-    void ToggleTexts();
-    void UpdateText(int x);
-    void EndText();
+    void ToggleTexts(const event::FirstTutorialDone&);
+    void UpdateText(const event::TapsChanged& taps);
+    void EndText(const event::SecondTutorialDone&);
 
 protected:
     void Awake() override;

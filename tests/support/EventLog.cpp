@@ -4,7 +4,7 @@
 
 #include "game/board/GridNode.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 
 namespace testing_support {
 
@@ -17,40 +17,39 @@ std::string Text(const engine::Vector3& v) {
 }  // namespace
 
 using game::EventBus;
-using game::Message;
 
 EventLog::EventLog() {
-    EventBus::Subscribe(Message::OnClick, this, &EventLog::OnClick);
-    EventBus::Subscribe(Message::OnTapUpdate, this, &EventLog::OnTapUpdate);
-    EventBus::Subscribe(Message::OnGridUpdate, this, &EventLog::OnGridUpdate);
-    EventBus::Subscribe(Message::DisableInput, this, &EventLog::DisableInput);
-    EventBus::Subscribe(Message::EnableInput, this, &EventLog::EnableInput);
-    EventBus::Subscribe(Message::OnMergeComplete, this, &EventLog::OnMergeComplete);
-    EventBus::Subscribe(Message::OnCombo, this, &EventLog::OnCombo);
-    EventBus::Subscribe(Message::OnEndSequence, this, &EventLog::OnEndSequence);
-    EventBus::Subscribe(Message::OnScoreChanged, this, &EventLog::OnScoreChanged);
-    EventBus::Subscribe(Message::OnNewBiggestNumber, this, &EventLog::OnNewBiggestNumber);
-    EventBus::Subscribe(Message::PreGameStateChange, this, &EventLog::PreGameStateChange);
-    EventBus::Subscribe(Message::PostGameStateChange, this, &EventLog::PostGameStateChange);
-    EventBus::Subscribe(Message::OnFirstTutorialDone, this, &EventLog::OnFirstTutorialDone);
-    EventBus::Subscribe(Message::OnSecondTutorialDone, this, &EventLog::OnSecondTutorialDone);
+    EventBus::Subscribe<&EventLog::OnClick>(this);
+    EventBus::Subscribe<&EventLog::OnTapUpdate>(this);
+    EventBus::Subscribe<&EventLog::OnGridUpdate>(this);
+    EventBus::Subscribe<&EventLog::DisableInput>(this);
+    EventBus::Subscribe<&EventLog::EnableInput>(this);
+    EventBus::Subscribe<&EventLog::OnMergeComplete>(this);
+    EventBus::Subscribe<&EventLog::OnCombo>(this);
+    EventBus::Subscribe<&EventLog::OnEndSequence>(this);
+    EventBus::Subscribe<&EventLog::OnScoreChanged>(this);
+    EventBus::Subscribe<&EventLog::OnNewBiggestNumber>(this);
+    EventBus::Subscribe<&EventLog::PreGameStateChange>(this);
+    EventBus::Subscribe<&EventLog::PostGameStateChange>(this);
+    EventBus::Subscribe<&EventLog::OnFirstTutorialDone>(this);
+    EventBus::Subscribe<&EventLog::OnSecondTutorialDone>(this);
 }
 
 EventLog::~EventLog() {
-    EventBus::Unsubscribe(Message::OnClick, this, &EventLog::OnClick);
-    EventBus::Unsubscribe(Message::OnTapUpdate, this, &EventLog::OnTapUpdate);
-    EventBus::Unsubscribe(Message::OnGridUpdate, this, &EventLog::OnGridUpdate);
-    EventBus::Unsubscribe(Message::DisableInput, this, &EventLog::DisableInput);
-    EventBus::Unsubscribe(Message::EnableInput, this, &EventLog::EnableInput);
-    EventBus::Unsubscribe(Message::OnMergeComplete, this, &EventLog::OnMergeComplete);
-    EventBus::Unsubscribe(Message::OnCombo, this, &EventLog::OnCombo);
-    EventBus::Unsubscribe(Message::OnEndSequence, this, &EventLog::OnEndSequence);
-    EventBus::Unsubscribe(Message::OnScoreChanged, this, &EventLog::OnScoreChanged);
-    EventBus::Unsubscribe(Message::OnNewBiggestNumber, this, &EventLog::OnNewBiggestNumber);
-    EventBus::Unsubscribe(Message::PreGameStateChange, this, &EventLog::PreGameStateChange);
-    EventBus::Unsubscribe(Message::PostGameStateChange, this, &EventLog::PostGameStateChange);
-    EventBus::Unsubscribe(Message::OnFirstTutorialDone, this, &EventLog::OnFirstTutorialDone);
-    EventBus::Unsubscribe(Message::OnSecondTutorialDone, this, &EventLog::OnSecondTutorialDone);
+    EventBus::Unsubscribe<&EventLog::OnClick>(this);
+    EventBus::Unsubscribe<&EventLog::OnTapUpdate>(this);
+    EventBus::Unsubscribe<&EventLog::OnGridUpdate>(this);
+    EventBus::Unsubscribe<&EventLog::DisableInput>(this);
+    EventBus::Unsubscribe<&EventLog::EnableInput>(this);
+    EventBus::Unsubscribe<&EventLog::OnMergeComplete>(this);
+    EventBus::Unsubscribe<&EventLog::OnCombo>(this);
+    EventBus::Unsubscribe<&EventLog::OnEndSequence>(this);
+    EventBus::Unsubscribe<&EventLog::OnScoreChanged>(this);
+    EventBus::Unsubscribe<&EventLog::OnNewBiggestNumber>(this);
+    EventBus::Unsubscribe<&EventLog::PreGameStateChange>(this);
+    EventBus::Unsubscribe<&EventLog::PostGameStateChange>(this);
+    EventBus::Unsubscribe<&EventLog::OnFirstTutorialDone>(this);
+    EventBus::Unsubscribe<&EventLog::OnSecondTutorialDone>(this);
 }
 
 std::vector<std::string> EventLog::Only(const std::string& event) const {
@@ -60,33 +59,37 @@ std::vector<std::string> EventLog::Only(const std::string& event) const {
     return found;
 }
 
-void EventLog::OnClick(const engine::RaycastHit& hit) {
-    lines.push_back(hit.collider ? "OnClick hit" : "OnClick miss");
+void EventLog::OnClick(const game::event::Click& click) {
+    lines.push_back(click.hit.collider ? "OnClick hit" : "OnClick miss");
 }
-void EventLog::OnTapUpdate(int taps) { lines.push_back("OnTapUpdate " + std::to_string(taps)); }
-void EventLog::OnGridUpdate(game::GridNode*, int taps) { lines.push_back("OnGridUpdate " + std::to_string(taps)); }
-void EventLog::DisableInput() { lines.push_back("DisableInput"); }
-void EventLog::EnableInput() { lines.push_back("EnableInput"); }
-void EventLog::OnMergeComplete(int merges, engine::Vector3 position) {
-    lines.push_back("OnMergeComplete " + std::to_string(merges) + " " + Text(position));
+void EventLog::OnTapUpdate(const game::event::TapsChanged& taps) {
+    lines.push_back("OnTapUpdate " + std::to_string(taps.tapsLeft));
 }
-void EventLog::OnCombo(int size, engine::Vector3 position) {
-    lines.push_back("OnCombo " + std::to_string(size) + " " + Text(position));
+void EventLog::OnGridUpdate(const game::event::TapAccepted& tap) {
+    lines.push_back("OnGridUpdate " + std::to_string(tap.tapsLeft));
 }
-void EventLog::OnEndSequence() { lines.push_back("OnEndSequence"); }
-void EventLog::OnScoreChanged(int score, int best) {
-    lines.push_back("OnScoreChanged " + std::to_string(score) + " " + std::to_string(best));
+void EventLog::DisableInput(const game::event::DisableInput&) { lines.push_back("DisableInput"); }
+void EventLog::EnableInput(const game::event::EnableInput&) { lines.push_back("EnableInput"); }
+void EventLog::OnMergeComplete(const game::event::ChainComplete& chain) {
+    lines.push_back("OnMergeComplete " + std::to_string(chain.merges) + " " + Text(chain.position));
 }
-void EventLog::OnNewBiggestNumber(int number, bool newHighest) {
-    lines.push_back("OnNewBiggestNumber " + std::to_string(number) + (newHighest ? " true" : " false"));
+void EventLog::OnCombo(const game::event::Combo& combo) {
+    lines.push_back("OnCombo " + std::to_string(combo.tilesMerged) + " " + Text(combo.position));
 }
-void EventLog::PreGameStateChange(game::GameState state, game::GameState previous) {
-    lines.push_back("PreGameStateChange " + game::ToString(state) + " " + game::ToString(previous));
+void EventLog::OnEndSequence(const game::event::GravitySettled&) { lines.push_back("OnEndSequence"); }
+void EventLog::OnScoreChanged(const game::event::ScoreChanged& changed) {
+    lines.push_back("OnScoreChanged " + std::to_string(changed.score) + " " + std::to_string(changed.bestScore));
 }
-void EventLog::PostGameStateChange(game::GameState state, game::GameState previous) {
-    lines.push_back("PostGameStateChange " + game::ToString(state) + " " + game::ToString(previous));
+void EventLog::OnNewBiggestNumber(const game::event::NewBiggestNumber& biggest) {
+    lines.push_back("OnNewBiggestNumber " + std::to_string(biggest.number) + (biggest.newHighest ? " true" : " false"));
 }
-void EventLog::OnFirstTutorialDone() { lines.push_back("OnFirstTutorialDone"); }
-void EventLog::OnSecondTutorialDone() { lines.push_back("OnSecondTutorialDone"); }
+void EventLog::PreGameStateChange(const game::event::GameStateChanging& change) {
+    lines.push_back("PreGameStateChange " + game::ToString(change.state) + " " + game::ToString(change.previous));
+}
+void EventLog::PostGameStateChange(const game::event::GameStateChanged& change) {
+    lines.push_back("PostGameStateChange " + game::ToString(change.state) + " " + game::ToString(change.previous));
+}
+void EventLog::OnFirstTutorialDone(const game::event::FirstTutorialDone&) { lines.push_back("OnFirstTutorialDone"); }
+void EventLog::OnSecondTutorialDone(const game::event::SecondTutorialDone&) { lines.push_back("OnSecondTutorialDone"); }
 
 }  // namespace testing_support

@@ -6,6 +6,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
+#include "game/core/Events.h"
 #include "game/core/GameState.h"
 
 namespace game {
@@ -26,20 +27,20 @@ public:
     std::vector<std::string> Only(const std::string& event) const;
     void Clear() { lines.clear(); }
 
-    void OnClick(const engine::RaycastHit& hit);
-    void OnTapUpdate(int taps);
-    void OnGridUpdate(game::GridNode* node, int taps);
-    void DisableInput();
-    void EnableInput();
-    void OnMergeComplete(int merges, engine::Vector3 position);
-    void OnCombo(int size, engine::Vector3 position);
-    void OnEndSequence();
-    void OnScoreChanged(int score, int best);
-    void OnNewBiggestNumber(int number, bool newHighest);
-    void PreGameStateChange(game::GameState state, game::GameState previous);
-    void PostGameStateChange(game::GameState state, game::GameState previous);
-    void OnFirstTutorialDone();
-    void OnSecondTutorialDone();
+    void OnClick(const game::event::Click& click);
+    void OnTapUpdate(const game::event::TapsChanged& taps);
+    void OnGridUpdate(const game::event::TapAccepted& tap);
+    void DisableInput(const game::event::DisableInput&);
+    void EnableInput(const game::event::EnableInput&);
+    void OnMergeComplete(const game::event::ChainComplete& chain);
+    void OnCombo(const game::event::Combo& combo);
+    void OnEndSequence(const game::event::GravitySettled&);
+    void OnScoreChanged(const game::event::ScoreChanged& changed);
+    void OnNewBiggestNumber(const game::event::NewBiggestNumber& biggest);
+    void PreGameStateChange(const game::event::GameStateChanging& change);
+    void PostGameStateChange(const game::event::GameStateChanged& change);
+    void OnFirstTutorialDone(const game::event::FirstTutorialDone&);
+    void OnSecondTutorialDone(const game::event::SecondTutorialDone&);
 };
 
 }  // namespace testing_support

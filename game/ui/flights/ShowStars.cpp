@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/play/TapManager.h"
 #include "game/ui/flights/ParticleManager.h"
 #include "game/util/SaturatingMath.h"
@@ -35,9 +35,9 @@ void ShowStars::Awake() {
     cam = engine::Camera::main();
 }
 
-void ShowStars::OnEnable() { EventBus::Subscribe(Message::OnMergeComplete, this, &ShowStars::SpawnStars); }
+void ShowStars::OnEnable() { EventBus::Subscribe<&ShowStars::SpawnStars>(this); }
 
-void ShowStars::OnDisable() { EventBus::Unsubscribe(Message::OnMergeComplete, this, &ShowStars::SpawnStars); }
+void ShowStars::OnDisable() { EventBus::Unsubscribe<&ShowStars::SpawnStars>(this); }
 
 void ShowStars::Start() {
     const engine::Vector3 screen = transform().position();
@@ -46,13 +46,13 @@ void ShowStars::Start() {
     starDest = world - engine::Vector3{kBesideCounter, 0, 0};
 }
 
-void ShowStars::SpawnStars(int count, engine::Vector3 startPos) {
-    for (int i = 0; i < count; ++i) {
-        Fly(particleManager->SpawnStar(startPos), startPos, left);
+void ShowStars::SpawnStars(const event::ChainComplete& chain) {
+    for (int i = 0; i < chain.merges; ++i) {
+        Fly(particleManager->SpawnStar(chain.position), chain.position, left);
         left = !left;
     }
-    TapManager::instance()->RewardLaunched(count);
-    StartSequence(Landing(count));
+    TapManager::instance()->RewardLaunched(chain.merges);
+    StartSequence(Landing(chain.merges));
 }
 
 // A tween rather than a per-frame loop, so that a runner jumping from one wake-up to the next
@@ -81,8 +81,8 @@ engine::Sequence ShowStars::Landing(int count) {
     if (starVFX) starVFX->SetActive(true);
     TapManager& taps = *TapManager::instance();
     taps.RewardLanded(count);
-    EventBus::Publish(Message::OnTapUpdate, SaturatingAdd(count, taps.TapsLeft()));
-    if (count > 0) EventBus::Publish(Message::OnStarsLanded, count);
+    EventBus::Publish(event::TapsChanged{SaturatingAdd(count, taps.TapsLeft())});
+    if (count > 0) EventBus::Publish(event::StarsLanded{count});
     co_await engine::WaitForSeconds{kEffectTime};
     if (starVFX) starVFX->SetActive(false);
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Sequence.h"
+#include "game/core/Events.h"
 
 namespace engine {
 class Camera;
@@ -20,7 +21,7 @@ class ShowStars : public engine::Component {
 public:
     engine::Ref<engine::GameObject> starVFX;  // template setting: shown at landing, hidden at rest
 
-    void SpawnStars(int count, engine::Vector3 startPos);
+    void SpawnStars(const event::ChainComplete& chain);
     engine::Vector3 starDestination() const { return starDest; }
 
 protected:

@@ -2,21 +2,17 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/ui/RequiredComponent.h"
 
 namespace game {
 
-void BlueBackground::OnEnable() {
-    EventBus::Subscribe(Message::PreGameStateChange, this, &BlueBackground::ShowBackground);
-}
+void BlueBackground::OnEnable() { EventBus::Subscribe<&BlueBackground::ShowBackground>(this); }
 
-void BlueBackground::OnDisable() {
-    EventBus::Unsubscribe(Message::PreGameStateChange, this, &BlueBackground::ShowBackground);
-}
+void BlueBackground::OnDisable() { EventBus::Unsubscribe<&BlueBackground::ShowBackground>(this); }
 
-void BlueBackground::ShowBackground(GameState currState, GameState /*preState*/) {
-    if (currState == GameState::Gameplay)
+void BlueBackground::ShowBackground(const event::GameStateChanging& change) {
+    if (change.state == GameState::Gameplay)
         RequiredComponent<engine::SpriteRenderer>(*this, "BlueBackground", "a sprite renderer").SetEnabled(true);
 }
 

@@ -2,13 +2,14 @@
 // The gameplay background sprite behind the board: switched on when the game first enters
 // Gameplay and left on from then on.
 #include "engine/scene/Component.h"
+#include "game/core/Events.h"
 #include "game/core/GameState.h"
 
 namespace game {
 
 class BlueBackground : public engine::Component {
 public:
-    void ShowBackground(GameState currState, GameState preState);
+    void ShowBackground(const event::GameStateChanging& change);
 
 protected:
     void OnEnable() override;

@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ClipPlayer.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/tiles/ObjectPooler.h"
 #include "game/tiles/Tile.h"
 #include "game/ui/RequiredComponent.h"
@@ -21,21 +21,17 @@ void NewBiggestNumber::Awake() {
     anim = &RequiredComponent<engine::ClipPlayer>(*this, "NewBiggestNumber", "a clip player");
 }
 
-void NewBiggestNumber::OnEnable() {
-    EventBus::Subscribe(Message::OnNewBiggestNumber, this, &NewBiggestNumber::ShowDisplay);
-}
+void NewBiggestNumber::OnEnable() { EventBus::Subscribe<&NewBiggestNumber::ShowDisplay>(this); }
 
-void NewBiggestNumber::OnDisable() {
-    EventBus::Unsubscribe(Message::OnNewBiggestNumber, this, &NewBiggestNumber::ShowDisplay);
-}
+void NewBiggestNumber::OnDisable() { EventBus::Unsubscribe<&NewBiggestNumber::ShowDisplay>(this); }
 
-void NewBiggestNumber::ShowDisplay(int number, bool newHighest) {
-    if (newHighest) {
+void NewBiggestNumber::ShowDisplay(const event::NewBiggestNumber& biggest) {
+    if (biggest.newHighest) {
         biggestNumber = HighestInPlay();
-        if (biggestNumber >= number) return;
-        Show(FormatNumber(kNewHighestFormat, number));
+        if (biggestNumber >= biggest.number) return;
+        Show(FormatNumber(kNewHighestFormat, biggest.number));
     } else {
-        Show(FormatNumber(kEliminatedFormat, number));
+        Show(FormatNumber(kEliminatedFormat, biggest.number));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/core/Events.h"
 
 namespace engine {
 class ClipPlayer;
@@ -24,7 +25,7 @@ public:
 
     engine::GameObject* display = nullptr;  // template setting: the banner, with a text label in it
 
-    void ShowDisplay(int number, bool newHighest);
+    void ShowDisplay(const event::NewBiggestNumber& biggest);
     int biggestNumberSeen() const { return biggestNumber; }
 
 protected:

@@ -4,7 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIText.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/core/config/GameplayConfiguration.h"
 
 namespace game {
@@ -14,21 +14,21 @@ constexpr const char* kHide = "HideRefusal";
 }  // namespace
 
 void RefusedTapNotice::OnEnable() {
-    EventBus::Subscribe(Message::OnTapRefused, this, &RefusedTapNotice::Tell);
-    EventBus::Subscribe(Message::PostGameStateChange, this, &RefusedTapNotice::OnGameStateChange);
+    EventBus::Subscribe<&RefusedTapNotice::Tell>(this);
+    EventBus::Subscribe<&RefusedTapNotice::OnGameStateChange>(this);
 }
 
 void RefusedTapNotice::OnDisable() {
-    EventBus::Unsubscribe(Message::OnTapRefused, this, &RefusedTapNotice::Tell);
-    EventBus::Unsubscribe(Message::PostGameStateChange, this, &RefusedTapNotice::OnGameStateChange);
+    EventBus::Unsubscribe<&RefusedTapNotice::Tell>(this);
+    EventBus::Unsubscribe<&RefusedTapNotice::OnGameStateChange>(this);
 }
 
-void RefusedTapNotice::Tell(rules::Refusal refusal) {
+void RefusedTapNotice::Tell(const event::TapRefused& refused) {
     // The setting that stills the shake stills the line too: both are the refusal's sign.
     if (!GameplayConfiguration::instance()->ShakeRefusedTaps) return;
     if (toldThisGame >= kTimesPerGame || !line) return;
     ++toldThisGame;
-    if (text) text->text = std::string(Explanation(refusal));
+    if (text) text->text = std::string(Explanation(refused.why));
     if (fade && fade->IsActive()) fade->Kill();
     if (group) group->alpha = 1;
     line->SetActive(true);
@@ -36,8 +36,8 @@ void RefusedTapNotice::Tell(rules::Refusal refusal) {
     Invoke(kHide, kShowSeconds, [this] { Hide(); });
 }
 
-void RefusedTapNotice::OnGameStateChange(GameState state, GameState) {
-    if (state != GameState::Tutorial && state != GameState::PreGameplay) return;
+void RefusedTapNotice::OnGameStateChange(const event::GameStateChanged& change) {
+    if (change.state != GameState::Tutorial && change.state != GameState::PreGameplay) return;
     toldThisGame = 0;
     CancelInvoke(kHide);
     if (fade && fade->IsActive()) fade->Kill();

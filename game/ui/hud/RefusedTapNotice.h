@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
+#include "game/core/Events.h"
 #include "game/core/GameState.h"
 #include "game/play/TapRefusal.h"
 
@@ -29,8 +30,8 @@ public:
     engine::CanvasGroup* group = nullptr;
     engine::UIText* text = nullptr;
 
-    void Tell(rules::Refusal refusal);
-    void OnGameStateChange(GameState state, GameState previous);
+    void Tell(const event::TapRefused& refused);
+    void OnGameStateChange(const event::GameStateChanged& change);
     int told() const { return toldThisGame; }
 
 protected:

@@ -2,27 +2,23 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/core/PlayerProgressHelper.h"
 
 namespace game {
 
-void SaveFailedNotice::OnEnable() {
-    EventBus::Subscribe(Message::OnProgressSaved, this, &SaveFailedNotice::ShowResult);
-}
+void SaveFailedNotice::OnEnable() { EventBus::Subscribe<&SaveFailedNotice::ShowResult>(this); }
 
-void SaveFailedNotice::OnDisable() {
-    EventBus::Unsubscribe(Message::OnProgressSaved, this, &SaveFailedNotice::ShowResult);
-}
+void SaveFailedNotice::OnDisable() { EventBus::Unsubscribe<&SaveFailedNotice::ShowResult>(this); }
 
 // After every Awake: the save file has been read by then.
 void SaveFailedNotice::Start() {
-    if (PlayerProgressHelper::SaveUnreadable()) ShowResult(false);
+    if (PlayerProgressHelper::SaveUnreadable()) ShowResult(event::ProgressSaved{false});
 }
 
-void SaveFailedNotice::ShowResult(bool written) {
+void SaveFailedNotice::ShowResult(const event::ProgressSaved& saved) {
     if (line) line->text = PlayerProgressHelper::SaveUnreadable() ? kUnreadableText : kText;
-    if (notice) notice->SetActive(!written);
+    if (notice) notice->SetActive(!saved.written);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/UIText.h"
+#include "game/core/Events.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ public:
     engine::Ref<engine::GameObject> notice;  // template setting: hidden until a write fails
     engine::Ref<engine::UIText> line;        // template setting: the notice's text
 
-    void ShowResult(bool written);
+    void ShowResult(const event::ProgressSaved& saved);
 
 protected:
     void OnEnable() override;

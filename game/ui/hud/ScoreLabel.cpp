@@ -2,7 +2,7 @@
 
 #include "engine/render/TextLabel.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/play/ScoreManager.h"
 #include "game/ui/RequiredComponent.h"
 #include "game/ui/hud/TextFormat.h"
@@ -12,21 +12,22 @@ namespace game {
 void ScoreLabel::Awake() { text = &RequiredComponent<engine::TextLabel>(*this, kind.name, "a text label"); }
 
 void ScoreLabel::OnEnable() {
-    EventBus::Subscribe(Message::PostGameStateChange, this, &ScoreLabel::LoadScore);
-    if (kind.followsScore) EventBus::Subscribe(Message::OnScoreChanged, this, &ScoreLabel::UpdateScore);
+    EventBus::Subscribe<&ScoreLabel::LoadScore>(this);
+    if (kind.followsScore) EventBus::Subscribe<&ScoreLabel::UpdateScore>(this);
 }
 
 void ScoreLabel::OnDisable() {
-    EventBus::Unsubscribe(Message::PostGameStateChange, this, &ScoreLabel::LoadScore);
-    if (kind.followsScore) EventBus::Unsubscribe(Message::OnScoreChanged, this, &ScoreLabel::UpdateScore);
+    EventBus::Unsubscribe<&ScoreLabel::LoadScore>(this);
+    if (kind.followsScore) EventBus::Unsubscribe<&ScoreLabel::UpdateScore>(this);
 }
 
-void ScoreLabel::LoadScore(GameState currState, GameState /*preState*/) {
-    if (kind.fillsIn(currState)) UpdateScore(ScoreManager::Score(), ScoreManager::BestScore());
+void ScoreLabel::LoadScore(const event::GameStateChanged& change) {
+    if (kind.fillsIn(change.state)) UpdateScore(event::ScoreChanged{ScoreManager::Score(), ScoreManager::BestScore()});
 }
 
-void ScoreLabel::UpdateScore(int score, int bestScore) {
-    text->text = isBest ? FormatNumber(kind.bestFormat, bestScore) : FormatNumber(kind.scoreFormat, score);
+void ScoreLabel::UpdateScore(const event::ScoreChanged& changed) {
+    text->text =
+        isBest ? FormatNumber(kind.bestFormat, changed.bestScore) : FormatNumber(kind.scoreFormat, changed.score);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // the formats of its kind. It is filled in when the game enters one of its kind's states and, if its
 // kind follows the score, rewritten on every change after that.
 #include "engine/scene/Component.h"
+#include "game/core/Events.h"
 #include "game/core/GameState.h"
 
 namespace engine {
@@ -18,13 +19,13 @@ public:
         const char* scoreFormat;
         const char* bestFormat;
         bool (*fillsIn)(GameState entered);
-        bool followsScore;  // listens to "OnScoreChanged" as well
+        bool followsScore;  // listens to ScoreChanged as well
     };
 
     bool isBest = false;  // template setting
 
-    void LoadScore(GameState currState, GameState preState);
-    void UpdateScore(int score, int bestScore);
+    void LoadScore(const event::GameStateChanged& change);
+    void UpdateScore(const event::ScoreChanged& changed);
 
 protected:
     explicit ScoreLabel(const Kind& kind) : kind(kind) {}

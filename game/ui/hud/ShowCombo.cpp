@@ -12,7 +12,7 @@
 #include "game/board/GridManager.h"
 #include "game/board/GridNode.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/ui/hud/TextFormat.h"
 
 namespace game {
@@ -58,17 +58,17 @@ void ShowCombo::Awake() {
     launchOrder.resize(comboObjects.size());
 }
 
-void ShowCombo::OnEnable() { EventBus::Subscribe(Message::OnCombo, this, &ShowCombo::DisplayCombo); }
+void ShowCombo::OnEnable() { EventBus::Subscribe<&ShowCombo::DisplayCombo>(this); }
 
-void ShowCombo::OnDisable() { EventBus::Unsubscribe(Message::OnCombo, this, &ShowCombo::DisplayCombo); }
+void ShowCombo::OnDisable() { EventBus::Unsubscribe<&ShowCombo::DisplayCombo>(this); }
 
-void ShowCombo::DisplayCombo(int combo, engine::Vector3 position) {
+void ShowCombo::DisplayCombo(const event::Combo& combo) {
     const std::size_t index = NextLabel();
     if (flights[index]) flights[index]->Kill();
-    comboLabels[index]->text = FormatNumber(kFormat, combo);
+    comboLabels[index]->text = FormatNumber(kFormat, combo.tilesMerged);
     engine::GameObject& label = *comboObjects[index];
     label.SetActive(true);
-    engine::Vector3 start = cam ? cam->WorldToScreenPoint(position) : position;
+    engine::Vector3 start = cam ? cam->WorldToScreenPoint(combo.position) : combo.position;
     engine::Vector3 end = start + kDrift * ScaleOf(label);
     // Both ends inside the board keep the whole straight flight over it, clear of the HUD around it.
     if (const engine::Rect board = cam ? BoardOnScreen(*cam) : engine::Rect{}; board.width > 0) {

@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
+#include "game/core/Events.h"
 
 namespace engine {
 class Camera;
@@ -28,7 +29,7 @@ public:
     std::vector<engine::GameObject*> comboObjects;
     std::vector<engine::TextLabel*> comboLabels;
 
-    void DisplayCombo(int combo, engine::Vector3 position);
+    void DisplayCombo(const event::Combo& combo);
 
 protected:
     void Awake() override;

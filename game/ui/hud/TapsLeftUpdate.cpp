@@ -2,7 +2,7 @@
 
 #include "engine/render/TextLabel.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/play/TapManager.h"
 #include "game/ui/RequiredComponent.h"
 #include "game/ui/hud/TextFormat.h"
@@ -12,15 +12,15 @@ namespace game {
 void TapsLeftUpdate::Awake() { text = &RequiredComponent<engine::TextLabel>(*this, "TapsLeftUpdate", "a text label"); }
 
 void TapsLeftUpdate::OnEnable() {
-    EventBus::Subscribe(Message::OnTapUpdate, this, &TapsLeftUpdate::UpdateText);
-    UpdateText(TapManager::instance()->TapsLeft());
+    EventBus::Subscribe<&TapsLeftUpdate::UpdateText>(this);
+    UpdateText(event::TapsChanged{TapManager::instance()->TapsLeft()});
 }
 
-void TapsLeftUpdate::OnDisable() { EventBus::Unsubscribe(Message::OnTapUpdate, this, &TapsLeftUpdate::UpdateText); }
+void TapsLeftUpdate::OnDisable() { EventBus::Unsubscribe<&TapsLeftUpdate::UpdateText>(this); }
 
-void TapsLeftUpdate::UpdateText(int val) {
-    if (val < 0) return;
-    text->text = FormatNumber(kFormat, val);
+void TapsLeftUpdate::UpdateText(const event::TapsChanged& taps) {
+    if (taps.tapsLeft < 0) return;
+    text->text = FormatNumber(kFormat, taps.tapsLeft);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // it is enabled, because a level announces its starting count before its gameplay screen exists,
 // and follows every change after that. Negative counts are ignored.
 #include "engine/scene/Component.h"
+#include "game/core/Events.h"
 
 namespace engine {
 class TextLabel;
@@ -14,7 +15,7 @@ class TapsLeftUpdate : public engine::Component {
 public:
     static constexpr const char* kFormat = "<sprite name=\"Star_0\">{0} taps left";
 
-    void UpdateText(int val);
+    void UpdateText(const event::TapsChanged& taps);
 
 protected:
     void Awake() override;

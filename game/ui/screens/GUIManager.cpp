@@ -8,20 +8,16 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Log.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/core/config/GUIConfiguration.h"
 #include "game/ui/fitting/TransitionInputLock.h"
 #include "game/ui/screens/GUIScreen.h"
 
 namespace game {
 
-void GUIManager::OnEnable() {
-    EventBus::Subscribe(Message::PreGameStateChange, this, &GUIManager::OnGameStatePreChange);
-}
+void GUIManager::OnEnable() { EventBus::Subscribe<&GUIManager::OnGameStatePreChange>(this); }
 
-void GUIManager::OnDisable() {
-    EventBus::Unsubscribe(Message::PreGameStateChange, this, &GUIManager::OnGameStatePreChange);
-}
+void GUIManager::OnDisable() { EventBus::Unsubscribe<&GUIManager::OnGameStatePreChange>(this); }
 
 GUIScreen* GUIManager::GetGUIScreen(GUIScreenType _guiScreenType, bool autoSetup, bool autoOpen) {
     if (GUIScreen* open = FindOpen(_guiScreenType)) return open;
@@ -46,8 +42,8 @@ std::vector<GUIScreen*> GUIManager::AllOpenedUIScreens() const {
     return open;
 }
 
-void GUIManager::OnGameStatePreChange(GameState newGameState, GameState /*previousGameState*/) {
-    switch (newGameState) {
+void GUIManager::OnGameStatePreChange(const event::GameStateChanging& change) {
+    switch (change.state) {
         case GameState::Tutorial:
             RemoveGUIScreen(GUIScreenType::Gameplay);
             RemoveGUIScreen(GUIScreenType::GameoverLose);

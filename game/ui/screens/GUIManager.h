@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
+#include "game/core/Events.h"
 #include "game/core/GUIScreenType.h"
 #include "game/core/GameState.h"
 #include "game/core/SingletonBehaviour.h"
@@ -21,8 +22,8 @@ public:
     GUIScreen* GetGUIScreen(GUIScreenType _guiScreenType, bool autoSetup, bool autoOpen);
     // Starts the close of the open screen of that kind, if there is one.
     void RemoveGUIScreen(GUIScreenType _guiScreenType);
-    // Handler of "PreGameStateChange".
-    void OnGameStatePreChange(GameState newGameState, GameState previousGameState);
+    // Handler of GameStateChanging.
+    void OnGameStatePreChange(const event::GameStateChanging& change);
     // For the templates' buttons: blocks interface input for a moment against double taps.
     void ButtonOnClick();
 

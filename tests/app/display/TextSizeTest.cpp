@@ -22,7 +22,7 @@
 #include "game/board/GridManager.h"
 #include "game/board/GridNode.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/scene/ScreensLayout.h"
 #include "tests/support/Boards.h"
 #include "tests/support/GameFixture.h"
@@ -122,7 +122,7 @@ TEST_P(ComboLabelTest, FliesOverTheBoardClearOfTheScore) {
     const auto [lowest, highest] = std::minmax_element(
         cells.begin(), cells.end(), [](auto a, auto b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     for (const engine::Vector3 at : {*highest, *lowest, engine::Vector3{lowest->x, highest->y, 0}}) {
-        game::EventBus::Publish(game::Message::OnCombo, 11, at);
+        game::EventBus::Publish(game::event::Combo{11, at});
         int seen = 0;
         for (int step = 0; step < 14; ++step) {
             for (const Shown& label : VisibleLabels(game.Session().scene())) {

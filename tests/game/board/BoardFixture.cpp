@@ -5,7 +5,7 @@
 #include "game/board/GridManager.h"
 #include "game/board/GridNode.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/core/config/RulesSettings.h"
 #include "game/flow/GameManager.h"
 #include "game/merge/MergeManager.h"
@@ -93,7 +93,7 @@ void BoardFixture::FollowInRules(int taps) {
 
 void BoardFixture::Tap(float x, float y, int tapsLeft) {
     gameManager->PlayTurn({x, y, 0});
-    game::EventBus::Publish(game::Message::OnGridUpdate, &Node(x, y), tapsLeft);
+    game::EventBus::Publish(game::event::TapAccepted{&Node(x, y), tapsLeft});
 }
 
 Rows BoardFixture::Numbers() const {

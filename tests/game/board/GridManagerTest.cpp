@@ -10,7 +10,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/core/config/GameplayConfiguration.h"
 #include "game/flow/GameManager.h"
 #include "game/tiles/Tile.h"
@@ -181,11 +181,11 @@ TEST_F(GridManagerTest, ResetGridDestroysTheCellsButNotTheTiles) {
 }
 
 TEST_F(GridManagerTest, ListensToMergeCompleteOnlyWhileEnabled) {
-    const std::size_t before = game::EventBus::ListenerCount(game::Message::OnMergeComplete);
+    const std::size_t before = game::EventBus::ListenerCount<game::event::ChainComplete>();
     grid->SetEnabled(false);
-    EXPECT_EQ(game::EventBus::ListenerCount(game::Message::OnMergeComplete), before - 1);
+    EXPECT_EQ(game::EventBus::ListenerCount<game::event::ChainComplete>(), before - 1);
     grid->SetEnabled(true);
-    EXPECT_EQ(game::EventBus::ListenerCount(game::Message::OnMergeComplete), before);
+    EXPECT_EQ(game::EventBus::ListenerCount<game::event::ChainComplete>(), before);
 }
 
 // Gravity ------------------------------------------------------------------------------------
@@ -258,7 +258,7 @@ TEST_F(GridManagerGravityTest, DuringTheTutorialMergesAdvanceTheTutorialInsteadO
     game::rules::Game tutorial;
     tutorial.SetStage(game::rules::Stage::SecondTutorialBoard);
     gameManager->SetRules(tutorial);
-    const auto mergeComplete = [] { game::EventBus::Publish(game::Message::OnMergeComplete, 1, Vector3{}); };
+    const auto mergeComplete = [] { game::EventBus::Publish(game::event::ChainComplete{1, Vector3{}}); };
 
     mergeComplete();
     EXPECT_THAT(events.Only("OnFirstTutorialDone"), ElementsAre("OnFirstTutorialDone"));

@@ -11,7 +11,7 @@
 #include "game/board/GridManager.h"
 #include "game/board/GridNode.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/core/config/GameplayConfiguration.h"
 #include "game/flow/GameManager.h"
 #include "game/play/ScoreManager.h"
@@ -53,14 +53,12 @@ protected:
 class BannerProbe {
 public:
     explicit BannerProbe(const game::Tile& tile) : tile(tile) {
-        game::EventBus::Subscribe(game::Message::OnNewBiggestNumber, this, &BannerProbe::OnNewBiggestNumber);
+        game::EventBus::Subscribe<&BannerProbe::OnNewBiggestNumber>(this);
     }
-    ~BannerProbe() {
-        game::EventBus::Unsubscribe(game::Message::OnNewBiggestNumber, this, &BannerProbe::OnNewBiggestNumber);
-    }
+    ~BannerProbe() { game::EventBus::Unsubscribe<&BannerProbe::OnNewBiggestNumber>(this); }
     BannerProbe(const BannerProbe&) = delete;
     BannerProbe& operator=(const BannerProbe&) = delete;
-    void OnNewBiggestNumber(int, bool) { shown.push_back(tile.Number); }
+    void OnNewBiggestNumber(const game::event::NewBiggestNumber&) { shown.push_back(tile.Number); }
 
     std::vector<int> shown;
 
@@ -148,7 +146,7 @@ TEST_F(MergeManagerTest, AChainPausesBeforeEachLaterMergeAndEndsOnce) {
 TEST_F(MergeManagerTest, ListensToTapsOnlyWhileEnabled) {
     LayInRules({{1, 2}});
     merges->SetEnabled(false);
-    game::EventBus::Publish(game::Message::OnGridUpdate, &Node(-0.5f, 0), 3);
+    game::EventBus::Publish(game::event::TapAccepted{&Node(-0.5f, 0), 3});
     EXPECT_EQ(TileAt(-0.5f, 0).Number, 1);
     merges->SetEnabled(true);
     Tap(-0.5f, 0, 3);
@@ -157,12 +155,12 @@ TEST_F(MergeManagerTest, ListensToTapsOnlyWhileEnabled) {
 
 TEST_F(MergeManagerTest, MergingAnEmptyCellOrAStoryOfAnotherCellIsAnError) {
     Build(2, 1);
-    EXPECT_THROW(merges->MergeTiles(&Node(0.5f, 0), 3), std::logic_error);
+    EXPECT_THROW(merges->MergeTiles(game::event::TapAccepted{&Node(0.5f, 0), 3}), std::logic_error);
     PlaceTile(Node(-0.5f, 0), 1);
     PlaceTile(Node(0.5f, 0), 2);
     FollowInRules();
     gameManager->PlayTurn({-0.5f, 0, 0});
-    EXPECT_THROW(merges->MergeTiles(&Node(0.5f, 0), 3), std::logic_error);
+    EXPECT_THROW(merges->MergeTiles(game::event::TapAccepted{&Node(0.5f, 0), 3}), std::logic_error);
 }
 
 }  // namespace

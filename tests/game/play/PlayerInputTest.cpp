@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/EventBus.h"
+#include "game/core/Events.h"
 #include "game/flow/GameManager.h"
 #include "game/play/TapManager.h"
 #include "tests/support/Boards.h"
@@ -38,7 +40,7 @@ TEST(PlayerInputTest, TheEndOfARefillDoesNotSwitchInputOnOverTheLoseScreen) {
     GameFixture game({.tutorialDone = true});
     game::PlayerInput& input = *game::PlayerInput::instance();
     game::GameManager::instance()->OnLevelLose();
-    input.EnableInput();
+    game::EventBus::Publish(game::event::EnableInput{});
     EXPECT_FALSE(input.inputEnabled());
     game::GameManager::instance()->StartLevel();
     game.Settle();

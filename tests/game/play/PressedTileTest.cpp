@@ -8,6 +8,8 @@
 #include "engine/scene/Transform.h"
 #include "game/board/GridManager.h"
 #include "game/board/GridNode.h"
+#include "game/core/EventBus.h"
+#include "game/core/Events.h"
 #include "game/play/PlayerInput.h"
 #include "game/play/TapManager.h"
 #include "game/tiles/Tile.h"
@@ -73,13 +75,13 @@ TEST(PressedTileTest, ThePressedTileDipsUntilTheReleaseWhichAloneDecidesTheTap) 
 TEST(PressedTileTest, NothingDipsWhileTheBoardTakesNoTapsOrOffTheBoard) {
     GameFixture game({.saved = SavedLevel{CornerMerge(), 5}});
     const game::GridNode& node = NodeAt(kColumn, kRow);
-    game::PlayerInput::instance()->DisableInput();
+    game::EventBus::Publish(game::event::DisableInput{});
     Button(true, ScreenPointOf(node), 0);
     game.Session().Frames(1);
     EXPECT_FLOAT_EQ(ScaleOf(*node.Tile), 1);
     EXPECT_EQ(game.Session().scene().FindFirstObjectOfType<game::PressedTile>()->pressed(), nullptr);
     Button(false, ScreenPointOf(node), 0.05);
-    game::PlayerInput::instance()->EnableInput();
+    game::EventBus::Publish(game::event::EnableInput{});
     Button(true, {1, 1}, 1);  // the screen's corner, far from the board
     game.Session().Frames(1);
     EXPECT_EQ(game.Session().scene().FindFirstObjectOfType<game::PressedTile>()->pressed(), nullptr);

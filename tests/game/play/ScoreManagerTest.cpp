@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 
 using namespace game;
 
@@ -15,18 +15,18 @@ namespace {
 
 using Published = std::vector<std::pair<int, int>>;
 
-// Starts every test from score 0, best 0 and records each "OnScoreChanged".
+// Starts every test from score 0, best 0 and records each ScoreChanged.
 class ScoreManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ScoreManager::ResetBestScore();
         ScoreManager::LoadScores(0, 0);
-        EventBus::Subscribe(Message::OnScoreChanged, this, &ScoreManagerTest::Heard);
+        EventBus::Subscribe<&ScoreManagerTest::Heard>(this);
     }
 
-    void TearDown() override { EventBus::Unsubscribe(Message::OnScoreChanged, this, &ScoreManagerTest::Heard); }
+    void TearDown() override { EventBus::Unsubscribe<&ScoreManagerTest::Heard>(this); }
 
-    void Heard(int score, int best) { published.emplace_back(score, best); }
+    void Heard(const event::ScoreChanged& changed) { published.emplace_back(changed.score, changed.bestScore); }
 
     Published published;
 };

@@ -9,7 +9,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/scene/Transform.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/core/PlayerProgressHelper.h"
 #include "game/core/config/GameplayConfiguration.h"
 #include "game/flow/GameManager.h"
@@ -150,10 +150,10 @@ TEST(TapManagerTest, ABudgetStillZeroWhenTheStarsLandLosesAsBefore) {
     GameFixture game({.saved = SavedLevel{CornerMerge(), 2}});
     EventLog log;
     TapManager::instance()->RewardLaunched(1);
-    game::EventBus::Publish(game::Message::OnTapUpdate, 0);
+    game::EventBus::Publish(game::event::TapsChanged{0});
     EXPECT_EQ(game::GameManager::instance()->GameState(), GameState::Gameplay);
     TapManager::instance()->RewardLanded(1);
-    game::EventBus::Publish(game::Message::OnTapUpdate, 0);
+    game::EventBus::Publish(game::event::TapsChanged{0});
     EXPECT_EQ(game::GameManager::instance()->GameState(), GameState::GameOverLose);
     EXPECT_EQ(log.Only("PostGameStateChange"), (std::vector<std::string>{"PostGameStateChange GameOverLose Gameplay"}));
 }

@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/render/Animator.h"
 #include "game/core/EventBus.h"
+#include "game/core/Events.h"
 #include "game/core/GameData.h"
-#include "game/core/Message.h"
 #include "game/rules/Game.h"
 #include "tests/game/tiles/TilesFixture.h"
 
@@ -17,8 +19,8 @@ namespace {
 
 using namespace testing_support;
 using game::EventBus;
+namespace event = game::event;
 using game::GridNode;
-using game::Message;
 using game::Tile;
 using Lines = std::vector<std::string>;
 
@@ -78,7 +80,7 @@ TEST_F(SpawnManagerTest, ARefillDropsTheStorysTilesFromAboveAndThenSwitchesInput
     GridNode* middle = grid->Nodes[1];
     GridNode* right = grid->Nodes[2];
 
-    EventBus::Publish(Message::OnEndSequence);
+    EventBus::Publish(event::GravitySettled{});
 
     for (GridNode* node : {middle, right}) {
         ASSERT_NE(node->Tile, nullptr);
@@ -112,14 +114,14 @@ TEST_F(SpawnManagerTest, ARefillOfOtherCellsThanTheEmptyOnesIsAnError) {
     RestoreInRules({{1, 2, 2}});
     LayBoard({{3, 2, 0}});
     PlayUpTo({0, 0}, game::rules::StoryKind::Refill);
-    EXPECT_THROW(spawner->FillUpGrid(), std::logic_error);
+    EXPECT_THROW(spawner->FillUpGrid({}), std::logic_error);
 }
 
 TEST_F(SpawnManagerTest, TilesTheStoryRemovesJumpOffAndGravityFollows) {
     PlayEliminatingTurn();
     std::vector<Tile*> tooSmall{grid->Nodes[3]->Tile, grid->Nodes[4]->Tile};
 
-    spawner->FillUpGrid();
+    spawner->FillUpGrid({});
     const std::vector<int> refilled = Numbers();
     for (const int number : {refilled[0], refilled[1]}) {
         EXPECT_GE(number, 3);  // beside a 9, refills give 3 to 7
@@ -147,7 +149,7 @@ TEST_F(SpawnManagerTest, RemovedTilesJumpBelowTheBoardTowardsTheCamera) {
     PlayEliminatingTurn();
     GridNode* cell = grid->Nodes[3];
     Tile* removed = cell->Tile;
-    spawner->FillUpGrid();
+    spawner->FillUpGrid({});
     FinishRefill();
     ASSERT_EQ(cell->Tile, nullptr);
 
@@ -163,15 +165,17 @@ TEST_F(SpawnManagerTest, RemovedTilesJumpBelowTheBoardTowardsTheCamera) {
 }
 
 TEST_F(SpawnManagerTest, DisablingAndEnablingAgainLeavesOneSubscriptionEach) {
-    const std::vector<std::string_view> heard{Message::OnEndSequence, Message::OnFirstTutorialDone};
-    std::vector<std::size_t> before;
-    for (const auto name : heard) before.push_back(EventBus::ListenerCount(name));
+    const auto counts = [] {
+        return std::array{EventBus::ListenerCount<event::GravitySettled>(),
+                          EventBus::ListenerCount<event::FirstTutorialDone>()};
+    };
+    const auto before = counts();
     for (int round = 0; round < 2; ++round) {
         spawner->SetEnabled(false);
-        for (std::size_t i = 0; i < heard.size(); ++i) EXPECT_EQ(EventBus::ListenerCount(heard[i]), before[i] - 1);
+        EXPECT_EQ(counts(), (std::array{before[0] - 1, before[1] - 1}));
         spawner->SetEnabled(true);
         spawner->SetEnabled(true);
-        for (std::size_t i = 0; i < heard.size(); ++i) EXPECT_EQ(EventBus::ListenerCount(heard[i]), before[i]);
+        EXPECT_EQ(counts(), before);
     }
 }
 
@@ -221,7 +225,7 @@ TEST_F(TutorialBoardsTest, TheSecondStageDropsSixesIntoTheEmptiedCells) {
     }
     grid->Nodes[3]->Tile->InitMaterial(2);
 
-    EventBus::Publish(Message::OnFirstTutorialDone);
+    EventBus::Publish(event::FirstTutorialDone{});
 
     for (std::size_t i = 0; i < 3; ++i) {
         const GridNode& node = *grid->Nodes[i];

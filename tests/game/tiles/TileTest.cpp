@@ -13,7 +13,7 @@
 #include "engine/render/TextLabel.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/play/ScoreManager.h"
 #include "tests/game/tiles/TilesFixture.h"
 

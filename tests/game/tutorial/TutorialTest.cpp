@@ -6,15 +6,15 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "tests/game/tiles/TilesFixture.h"
 
 namespace {
 
 using namespace testing_support;
 using game::EventBus;
+namespace event = game::event;
 using game::GameState;
-using game::Message;
 using game::Tutorial;
 
 class TutorialTest : public TilesFixture {
@@ -94,7 +94,7 @@ TEST_F(TutorialTest, HidingWithNothingShownDoesNothing) {
 TEST_F(TutorialTest, TheSecondStageShowsTheHandAgain) {
     Tutorial& tutorial = MakeTutorial(false);
     tutorial.HideHand();  // the first stage's merge
-    EventBus::Publish(Message::OnFirstTutorialDone);
+    EventBus::Publish(event::FirstTutorialDone{});
     ASSERT_NE(tutorial.hand(), nullptr);
     EXPECT_EQ(tutorial.hand()->transform().position(), (engine::Vector3{0.8f, -1.6f, -1}));
     EXPECT_NE(tutorial.background(), nullptr);
@@ -104,16 +104,16 @@ TEST_F(TutorialTest, EnteringGameplayHidesEverythingAndStopsListeningForGood) {
     for (const bool tutorialDone : {false, true}) {
         SCOPED_TRACE(tutorialDone ? "returning player" : "end of the tutorial");
         Tutorial& tutorial = MakeTutorial(tutorialDone);
-        EventBus::Publish(Message::PostGameStateChange, GameState::PreGameplay, GameState::Tutorial);
+        EventBus::Publish(event::GameStateChanged{GameState::PreGameplay, GameState::Tutorial});
         EXPECT_TRUE(tutorial.enabled());
         EXPECT_EQ(tutorial.hand() != nullptr, !tutorialDone);
 
-        EventBus::Publish(Message::PostGameStateChange, GameState::Gameplay, GameState::PreGameplay);
+        EventBus::Publish(event::GameStateChanged{GameState::Gameplay, GameState::PreGameplay});
         EXPECT_FALSE(tutorial.enabled());
         EXPECT_EQ(tutorial.hand(), nullptr);
         EXPECT_EQ(tutorial.background(), nullptr);
 
-        EventBus::Publish(Message::OnFirstTutorialDone);
+        EventBus::Publish(event::FirstTutorialDone{});
         EXPECT_EQ(tutorial.hand(), nullptr);
         RunFor(0.3);
         EXPECT_EQ(Alive("Hand") + Alive("TutorialBackground"), 0);

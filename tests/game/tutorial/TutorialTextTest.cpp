@@ -7,14 +7,14 @@
 #include "engine/render/TextLabel.h"
 #include "engine/ui/ClipPlayer.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "tests/game/ui/UiFixture.h"
 
 namespace {
 
 using namespace testing_support;
 using game::EventBus;
-using game::Message;
+namespace event = game::event;
 
 constexpr const char* kSecondTemplateText = "Keep tapping";
 
@@ -43,35 +43,35 @@ protected:
 };
 
 TEST_F(TutorialTextTest, TheSecondCaptionComesAfterTheFirstStageAndThenCountsTheTaps) {
-    EventBus::Publish(Message::OnTapUpdate, 4);
+    EventBus::Publish(event::TapsChanged{4});
     EXPECT_EQ(SecondText(), kSecondTemplateText);
 
-    EventBus::Publish(Message::OnFirstTutorialDone);
+    EventBus::Publish(event::FirstTutorialDone{});
     EXPECT_FALSE(first->activeSelf());
     EXPECT_TRUE(clip->isPlaying());
     RunFor(1.2);
     EXPECT_FALSE(second->activeSelf());
-    EventBus::Publish(Message::OnTapUpdate, 3);
+    EventBus::Publish(event::TapsChanged{3});
     EXPECT_EQ(SecondText(), kSecondTemplateText) << "a change while it is hidden leaves the text";
 
     RunFor(0.15);
     EXPECT_TRUE(second->activeSelf());
     EXPECT_EQ(SecondText(), kSecondTemplateText) << "until the next change";
-    EventBus::Publish(Message::OnTapUpdate, 3);
+    EventBus::Publish(event::TapsChanged{3});
     EXPECT_EQ(SecondText(), "Tap <color=#CF7026>x3</color> to increase the number");
 }
 
 TEST_F(TutorialTextTest, TheEndOfTheSecondStageHidesTheCaptionAndPlaysTheClipAgain) {
-    EventBus::Publish(Message::OnFirstTutorialDone);
+    EventBus::Publish(event::FirstTutorialDone{});
     RunFor(1.4);
     ASSERT_TRUE(second->activeSelf());
     ASSERT_FALSE(clip->isPlaying());
 
-    EventBus::Publish(Message::OnSecondTutorialDone);
+    EventBus::Publish(event::SecondTutorialDone{});
     EXPECT_FALSE(second->activeSelf());
     EXPECT_TRUE(clip->isPlaying());
     EXPECT_FLOAT_EQ(clip->time(), 0);
-    EventBus::Publish(Message::OnTapUpdate, 2);
+    EventBus::Publish(event::TapsChanged{2});
     EXPECT_EQ(SecondText(), kSecondTemplateText);
 }
 

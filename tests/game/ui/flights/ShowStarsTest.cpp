@@ -8,7 +8,7 @@
 
 #include "engine/render/Camera.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/play/TapManager.h"
 #include "game/scene/EffectTemplates.h"
 #include "game/ui/flights/ParticleManager.h"
@@ -18,7 +18,7 @@ namespace {
 
 using namespace testing_support;
 using game::EventBus;
-using game::Message;
+namespace event = game::event;
 
 constexpr engine::Vector3 kTappedTile{1, -3, 0};
 
@@ -32,8 +32,8 @@ protected:
         cameraObject.AddComponent<engine::Camera>();
         scene.CreateGameObject("ParticleManager").AddComponent<game::ParticleManager>();
         scene.CreateGameObject("TapManager").AddComponent<game::TapManager>();
-        EventBus::Subscribe(Message::OnTapUpdate, this, &ShowStarsTest::OnTapUpdate);
-        EventBus::Publish(Message::OnTapUpdate, 4);
+        EventBus::Subscribe<&ShowStarsTest::OnTapUpdate>(this);
+        EventBus::Publish(event::TapsChanged{4});
         published.clear();
 
         effect = &scene.CreateGameObject("StarVFX");
@@ -46,9 +46,9 @@ protected:
         counter.SetActive(true);
         Frames(1);  // the destination is fixed before the first frame
     }
-    ~ShowStarsTest() override { EventBus::Unsubscribe(Message::OnTapUpdate, this, &ShowStarsTest::OnTapUpdate); }
+    ~ShowStarsTest() override { EventBus::Unsubscribe<&ShowStarsTest::OnTapUpdate>(this); }
 
-    void OnTapUpdate(int taps) { published.push_back(taps); }
+    void OnTapUpdate(const event::TapsChanged& taps) { published.push_back(taps.tapsLeft); }
 
     std::vector<engine::GameObject*> Stars() const {
         std::vector<engine::GameObject*> found;
@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(ShowStarsTest, AChainOfThreeSendsThreeStarsThatLandTogetherAndPayTheTapsBack) {
-    stars->SpawnStars(3, kTappedTile);
+    stars->SpawnStars({3, kTappedTile});
     const auto flying = Stars();
     ASSERT_EQ(flying.size(), 3u);
     Frames(10);
@@ -87,7 +87,7 @@ TEST_F(ShowStarsTest, AChainOfThreeSendsThreeStarsThatLandTogetherAndPayTheTapsB
 }
 
 TEST_F(ShowStarsTest, AFlightWaitsOnTimeAloneSoAJumpingClockSkipsIt) {
-    stars->SpawnStars(2, kTappedTile);
+    stars->SpawnStars({2, kTappedTile});
     EXPECT_FALSE(scene.HasFrameWaiters());
     ASSERT_TRUE(scene.NextWakeUp().has_value());
     EXPECT_NEAR(*scene.NextWakeUp() - Now(), 0.8, 1e-5);
@@ -98,7 +98,7 @@ TEST_F(ShowStarsTest, AFlightWaitsOnTimeAloneSoAJumpingClockSkipsIt) {
 }
 
 TEST_F(ShowStarsTest, NoMergesSendNoStarsButRepublishTheCount) {
-    stars->SpawnStars(0, {});
+    stars->SpawnStars({0, {}});
     EXPECT_TRUE(Stars().empty());
     Frames(1);
     EXPECT_EQ(published, std::vector<int>{4});
@@ -108,22 +108,22 @@ TEST_F(ShowStarsTest, NoMergesSendNoStarsButRepublishTheCount) {
 }
 
 TEST_F(ShowStarsTest, ALandingOnAHugeBudgetSaturates) {
-    EventBus::Publish(Message::OnTapUpdate, std::numeric_limits<int>::max() - 1);
+    EventBus::Publish(event::TapsChanged{std::numeric_limits<int>::max() - 1});
     published.clear();
-    stars->SpawnStars(3, kTappedTile);
+    stars->SpawnStars({3, kTappedTile});
     RunFor(1.0);
     EXPECT_EQ(published, std::vector<int>{std::numeric_limits<int>::max()});
 }
 
 TEST_F(ShowStarsTest, SidesAlternateAcrossCallsAndAnEarlierLandingHidesTheEffect) {
-    stars->SpawnStars(1, kTappedTile);  // bends left
+    stars->SpawnStars({1, kTappedTile});  // bends left
     RunFor(1.0);
     ASSERT_TRUE(effect->activeSelf());
     const double firstLanding = Now();
 
-    stars->SpawnStars(1, kTappedTile);  // bends right
+    stars->SpawnStars({1, kTappedTile});  // bends right
     engine::GameObject* second = Stars().front();
-    stars->SpawnStars(1, kTappedTile);  // bends left again
+    stars->SpawnStars({1, kTappedTile});  // bends left again
     engine::GameObject* third = Stars().back();
     Frames(10);
     EXPECT_GT(second->transform().position().x, third->transform().position().x);

@@ -4,7 +4,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "tests/game/ui/UiFixture.h"
 
 namespace {
@@ -20,7 +20,7 @@ TEST_F(BlueBackgroundTest, TheBackgroundComesOnWithTheFirstGameplayAndStaysOn) {
     sprite.SetEnabled(false);
     object.AddComponent<game::BlueBackground>();
     auto enter = [](GameState state) {
-        game::EventBus::Publish(game::Message::PreGameStateChange, state, GameState::Menu);
+        game::EventBus::Publish(game::event::GameStateChanging{state, GameState::Menu});
     };
 
     enter(GameState::Tutorial);

@@ -9,7 +9,7 @@
 #include "engine/render/TextLabel.h"
 #include "engine/ui/ClipPlayer.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/scene/TileTemplate.h"
 #include "game/tiles/ObjectPooler.h"
 #include "game/tiles/Tile.h"
@@ -19,7 +19,7 @@ namespace {
 
 using namespace testing_support;
 using game::EventBus;
-using game::Message;
+namespace event = game::event;
 
 constexpr float kClipLength = 2.0f;
 
@@ -67,7 +67,7 @@ TEST_F(NewBiggestNumberTest, TheBannerShowsUnlessTheBoardAlreadyHoldsTheNumber) 
         SCOPED_TRACE(testing::Message() << c.number << (c.newHighest ? " new highest" : " eliminated"));
         label->text = "template";
         clip->Stop();
-        EventBus::Publish(Message::OnNewBiggestNumber, c.number, c.newHighest);
+        EventBus::Publish(event::NewBiggestNumber{c.number, c.newHighest});
         EXPECT_EQ(label->text, c.text.value_or("template"));
         EXPECT_EQ(clip->isPlaying(), c.text.has_value());
     }
@@ -76,11 +76,11 @@ TEST_F(NewBiggestNumberTest, TheBannerShowsUnlessTheBoardAlreadyHoldsTheNumber) 
 
 TEST_F(NewBiggestNumberTest, ASecondBannerRewritesTheTextAndRestartsTheClip) {
     PutInPlay({4});
-    EventBus::Publish(Message::OnNewBiggestNumber, 5, true);
+    EventBus::Publish(event::NewBiggestNumber{5, true});
     RunFor(0.5);
     ASSERT_GT(clip->time(), 0.4f);
 
-    EventBus::Publish(Message::OnNewBiggestNumber, 1, false);
+    EventBus::Publish(event::NewBiggestNumber{1, false});
     EXPECT_EQ(label->text, "ELIMINATED 1");
     EXPECT_FLOAT_EQ(clip->time(), 0);
     EXPECT_TRUE(clip->isPlaying());

@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIText.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/core/config/GameplayConfiguration.h"
 #include "tests/support/Boards.h"
 #include "tests/support/GameFixture.h"
@@ -40,10 +40,8 @@ TEST(RefusedTapNoticeTest, SaysWhyTheFirstThreeTimesInAGame) {
     for (int i = 0; i < game::RefusedTapNotice::kTimesPerGame; ++i) EXPECT_TRUE(RefusedTapTold(game)) << "time " << i;
     EXPECT_FALSE(RefusedTapTold(game)) << "the fourth time the shake alone says it";
     // A new level is a new game.
-    game::EventBus::Publish(game::Message::PostGameStateChange, game::GameState::PreGameplay,
-                            game::GameState::GameOverLose);
-    game::EventBus::Publish(game::Message::PostGameStateChange, game::GameState::Gameplay,
-                            game::GameState::PreGameplay);
+    game::EventBus::Publish(game::event::GameStateChanged{game::GameState::PreGameplay, game::GameState::GameOverLose});
+    game::EventBus::Publish(game::event::GameStateChanged{game::GameState::Gameplay, game::GameState::PreGameplay});
     EXPECT_TRUE(RefusedTapTold(game));
 }
 

@@ -6,7 +6,7 @@
 
 #include "engine/render/TextLabel.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/flow/GameManager.h"
 #include "game/ui/hud/ScoreText.h"
 #include "tests/game/ui/UiFixture.h"
@@ -17,8 +17,8 @@ namespace {
 
 using namespace testing_support;
 using game::EventBus;
+namespace event = game::event;
 using game::GameState;
-using game::Message;
 using game::ScoreManager;
 
 class ScoreTextLoseTest : public UiFixture {
@@ -39,9 +39,9 @@ TEST_F(ScoreTextLoseTest, TheGameOverStatesFillTheLabelsOnceAndScoreChangesDoNot
         SCOPED_TRACE(game::ToString(state));
         engine::TextLabel& score = MakeLabel(false);
         engine::TextLabel& best = MakeLabel(true);
-        EventBus::Publish(Message::PostGameStateChange, GameState::Gameplay, GameState::PreGameplay);
+        EventBus::Publish(event::GameStateChanged{GameState::Gameplay, GameState::PreGameplay});
         EXPECT_EQ(score.text, "template");
-        EventBus::Publish(Message::PostGameStateChange, state, GameState::Gameplay);
+        EventBus::Publish(event::GameStateChanged{state, GameState::Gameplay});
         EXPECT_EQ(score.text, "Your score: 340");
         EXPECT_EQ(best.text, "Best score: 500");
         ScoreManager::SetScore(0);

@@ -6,15 +6,15 @@
 
 #include "engine/render/TextLabel.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "tests/game/ui/UiFixture.h"
 
 namespace {
 
 using namespace testing_support;
 using game::EventBus;
+namespace event = game::event;
 using game::GameState;
-using game::Message;
 using game::ScoreManager;
 
 class ScoreTextTest : public UiFixture {
@@ -42,7 +42,7 @@ TEST_F(ScoreTextTest, TheLabelsShowTheScoreOrTheBestScore) {
     };
     for (const Case& c : cases) {
         engine::TextLabel& label = MakeLabel(c.isBest);
-        label.GetComponent<game::ScoreText>()->UpdateScore(c.score, c.best);
+        label.GetComponent<game::ScoreText>()->UpdateScore({c.score, c.best});
         EXPECT_EQ(label.text, c.text);
     }
 }
@@ -53,9 +53,9 @@ TEST_F(ScoreTextTest, EnteringGameplayFillsInTheScoresAndLaterChangesFollow) {
     engine::TextLabel& score = MakeLabel(false);
     engine::TextLabel& best = MakeLabel(true);
 
-    EventBus::Publish(Message::PostGameStateChange, GameState::PreGameplay, GameState::Tutorial);
+    EventBus::Publish(event::GameStateChanged{GameState::PreGameplay, GameState::Tutorial});
     EXPECT_EQ(score.text, "template");
-    EventBus::Publish(Message::PostGameStateChange, GameState::Gameplay, GameState::PreGameplay);
+    EventBus::Publish(event::GameStateChanged{GameState::Gameplay, GameState::PreGameplay});
     EXPECT_EQ(score.text, "120");
     EXPECT_EQ(best.text, "Best: 800");
 
@@ -63,16 +63,16 @@ TEST_F(ScoreTextTest, EnteringGameplayFillsInTheScoresAndLaterChangesFollow) {
     EXPECT_EQ(score.text, "900");
     EXPECT_EQ(best.text, "Best: 900");
 
-    EventBus::Publish(Message::PostGameStateChange, GameState::GameOverLose, GameState::Gameplay);
+    EventBus::Publish(event::GameStateChanged{GameState::GameOverLose, GameState::Gameplay});
     EXPECT_EQ(score.text, "900") << "other states leave the text";
 }
 
 TEST_F(ScoreTextTest, ADestroyedLabelStopsListening) {
-    const std::size_t before = EventBus::ListenerCount(Message::OnScoreChanged);
+    const std::size_t before = EventBus::ListenerCount<event::ScoreChanged>();
     engine::TextLabel& label = MakeLabel(false);
-    EXPECT_EQ(EventBus::ListenerCount(Message::OnScoreChanged), before + 1);
+    EXPECT_EQ(EventBus::ListenerCount<event::ScoreChanged>(), before + 1);
     scene.Destroy(label.gameObject());
-    EXPECT_EQ(EventBus::ListenerCount(Message::OnScoreChanged), before);
+    EXPECT_EQ(EventBus::ListenerCount<event::ScoreChanged>(), before);
     ScoreManager::SetScore(10);  // reaches nothing destroyed
 }
 

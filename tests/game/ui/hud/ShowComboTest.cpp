@@ -7,14 +7,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/TextLabel.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "tests/game/ui/UiFixture.h"
 
 namespace {
 
 using namespace testing_support;
 using game::EventBus;
-using game::Message;
+namespace event = game::event;
 
 constexpr engine::Vector3 kDrift{100, 200, 0};
 
@@ -38,7 +38,7 @@ protected:
         holder.SetActive(true);
     }
 
-    static void Combo(int size, engine::Vector3 at) { EventBus::Publish(Message::OnCombo, size, at); }
+    static void Combo(int size, engine::Vector3 at) { EventBus::Publish(event::Combo{size, at}); }
     engine::GameObject& Object(int i) const { return labels[static_cast<std::size_t>(i)]->gameObject(); }
     engine::Vector3 ScreenPoint(engine::Vector3 world) const { return camera->WorldToScreenPoint(world); }
     static void ExpectNear(engine::Vector3 actual, engine::Vector3 expected) {

@@ -7,7 +7,7 @@
 
 #include "engine/render/TextLabel.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/flow/GameManager.h"
 #include "game/play/TapManager.h"
 #include "tests/support/Boards.h"
@@ -17,7 +17,7 @@ namespace {
 
 using namespace testing_support;
 using game::EventBus;
-using game::Message;
+namespace event = game::event;
 
 std::string TapsText(engine::Scene& scene) {
     auto* counter = scene.FindFirstObjectOfType<game::TapsLeftUpdate>();
@@ -36,11 +36,11 @@ TEST(TapsLeftUpdateTest, TheCounterFollowsTheTapsAndIgnoresNegativeCounts) {
     EXPECT_EQ(TapsText(scene), "<sprite name=\"Star_0\">5 taps left");
 
     auto* counter = scene.FindFirstObjectOfType<game::TapsLeftUpdate>();
-    counter->UpdateText(-1);
+    counter->UpdateText({-1});
     EXPECT_EQ(TapsText(scene), "<sprite name=\"Star_0\">5 taps left");
-    counter->UpdateText(12);
+    counter->UpdateText({12});
     EXPECT_EQ(TapsText(scene), "<sprite name=\"Star_0\">12 taps left");
-    EventBus::Publish(Message::OnTapUpdate, 7);
+    EventBus::Publish(event::TapsChanged{7});
     EXPECT_EQ(TapsText(scene), "<sprite name=\"Star_0\">7 taps left");
 }
 

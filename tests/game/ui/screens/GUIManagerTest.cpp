@@ -9,7 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/EventBus.h"
-#include "game/core/Message.h"
+#include "game/core/Events.h"
 #include "game/flow/GameManager.h"
 #include "game/ui/fitting/TransitionInputLock.h"
 #include "game/ui/screens/GUIScreen.h"
@@ -20,10 +20,10 @@ namespace {
 
 using namespace testing_support;
 using game::EventBus;
+namespace event = game::event;
 using game::GameState;
 using game::GUIScreen;
 using game::GUIScreenType;
-using game::Message;
 using Kinds = std::vector<GUIScreenType>;
 
 // The shipped GUI settings name these three templates; here each is a bare screen of its kind.
@@ -44,7 +44,7 @@ protected:
         });
     }
 
-    static void EnterState(GameState state) { EventBus::Publish(Message::PreGameStateChange, state, GameState::Menu); }
+    static void EnterState(GameState state) { EventBus::Publish(event::GameStateChanging{state, GameState::Menu}); }
 
     Kinds OpenKinds() const {
         Kinds kinds;
