@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/Log.h"
+#include "engine/storage/SettingsAsset.h"
 #include "game/core/SideFile.h"
 
 namespace game {
@@ -26,6 +28,14 @@ std::optional<PlayerSettings> Parse(const std::string& text) {
         if (!found->is_boolean()) return std::nullopt;
         *field = found->get<bool>();
     }
+    if (const auto found = json.find("look"); found != json.end()) {
+        if (!found->is_string()) return std::nullopt;
+        const std::string& name = found->get_ref<const std::string&>();
+        if (const std::optional<Look> look = LookNamed(name)) settings.look = *look;
+        else
+            engine::Log::Warning("The settings file names a look the game does not have, " +
+                                 engine::SettingsAsset::Quote(name) + ": the dark look stands");
+    }
     return settings;
 }
 
@@ -44,7 +54,8 @@ PlayerSettings PlayerSettings::Read() {
 }
 
 bool PlayerSettings::Write() const {
-    const Json json = {{"vibration", vibration}, {"shakeRefusedTaps", shakeRefusedTaps}};
+    const Json json = {
+        {"vibration", vibration}, {"shakeRefusedTaps", shakeRefusedTaps}, {"look", std::string(NameOf(look))}};
     return kFile.Write(json.dump(), engine::FileStore::Durability::Synced);
 }
 

@@ -4,7 +4,16 @@
 
 namespace game {
 
-void GameSettings::Awake() { settings = PlayerSettings::Read(); }
+void GameSettings::Awake() {
+    settings = PlayerSettings::Read();
+    if (lookChanged) lookChanged(settings.look);
+}
+
+void GameSettings::ChangeLook(Look look) {
+    settings.look = look;
+    settings.Write();
+    if (lookChanged) lookChanged(look);
+}
 
 bool GameSettings::IsOn(Switch which) const {
     const PlayerProgress& progress = GameManager::instance()->Progress;

@@ -22,6 +22,8 @@
 #include "game/tutorial/Tutorial.h"
 #include "game/ui/fitting/CameraResolution.h"
 #include "game/ui/flights/ParticleManager.h"
+#include "game/ui/looks/LookPainter.h"
+#include "game/ui/looks/LookTint.h"
 #include "game/ui/screens/GUIManager.h"
 
 namespace game::scene {
@@ -44,6 +46,7 @@ void BuildCamera(engine::Scene& scene) {
     cameraObject.transform().SetPosition(kCameraPosition);
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.backgroundColor = kBackgroundColor;
+    LookTint::Follow(cameraObject, camera.backgroundColor);
     AddConfigured<CameraResolution>(cameraObject,
                                     [&](CameraResolution& fit) { fit.Camera = &cameraObject.transform(); });
 }
@@ -56,6 +59,7 @@ void BuildManagers(engine::Scene& scene) {
     });
     AddConfigured<GameSettings>(scene.CreateGameObject("GameSettings"), [](GameSettings& settings) {
         settings.musicSwitched = [] { SoundPlayer::instance()->UpdateMusic(); };
+        settings.lookChanged = [](Look look) { LookPainter::Paint(look); };
     });
     engine::GameObject& grid = scene.CreateGameObject("Grid");
     engine::GameObject& container = grid.CreateChild("GridContainer");

@@ -24,6 +24,7 @@
 #include "game/ui/hud/BlueBackground.h"
 #include "game/ui/hud/RefusedTapNotice.h"
 #include "game/ui/hud/SaveFailedNotice.h"
+#include "game/ui/looks/LookTint.h"
 #include "game/ui/recording/RecordingHand.h"
 #include "game/ui/screens/GUIManager.h"
 #include "game/ui/screens/GameMenu.h"
@@ -54,6 +55,7 @@ void BuildBackground(engine::Scene& scene, const engine::Camera& camera) {
     auto& sprite = object.AddComponent<engine::SpriteRenderer>();
     sprite.sprite = "Background";
     sprite.color = kBackgroundTint;
+    LookTint::Follow(object, sprite.color);
     const float height = 2 * camera.orthographicSize * kBackgroundOverscan;
     sprite.size = {height * camera.aspect(), height};
     sprite.sortingOrder = kBackgroundSortingOrder;
@@ -69,6 +71,7 @@ engine::GameObject& BuildStarEffect(engine::Scene& scene, const engine::Camera& 
     effect.transform().SetPosition(world);
     auto& particles = effect.AddComponent<engine::ParticleSystem>();
     particles.startColor = kStarEffectColor;
+    LookTint::Follow(effect, particles.startColor);
     particles.burstCount = kStarEffectBurst;
     particles.sortingOrder = kStarEffectSortingOrder;
     return effect;

@@ -99,6 +99,7 @@ void BuildSettingsPage(engine::GameObject& card, GameMenu& menu) {
         menu.switchLabels[i] = &MenuItem(page, static_cast<int>(i), GameMenu::SwitchLabel(which, true),
                                          [&menu, which] { menu.Toggle(which); });
     }
+    menu.lookLabel = &MenuItem(page, 4, GameMenu::LookLabel(Look::Dark), [&menu] { menu.NextLook(); });
     MenuItem(page, 5, "Back", [&menu] { menu.ShowPage(Page::Main); });
 }
 

@@ -8,6 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "game/board/GridNode.h"
+#include "game/ui/looks/LookShades.h"
+#include "game/ui/looks/LookTint.h"
 
 namespace game::scene {
 
@@ -18,7 +20,7 @@ constexpr engine::Vector3 kColliderSize{1, 1, 0.2f};
 // A little smaller than the cell, so that a gap shows between neighbours.
 constexpr engine::Vector2 kCellSize{0.94f, 0.94f};
 constexpr float kCellCornerRadius = 0.14f;
-constexpr engine::Color kCellColor{0x2B / 255.0f, 0x3A / 255.0f, 0x55 / 255.0f};
+constexpr engine::Color kCellColor = looks::kCell.dark;
 constexpr int kCellSortingOrder = -10;
 // Farther from the camera than the tiles.
 constexpr engine::Vector3 kCellOffset{0, 0, 0.1f};
@@ -35,6 +37,7 @@ void BuildNode(engine::GameObject& root, const std::shared_ptr<engine::Material>
     shape.cornerRadius = kCellCornerRadius;
     shape.sharedMaterial = material;
     shape.sortingOrder = kCellSortingOrder;
+    LookTint::Follow(cell, material->color);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The designer's values of the game scene.
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "game/ui/looks/LookShades.h"
 
 namespace game::scene {
 
@@ -10,6 +11,6 @@ namespace game::scene {
 inline constexpr int kAmountToPool = 80;
 
 inline constexpr engine::Vector3 kCameraPosition{0, 0, -10};
-inline constexpr engine::Color kBackgroundColor{0.09f, 0.11f, 0.17f, 1};
+inline constexpr engine::Color kBackgroundColor = looks::kBackground.dark;
 
 }  // namespace game::scene

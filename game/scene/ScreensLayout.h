@@ -6,6 +6,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "game/ui/looks/LookShades.h"
 
 namespace game::scene::layout {
 
@@ -25,18 +26,18 @@ inline constexpr float kScreenShowTime = 0.3f;
 inline constexpr float kScreenCloseTime = 0.3f;
 inline constexpr float kPopupShowTime = 0.35f;
 
-// Palette: calm dark blues, so the tiles' colours carry the screen.
-inline constexpr engine::Color kTextColor{0.96f, 0.97f, 1.0f};
-inline constexpr engine::Color kMutedTextColor{0.62f, 0.70f, 0.86f};
-inline constexpr engine::Color kAccentColor{1.0f, 0.72f, 0.26f};   // gold: records, combos
-inline constexpr engine::Color kButtonColor{0.96f, 0.52f, 0.22f};  // warm orange against the blues
-inline constexpr engine::Color kPillColor{0.10f, 0.14f, 0.26f, 0.92f};
-inline constexpr engine::Color kCardColor{0.12f, 0.16f, 0.28f};
-inline constexpr engine::Color kDimColor{0.02f, 0.04f, 0.09f, 0.74f};
-inline constexpr engine::Color kBannerColor{1.0f, 0.78f, 0.30f};  // gold, apart from every tile colour
-inline constexpr engine::Color kBannerTextColor{0.09f, 0.11f, 0.20f};
-inline constexpr engine::Color kBackgroundTint{0.11f, 0.16f, 0.30f};  // multiplies the gradient sprite
-inline constexpr engine::Color kStarEffectColor{1.0f, 0.82f, 0.25f};
+// Palette: calm dark blues, so the tiles' colours carry the screen; the other looks recolour it.
+inline constexpr engine::Color kTextColor = looks::kText.dark;
+inline constexpr engine::Color kMutedTextColor = looks::kMutedText.dark;
+inline constexpr engine::Color kAccentColor = looks::kAccent.dark;  // gold: records, combos
+inline constexpr engine::Color kButtonColor = looks::kButton.dark;  // warm orange against the blues
+inline constexpr engine::Color kPillColor = looks::kPill.dark;
+inline constexpr engine::Color kCardColor = looks::kCard.dark;
+inline constexpr engine::Color kDimColor = looks::kDim.dark;
+inline constexpr engine::Color kBannerColor = looks::kSignal.dark;  // gold, apart from every tile colour
+inline constexpr engine::Color kBannerTextColor = looks::kSignalText.dark;
+inline constexpr engine::Color kBackgroundTint = looks::kBackgroundTint.dark;  // multiplies the gradient sprite
+inline constexpr engine::Color kStarEffectColor = looks::kStar.dark;
 
 // Gameplay screen: score and best at the top, the taps pill at the bottom.
 inline constexpr engine::Vector2 kScorePosition{0, -110};  // from the top centre
@@ -128,7 +129,7 @@ inline constexpr std::array<std::array<float, 2>, 4> kBestGamesColumns{
 
 // The keyboard's focus ring: four bars round the ringed tile.
 inline constexpr float kFocusRingThickness = 12;
-inline constexpr engine::Color kFocusRingColor{1.0f, 0.78f, 0.30f};
+inline constexpr engine::Color kFocusRingColor = looks::kSignal.dark;
 
 // World objects of the HUD: the gameplay background far behind the board, the star effect over
 // the tiles.

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
 #include "game/ui/fitting/ReadableText.h"
+#include "game/ui/looks/LookTint.h"
 
 namespace game::scene::widgets {
 
@@ -30,6 +31,7 @@ engine::UIText& Text(engine::GameObject& object, const std::string& text, float 
     label.text = text;
     label.fontSize = fontSize;
     label.color = color;
+    LookTint::Follow(object, label.color);
     return label;
 }
 
@@ -43,6 +45,7 @@ ReadableText& Readable(engine::GameObject& object, engine::GameObject* box, bool
 engine::Image& Panel(engine::GameObject& object, engine::Color color, float cornerRadius) {
     auto& image = object.AddComponent<engine::Image>();
     image.color = color;
+    LookTint::Follow(object, image.color);
     image.cornerRadius = cornerRadius;
     return image;
 }

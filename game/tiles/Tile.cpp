@@ -35,12 +35,18 @@ void Tile::InitMaterial(int rnd) {
     const std::shared_ptr<engine::Material>& material = materials.at(rnd % static_cast<int>(materials.size()));
     HideLongTrail();
     Render->sharedMaterial = material;
-    vfxSelected->startColor = material->color;
-    vfxSelected->gameObject().GetChild(0).GetComponent<engine::ParticleSystem>()->startColor = material->color;
-    SetTrailColor(*shortTrail, material->color);
-    SetTrailColor(*longTrail, material->color);
+    RepaintEffects();
     text->text = std::to_string(rnd + 1);
     Number = rnd + 1;
+}
+
+void Tile::RepaintEffects() {
+    if (!Render->sharedMaterial) return;
+    const engine::Color color = Render->sharedMaterial->color;
+    vfxSelected->startColor = color;
+    vfxSelected->gameObject().GetChild(0).GetComponent<engine::ParticleSystem>()->startColor = color;
+    SetTrailColor(*shortTrail, color);
+    SetTrailColor(*longTrail, color);
 }
 
 void Tile::PlaySelect() { Play(Select); }

@@ -44,6 +44,8 @@ public:
 
     // Shows the number rnd + 1 (rnd ≥ 0) in palette entry rnd mod palette size.
     void InitMaterial(int rnd);
+    // Gives the selection effect and the trails the colour its palette entry has now.
+    void RepaintEffects();
 
     void PlaySelect();
     void PlayIdle();

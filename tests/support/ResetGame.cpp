@@ -2,6 +2,7 @@
 
 #include "game/core/config/Configuration.h"
 #include "game/flow/ScoreManager.h"
+#include "game/ui/looks/LookPainter.h"
 
 namespace testing_support {
 
@@ -10,6 +11,7 @@ void ResetGame(const std::string& dataFolder, std::uint64_t seed) {
     game::Configuration::ResetAll();
     game::ScoreManager::ResetScore();
     game::ScoreManager::ResetBestScore();
+    game::LookPainter::Forget();
 }
 
 }  // namespace testing_support

@@ -553,3 +553,43 @@ test("outside audits of the served game", async () => {
     server.close();
   }
 });
+
+// The menu's buttons, where the page shows them: the card sits in the middle of the page, laid out
+// in the game's reference pixels (1080 across), its first button 380 above the middle and each
+// next one 150 lower.
+async function menuButton(page, index) {
+  const { width, height } = await page.evaluate(() => ({ width: innerWidth, height: innerHeight }));
+  const scale = width / 1080;
+  return { x: width / 2, y: height / 2 - (380 - 150 * index) * scale };
+}
+
+test("the page around the game takes the look chosen in the settings", async () => {
+  const server = await serve(site);
+  const phone = await launchPhone();
+  const { page } = phone;
+  const shown = () => page.evaluate(() => ({
+    page: getComputedStyle(document.body).backgroundColor.replaceAll(" ", ""),
+    bar: document.querySelector('meta[name="theme-color"]').getAttribute("content"),
+  }));
+  // After the press locks the interface against double taps for a moment.
+  const pressButton = async (index, label) => {
+    await sleep(800);
+    const point = await menuButton(page, index);
+    await page.touchscreen.tap(point.x, point.y);
+    await page.waitForFunction((text) => window.chainup.dump().buttons.includes(text), { timeout: 5000 }, label);
+  };
+  try {
+    await open(page, `http://127.0.0.1:${server.address().port}/`);
+    assert.deepEqual(await shown(), { page: "rgb(23,28,43)", bar: "rgb(23,28,43)" }, "dark");
+    await page.keyboard.press("Escape");
+    await pressButton(3, "Look: dark");  // Settings
+    await pressButton(4, "Look: light");
+    assert.deepEqual(await shown(), { page: "rgb(237,242,247)", bar: "rgb(237,242,247)" }, "light");
+    await pressButton(4, "Look: high contrast");
+    assert.deepEqual(await shown(), { page: "rgb(0,0,0)", bar: "rgb(0,0,0)" }, "high contrast");
+    assert.deepEqual(page.problems, []);
+  } finally {
+    await phone.close();
+    server.close();
+  }
+});

@@ -1,5 +1,7 @@
 #include "engine/backends/web/WebRenderer2D.h"
 
+#include <emscripten.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -35,6 +37,14 @@ varying vec4 vColor;
 varying vec2 vUv;
 void main() { gl_FragColor = texture2D(picture, vUv) * vColor; }
 )";
+
+EM_JS(void, PaintPage, (int red, int green, int blue), {
+    const colour = "rgb(" + red + "," + green + "," + blue + ")";
+    document.documentElement.style.background = colour;
+    document.body.style.background = colour;
+    const meta = document.querySelector('meta[name="theme-color"]');
+    if (meta) meta.setAttribute("content", colour);
+});
 
 enum Attribute : GLuint { kPosition = 0, kColor = 1, kUv = 2 };
 
@@ -128,11 +138,18 @@ void WebRenderer2D::Submit(const DrawList& list) {
         }
     }
     const Color clear = list.clearColor();
+    FollowPage(clear);
     glViewport(0, 0, Screen::width(), Screen::height());
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     DrawBatches();
     text_.EndFrame();
+}
+
+void WebRenderer2D::FollowPage(Color clear) {
+    if (pageColor_ == clear) return;
+    pageColor_ = clear;
+    PaintPage(clear.R8(), clear.G8(), clear.B8());
 }
 
 // Appends to the current batch when it draws from the same texture with the same clip, otherwise

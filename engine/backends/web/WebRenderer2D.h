@@ -4,7 +4,8 @@
 // (the GPU does not care, and the tessellator's feathered rim anti-aliases them), sprites as
 // textured quads, all from the sprite atlas; text runs as quads of their cached textures. Our
 // bottom-left pixel origin is WebGL's own. Needs the canvas's WebGL context current; the
-// buffers are kept from frame to frame.
+// buffers are kept from frame to frame. The page around the canvas and the browser's bar
+// (theme-color) take the clear colour whenever it changes.
 #include <GLES2/gl2.h>
 
 #include <cstdint>
@@ -49,6 +50,7 @@ private:
     void AddText(const DrawList& list, const DrawCommand& command);
     void DrawBatches();
     void Scissor(const std::optional<Rect>& clip);
+    void FollowPage(Color clear);
 
     GLuint program_ = 0;
     GLuint atlas_ = 0;
@@ -56,6 +58,7 @@ private:
     GLuint indexBuffer_ = 0;
     GLint viewportUniform_ = -1;
     WebTextCache text_;
+    std::optional<Color> pageColor_;
     ShapeTessellator tessellator_;
     DrawList scratch_;
     std::vector<DrawVertex> vertices_;

@@ -89,10 +89,16 @@ void GameMenu::Toggle(GameSettings::Switch which) {
     RefreshSwitches();
 }
 
+void GameMenu::NextLook() {
+    GameSettings::instance()->ChangeLook(game::NextLook(GameSettings::instance()->LookInUse()));
+    RefreshSwitches();
+}
+
 void GameMenu::RefreshSwitches() {
     for (std::size_t i = 0; i < kSwitches.size(); ++i)
         if (switchLabels[i])
             switchLabels[i]->text = SwitchLabel(kSwitches[i], GameSettings::instance()->IsOn(kSwitches[i]));
+    if (lookLabel) lookLabel->text = LookLabel(GameSettings::instance()->LookInUse());
 }
 
 std::string GameMenu::SwitchLabel(GameSettings::Switch which, bool on) {
@@ -104,6 +110,15 @@ std::string GameMenu::SwitchLabel(GameSettings::Switch which, bool on) {
         case GameSettings::Switch::Shake: name = "Shake refused taps"; break;
     }
     return std::string(name) + (on ? ": on" : ": off");
+}
+
+std::string GameMenu::LookLabel(Look look) {
+    switch (look) {
+        case Look::Dark: return "Look: dark";
+        case Look::Light: return "Look: light";
+        case Look::HighContrast: return "Look: high contrast";
+    }
+    return "Look: dark";
 }
 
 std::string GameMenu::AboutText() {

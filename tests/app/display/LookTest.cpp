@@ -21,10 +21,13 @@
 #include "engine/render/ShapeRenderer.h"
 #include "game/board/GridManager.h"
 #include "game/board/GridNode.h"
+#include "game/core/Look.h"
 #include "game/core/config/AssetsConfiguration.h"
 #include "game/core/config/ColorTheme.h"
+#include "game/flow/GameSettings.h"
 #include "game/tiles/ObjectPooler.h"
 #include "game/tiles/Tile.h"
+#include "game/ui/looks/LookShades.h"
 #include "tests/engine/render/FakeRenderer.h"
 #include "tests/support/Boards.h"
 #include "tests/support/GameFixture.h"
@@ -178,6 +181,33 @@ TEST_F(LookTest, ATappedTileKeepsShowingItsNumber) {
     for (int frame = 0; frame < 40; ++frame) {
         EXPECT_GT(WhiteIn(Picture(Shot(game, "tap.png")), number), atRest * 2 / 3) << "frame " << frame;
         game.Session().Frames(1);
+    }
+}
+
+// Each look as drawn: its background down the screen's edge (the gradient sprite times the look's
+// tint) and every number on the board in the look's colour for it.
+TEST_F(LookTest, EveryLookDrawsItsBackgroundAndTheTilesInItsColours) {
+    GameFixture game({.tutorialDone = true, .display = chainup::MakeOffscreenDisplay});
+    game.Session().Wait(1.0);
+    std::set<int> numbers;
+    for (const auto& row : game.CurrentBoard()) numbers.insert(row.begin(), row.end());
+    for (game::Look look : game::kLooks) {
+        SCOPED_TRACE(game::NameOf(look));
+        game::GameSettings::instance()->ChangeLook(look);
+        game.Session().Frames(1);
+        const Picture picture(Shot(game, "look.png"));
+        ASSERT_TRUE(picture.loaded());
+        const engine::Color tint = game::looks::kBackgroundTint.In(look);
+        for (int y : {10, picture.height() / 2, picture.height() - 10}) {
+            const Rgb edge = picture.At(2, y);
+            const auto within = [](int channel, float tinted) {
+                return channel >= static_cast<int>(0.8f * tinted * 255) - 2 &&
+                       channel <= static_cast<int>(tinted * 255) + 2;
+            };
+            EXPECT_TRUE(within(edge.r, tint.r) && within(edge.g, tint.g) && within(edge.b, tint.b))
+                << "row " << y << ": " << int{edge.r} << "," << int{edge.g} << "," << int{edge.b};
+        }
+        for (int number : numbers) EXPECT_GT(PixelsOfNumber(picture, number), kTileBody) << "number " << number;
     }
 }
 
