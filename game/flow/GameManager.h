@@ -35,7 +35,7 @@ namespace game {
 class GameManager : public SingletonBehaviour<GameManager> {
 public:
     PlayerProgress Progress;
-    // Scene settings: whether a turn's animation still runs (the player input's account; none: it
+    // Scene settings: whether a turn's animation or its reward stars still run (none: it
     // never does), which a new game and the tutorial played again wait out; and what shows the
     // tutorial's hand again when the tutorial is played again.
     std::function<bool()> turnInProgress;

@@ -25,6 +25,8 @@ public:
     std::function<void()> tapTaken;
 
     int TapsLeft() const { return tapsLeft; }
+    // Reward stars of a turn still on their way to the counter.
+    bool RewardInFlight() const { return rewardInFlight > 0; }
     void CheckTap(const event::Click& click);
     // Why a tap on the cell's tile is refused (the rules' answer), or Refusal::None.
     rules::Refusal RefusalOf(const GridNode& node) const;

@@ -54,7 +54,10 @@ void BuildCamera(engine::Scene& scene) {
 // The managers reach lower ones directly; what a lower one needs of a higher one is wired here.
 void BuildManagers(engine::Scene& scene) {
     auto& game = AddConfigured<GameManager>(scene.CreateGameObject("GameManager"), [](GameManager& manager) {
-        manager.turnInProgress = [] { return PlayerInput::instance()->TurnInProgress(); };
+        // A turn is over once its stars have landed too: a late one would add to the next board's budget.
+        manager.turnInProgress = [] {
+            return PlayerInput::instance()->TurnInProgress() || TapManager::instance()->RewardInFlight();
+        };
         manager.tutorialRestarted = [] { Tutorial::instance()->Restart(); };
     });
     AddConfigured<GameSettings>(scene.CreateGameObject("GameSettings"), [](GameSettings& settings) {

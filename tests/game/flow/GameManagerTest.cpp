@@ -190,6 +190,8 @@ TEST(GameManagerTest, ANewGameMidTurnStartsOnceTheTurnIsOver) {
     game.Settle();
     EXPECT_EQ(game::ScoreManager::Score(), 0);
     EXPECT_EQ(game.Session().Dump()["state"], "Gameplay");
+    EXPECT_EQ(game::TapManager::instance()->TapsLeft(), game::rules::Game::kFreshTaps)
+        << "a star of the given-up turn landed on the new board";
 }
 
 // The tutorial's points and its end are written by its last tap: a kill during its closing
