@@ -13,21 +13,10 @@
 #include "tests/support/GameFixture.h"
 
 using testing_support::GameFixture;
+using testing_support::kNoGroupLevel;
 using testing_support::SavedLevel;
 
 namespace {
-
-// 5 x 7, no group anywhere: a tap on the 1 raises it to a 2 beside no other 2 and scores nothing.
-const SavedLevel kLevel{{{5, 6, 5, 6, 5},
-                         {6, 5, 6, 5, 6},
-                         {5, 6, 5, 6, 5},
-                         {6, 5, 1, 5, 6},
-                         {5, 6, 5, 6, 5},
-                         {6, 5, 6, 5, 6},
-                         {5, 6, 5, 6, 5}},
-                        4,
-                        100,
-                        500};
 
 // Late on Christmas Day, where the device is.
 void SetClock() {
@@ -51,7 +40,7 @@ const auto kCarriedBest = nlohmann::ordered_json::parse(R"({"score":500,"highest
 const auto kLostGame = nlohmann::ordered_json::parse(R"({"score":100,"highestNumber":6,"taps":1,"date":"2026-12-25"})");
 
 TEST(BestGamesPlayTest, ALostGameIsListedWithItsDayAndStaysThroughARestart) {
-    SavedLevel lastTap = kLevel;
+    SavedLevel lastTap = kNoGroupLevel;
     lastTap.taps = 1;
     GameFixture game({.saved = lastTap});
     SetClock();
@@ -85,7 +74,7 @@ TEST(BestGamesPlayTest, ALostGameIsListedWithItsDayAndStaysThroughARestart) {
 }
 
 TEST(BestGamesPlayTest, AGameGivenUpAfterATapCountsAndItsTallyOutlivesAKill) {
-    GameFixture game({.saved = kLevel});
+    GameFixture game({.saved = kNoGroupLevel});
     SetClock();
     game.Tap(2, 3);
     game.Settle();
@@ -117,12 +106,12 @@ TEST(BestGamesPlayTest, TheTutorialsTapsBelongToNoGame) {
 }
 
 TEST(BestGamesPlayTest, ADamagedFileIsKeptAsideAndCostsTheSaveNothing) {
-    GameFixture game({.saved = kLevel});
+    GameFixture game({.saved = kNoGroupLevel});
     const std::string path = game::BestGames::FilePath();
     std::ofstream(path) << R"({"games":[{"score":-1}]})";
     game.Kill();
-    EXPECT_EQ(game.CurrentBoard(), kLevel.board);
-    EXPECT_EQ(game.Session().Dump()["score"], kLevel.score);
+    EXPECT_EQ(game.CurrentBoard(), kNoGroupLevel.board);
+    EXPECT_EQ(game.Session().Dump()["score"], kNoGroupLevel.score);
     EXPECT_EQ(Best(game)["games"], nlohmann::ordered_json::array({kCarriedBest}));
     EXPECT_TRUE(std::filesystem::exists(path + ".corrupt"));
 }

@@ -36,10 +36,6 @@ const SavedLevel kLevel{{{5, 6, 5, 6, 5},
                         100,
                         500};
 
-std::string SaveBytes() {
-    return engine::PersistentData::Store().ReadAtMost(game::PlayerProgressHelper::SaveFilePath(), 1 << 20);
-}
-
 game::GameManager& Manager() { return *game::GameManager::instance(); }
 
 void OpenDailyPage(GameFixture& game) {
@@ -121,8 +117,8 @@ TEST(DailyBoardTest, ThePlayedGameWaitsUntouchedAndResumesExactly) {
     }
     GameFixture game({.saved = kLevel});
     StartDaily(game);
-    const std::string saved = SaveBytes();
-    while (TapFirstTaken(game)) ASSERT_TRUE(SaveBytes() == saved);
+    const std::string saved = GameFixture::SaveBytes();
+    while (TapFirstTaken(game)) ASSERT_TRUE(GameFixture::SaveBytes() == saved);
     ASSERT_EQ(game.Session().Dump()["state"], "GameOverLose");
     // Played again from the lose screen: the same board, and still nothing written.
     game.Session().Press("Try again");
@@ -135,7 +131,7 @@ TEST(DailyBoardTest, ThePlayedGameWaitsUntouchedAndResumesExactly) {
     game.Settle();
     EXPECT_TRUE(game.Session().Dump()["daily"]);
     EXPECT_EQ(game.CurrentBoard(), daily);
-    EXPECT_TRUE(SaveBytes() == saved);
+    EXPECT_TRUE(GameFixture::SaveBytes() == saved);
 
     LeaveDaily(game);
     const auto dump = game.Session().Dump();
@@ -156,11 +152,11 @@ TEST(DailyBoardTest, AQuitOrAKillDuringTheDailyKeepsTheSavedGame) {
     for (const bool kill : {false, true}) {
         GameFixture game({.saved = kLevel});
         StartDaily(game);
-        const std::string saved = SaveBytes();
+        const std::string saved = GameFixture::SaveBytes();
         TapFirstTaken(game);
         if (kill) game.Kill();
         else game.Restart();
-        EXPECT_TRUE(SaveBytes() == saved) << kill;
+        EXPECT_TRUE(GameFixture::SaveBytes() == saved) << kill;
         EXPECT_FALSE(game.Session().Dump()["daily"]) << kill;
         EXPECT_EQ(game.CurrentBoard(), kLevel.board) << kill;
         EXPECT_EQ(game.Session().Dump()["score"], kLevel.score) << kill;

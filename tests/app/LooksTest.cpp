@@ -20,20 +20,9 @@
 #include "tests/support/GameFixture.h"
 
 using testing_support::GameFixture;
-using testing_support::SavedLevel;
+using testing_support::kNoGroupLevel;
 
 namespace {
-
-const SavedLevel kLevel{{{5, 6, 5, 6, 5},
-                         {6, 5, 6, 5, 6},
-                         {5, 6, 5, 6, 5},
-                         {6, 5, 1, 5, 6},
-                         {5, 6, 5, 6, 5},
-                         {6, 5, 6, 5, 6},
-                         {5, 6, 5, 6, 5}},
-                        4,
-                        100,
-                        500};
 
 const engine::UIText& TextSaying(const engine::Scene& scene, const std::string& text) {
     for (const engine::UIText* label : scene.FindObjectsOfType<engine::UIText>(true))
@@ -65,7 +54,7 @@ std::string SettingsFile() {
 }
 
 TEST(LooksTest, TheLookChangesAtOnceFromTheSettingsAndSurvivesARestart) {
-    GameFixture game({.saved = kLevel});
+    GameFixture game({.saved = kNoGroupLevel});
     game.Session().Press("Menu");
     game.Session().Press("Settings");
     ExpectShowing(game, game::Look::Dark);

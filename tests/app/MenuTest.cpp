@@ -22,25 +22,9 @@
 #include "tests/support/GameFixture.h"
 
 using testing_support::GameFixture;
-using testing_support::SavedLevel;
+using testing_support::kNoGroupLevel;
 
 namespace {
-
-// 5 x 7, no group anywhere: a tap on a 1 raises it to a 2 beside no other 2.
-const SavedLevel kLevel{{{5, 6, 5, 6, 5},
-                         {6, 5, 6, 5, 6},
-                         {5, 6, 5, 6, 5},
-                         {6, 5, 1, 5, 6},
-                         {5, 6, 5, 6, 5},
-                         {6, 5, 6, 5, 6},
-                         {5, 6, 5, 6, 5}},
-                        4,
-                        100,
-                        500};
-
-std::string SaveBytes() {
-    return engine::PersistentData::Store().ReadAtMost(game::PlayerProgressHelper::SaveFilePath(), 1 << 20);
-}
 
 bool MenuOpen(GameFixture& game) {
     const auto dump = game.Session().Dump();
@@ -49,7 +33,7 @@ bool MenuOpen(GameFixture& game) {
 }
 
 TEST(MenuTest, TheMenuHoldsTheBoardUntilResumedFromItsButtonOrEscape) {
-    GameFixture game({.saved = kLevel});
+    GameFixture game({.saved = kNoGroupLevel});
     game.Session().Press("Menu");
     game.Settle();
     EXPECT_TRUE(MenuOpen(game));
@@ -68,16 +52,16 @@ TEST(MenuTest, TheMenuHoldsTheBoardUntilResumedFromItsButtonOrEscape) {
     game.Settle();
     EXPECT_FALSE(MenuOpen(game));
     // The board kept its turn through it all.
-    EXPECT_EQ(game.CurrentBoard(), kLevel.board);
+    EXPECT_EQ(game.CurrentBoard(), kNoGroupLevel.board);
 }
 
 TEST(MenuTest, ANewGameAsksFirstAndKeepsTheBestScore) {
-    GameFixture game({.saved = kLevel});
+    GameFixture game({.saved = kNoGroupLevel});
     game.Session().Key(engine::KeyN, false);
     game.Session().Press("Cancel");
     game.Session().Press("Resume");
     game.Settle();
-    EXPECT_EQ(game.CurrentBoard(), kLevel.board);
+    EXPECT_EQ(game.CurrentBoard(), kNoGroupLevel.board);
 
     game.Session().Press("Menu");
     game.Session().Press("New game");
@@ -85,10 +69,10 @@ TEST(MenuTest, ANewGameAsksFirstAndKeepsTheBestScore) {
     game.Settle();
     const auto dump = game.Session().Dump();
     EXPECT_EQ(dump["state"], "Gameplay");
-    EXPECT_NE(game.CurrentBoard(), kLevel.board);
+    EXPECT_NE(game.CurrentBoard(), kNoGroupLevel.board);
     EXPECT_EQ(dump["taps"], 5);
     EXPECT_EQ(dump["score"], 0);
-    EXPECT_EQ(dump["best"], kLevel.bestScore);
+    EXPECT_EQ(dump["best"], kNoGroupLevel.bestScore);
     // The given-up board is not what comes back after a restart.
     const chainup::Board fresh = game.CurrentBoard();
     game.Restart();
@@ -96,36 +80,36 @@ TEST(MenuTest, ANewGameAsksFirstAndKeepsTheBestScore) {
 }
 
 TEST(MenuTest, HowToPlayReplaysTheTutorialAndGivesBackTheSavedGameUntouched) {
-    GameFixture game({.saved = kLevel});
+    GameFixture game({.saved = kNoGroupLevel});
     game.Session().Press("Menu");
     game.Session().Press("How to play");
     game.Session().Press("Play the tutorial");
     game.Settle();
     ASSERT_EQ(game.Session().Dump()["state"], "Tutorial");
     EXPECT_NE(game::Tutorial::instance()->hand(), nullptr);
-    const std::string saved = SaveBytes();
+    const std::string saved = GameFixture::SaveBytes();
     for (int turn = 0; turn < 4; ++turn) {
         game.Tap(1, 0);
         game.Settle();
-        EXPECT_EQ(SaveBytes(), saved) << "turn " << turn;
+        EXPECT_EQ(GameFixture::SaveBytes(), saved) << "turn " << turn;
     }
     game.Settle();
     const auto dump = game.Session().Dump();
     EXPECT_EQ(dump["state"], "Gameplay");
-    EXPECT_EQ(game.CurrentBoard(), kLevel.board);
-    EXPECT_EQ(dump["taps"], kLevel.taps);
-    EXPECT_EQ(dump["score"], kLevel.score);
-    EXPECT_EQ(dump["best"], kLevel.bestScore);
+    EXPECT_EQ(game.CurrentBoard(), kNoGroupLevel.board);
+    EXPECT_EQ(dump["taps"], kNoGroupLevel.taps);
+    EXPECT_EQ(dump["score"], kNoGroupLevel.score);
+    EXPECT_EQ(dump["best"], kNoGroupLevel.bestScore);
     // And the game goes on, the rules in step: the next tap is saved as usual.
     game.Tap(2, 3);
     game.Settle();
-    EXPECT_NE(SaveBytes(), saved);
+    EXPECT_NE(GameFixture::SaveBytes(), saved);
     game.Kill();
     EXPECT_EQ(game.CurrentBoard()[3][2], 2);
 }
 
 TEST(MenuTest, SettingsSwitchAtOnceAndSurviveARestart) {
-    GameFixture game({.saved = kLevel});
+    GameFixture game({.saved = kNoGroupLevel});
     auto haptics = std::make_shared<engine::CountingHaptics>();
     engine::Haptics::SetCurrent(haptics);
     game.Session().Press("Menu");
@@ -165,12 +149,12 @@ TEST(MenuTest, ASettingsFileThatHoldsNoSettingsIsKeptAsideAndTheDefaultsStand) {
 TEST(MenuTest, ArrowKeysRingATileAndSpaceTapsIt) {
     chainup::Board tapped;
     {
-        GameFixture game({.saved = kLevel});
+        GameFixture game({.saved = kNoGroupLevel});
         game.Tap(2, 3);
         game.Settle();
         tapped = game.CurrentBoard();
     }
-    GameFixture game({.saved = kLevel});
+    GameFixture game({.saved = kNoGroupLevel});
     // The first key only shows the ring, on the middle cell; then left, right back, and tap.
     for (int key : {engine::KeyDown, engine::KeyLeft, engine::KeyRight, engine::KeySpace})
         game.Session().Key(key, false);
@@ -184,7 +168,7 @@ TEST(MenuTest, ArrowKeysRingATileAndSpaceTapsIt) {
     EXPECT_EQ(keyboard->Focus(), (engine::Vector3{-2, 0, 0}));
     game.Session().Key(engine::KeyReturn, false);
     game.Settle();
-    EXPECT_EQ(game.Session().Dump()["taps"], kLevel.taps - 1);
+    EXPECT_EQ(game.Session().Dump()["taps"], kNoGroupLevel.taps - 1);
 
     game.Session().Key(engine::KeyQ, true);
     EXPECT_TRUE(game.Session().QuitRequested());

@@ -9,6 +9,10 @@
 
 namespace testing_support {
 
+std::string GameFixture::SaveBytes() {
+    return engine::PersistentData::Store().ReadAtMost(game::PlayerProgressHelper::SaveFilePath(), 1 << 20);
+}
+
 void GameFixture::WriteSave(const GameFixtureOptions& options) {
     game::PlayerProgress progress;
     progress.tutorialDone = options.tutorialDone || options.saved.has_value();

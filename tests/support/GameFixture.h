@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/GameSession.h"
 #include "tests/support/ResetPlatform.h"
@@ -21,6 +22,18 @@ struct SavedLevel {
     int score = 100;
     int bestScore = 500;
 };
+
+// 5 x 7, no group anywhere: a tap on the 1 raises it to a 2 beside no other 2 and scores nothing.
+inline const SavedLevel kNoGroupLevel{{{5, 6, 5, 6, 5},
+                                       {6, 5, 6, 5, 6},
+                                       {5, 6, 5, 6, 5},
+                                       {6, 5, 1, 5, 6},
+                                       {5, 6, 5, 6, 5},
+                                       {6, 5, 6, 5, 6},
+                                       {5, 6, 5, 6, 5}},
+                                      4,
+                                      100,
+                                      500};
 
 struct GameFixtureOptions {
     std::uint64_t seed = kDefaultSeed;
@@ -49,6 +62,8 @@ public:
     std::filesystem::path dataDir() const { return dataFolder.Path(); }
 
     static void WriteSave(const GameFixtureOptions& options);
+    // The save file's bytes as they stand.
+    static std::string SaveBytes();
 
 private:
     void Launch();
