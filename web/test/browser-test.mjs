@@ -582,7 +582,7 @@ test("the page around the game takes the look chosen in the settings", async () 
     await open(page, `http://127.0.0.1:${server.address().port}/`);
     assert.deepEqual(await shown(), { page: "rgb(23,28,43)", bar: "rgb(23,28,43)" }, "dark");
     await page.keyboard.press("Escape");
-    await pressButton(3, "Look: dark");  // Settings
+    await pressButton(5, "Look: dark");  // Settings
     await pressButton(4, "Look: light");
     assert.deepEqual(await shown(), { page: "rgb(237,242,247)", bar: "rgb(237,242,247)" }, "light");
     await pressButton(4, "Look: high contrast");
